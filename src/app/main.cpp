@@ -1,0 +1,30 @@
+// Starts the program: reads the planet list beside the executable, then shows
+// the main window with it. A planet list that cannot be used stops the program
+// with a message that says what is wrong and where.
+
+#include "mainwindow/corvane.h"
+#include "planets/planetlistfile.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quellar-manager"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
+    QApplication::setOrganizationName(QStringLiteral("quellar-manager"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+
+    const QString path = PlanetListFile::locate();
+    const PlanetListResult planets = PlanetListFile::read(path);
+    if (!planets.ok()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quellar Manager II"),
+                              PlanetListFile::message(path, planets));
+        return 1;
+    }
+
+    Corvane window(planets.planets);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,529 @@
+#include "mainwindow/corvane.h"
+
+#include "mainwindow/playerlayout.h"
+#include "planets/planetpanel.h"
+#include "setup/racetable.h"
+#include "trade/tradepanel.h"
+#include "widgets/designfonts.h"
+#include "widgets/designlabel.h"
+#include "widgets/drawnpanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 446;
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString numberText(int value)
+{
+    return QString::number(value);
+}
+
+// A label of the window at a design position.
+DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
+                       const QRect &geometry, const QFont &font,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *label = new DesignLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// Design x of player column i in the ten-player layout; the run-time layout
+// recomputes the left edges and widths.
+int designColumnLeft(int player)
+{
+    return 80 + 56 * (player - 1);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/quellar-manager-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+std::array<QWidget *, 22> Corvane::PlayerControls::all() const
+{
+    return {PlayerName,      StatLine,       RaceLabel,        Race,         PlayerResources,
+            PlayerInfluence, PlayerPlanets,  PlayerCredits,    PlayerGreenTech, PlayerBlueTech,
+            PlayerRedTech,   PlayerYellowTech, SpaceDocks,     DockScroll,   Enviro,
+            SarweenTools,    Micro,          PolPlay,          PRes,         PInf,
+            InvasionPlayer,  TradePlayer};
+}
+
+Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
+    : QMainWindow(parent)
+    , m_catalogue(std::move(catalogue))
+{
+    DesignFonts::load();
+
+    setObjectName(QStringLiteral("Corvane"));
+    setWindowTitle(QStringLiteral("Quellar Manager II"));
+    setWindowIcon(programIcon());
+    // Fixed single border: a minimise button, no maximise button, not resizable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    // The window's own font; every control sets its own, except the trade
+    // information label and the Micro Tech. boxes, which show no text.
+    setFont(DesignFonts::smallFonts());
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    central->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(central);
+
+    buildMenus();
+
+    // Stacking: the turn-order and planet panels lie beneath the set-up panel,
+    // so they are created first.
+    buildTurnOrderPanel(central);
+    m_invasionPic = new PlanetPanel(central);
+    m_invasionPic->move(163, 0);
+    buildSetupPanel(central);
+    m_tradePic = new TradePanel(central);
+    m_tradePic->move(338, 0);
+    buildPlayerTable(central);
+
+    // The client area keeps its design size; the window wraps it and the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+Corvane::~Corvane() = default;
+
+void Corvane::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setFont(DesignFonts::sansSerif());
+
+    auto menu = [bar](const char *name, const QString &caption) {
+        QMenu *m = bar->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    auto item = [](QMenu *m, const char *name, const QString &caption, bool enabled,
+                   const QKeySequence &shortcut = {}) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setEnabled(enabled);
+        a->setShortcut(shortcut);
+        return a;
+    };
+    auto checkItem = [&item](QMenu *m, const char *name, const QString &caption, bool enabled,
+                             bool checked, const QKeySequence &shortcut = {}) {
+        QAction *a = item(m, name, caption, enabled, shortcut);
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+    auto separator = [](QMenu *m, const char *name) {
+        m->addSeparator()->setObjectName(QLatin1String(name));
+    };
+    auto command = [bar](const char *name, const QString &caption) {
+        QAction *a = bar->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    QMenu *file = menu("File", QStringLiteral("&File"));
+    item(file, "new", QStringLiteral("New Game"), false);
+    separator(file, "x");
+    item(file, "LGame", QStringLiteral("Load Game"), false, QKeySequence(Qt::Key_F1));
+    item(file, "SGame", QStringLiteral("Save Game"), false, QKeySequence(Qt::Key_F2));
+    separator(file, "bar1");
+    item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
+    separator(file, "bar2");
+    m_quit = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
+    checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
+              QKeySequence(Qt::CTRL | Qt::Key_S));
+    checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
+
+    command("Notes", QStringLiteral("&Notes"));
+    command("Dice", QStringLiteral("&Dice Roller"));
+
+    QMenu *techs = menu("Techs", QStringLiteral("Tech"));
+    item(techs, "Stech", QStringLiteral("Standard"), true, QKeySequence(Qt::Key_F5));
+    item(techs, "HTech", QStringLiteral("Hope's End"), true, QKeySequence(Qt::Key_F6));
+    separator(techs, "Indent");
+    item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true);
+
+    QMenu *laws = menu("MenuLaws", QStringLiteral("&Laws"));
+    checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
+    checkItem(laws, "MenuStudies", QStringLiteral("Subsidized Studies"), false, false);
+
+    QMenu *trade = menu("Trad", QStringLiteral("&Trade"));
+    checkItem(trade, "Tres", QStringLiteral("Economic Independance"), true, false);
+    checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
+    checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
+    item(trade, "TStop", QStringLiteral("Trade Stop"), true);
+
+    command("About", QStringLiteral("&About"));
+}
+
+void Corvane::buildSetupPanel(QWidget *central)
+{
+    m_gameSetupPic = new DrawnPanel(central);
+    m_gameSetupPic->setObjectName(QStringLiteral("GameSetupPic"));
+    m_gameSetupPic->setGeometry(0, 0, 337, 180);
+    // Opaque, so that it covers the turn-order and planet panels beneath it.
+    m_gameSetupPic->setAutoFillBackground(true);
+    m_gameSetupPic->addShape({QRect(0, 0, 335, 180), std::nullopt, Qt::black}); // Shape2
+
+    QWidget *panel = m_gameSetupPic;
+    const QFont font = DesignFonts::sansSerif();
+    makeLabel(panel, QStringLiteral("SetupLabel"), QStringLiteral("Game Setup"),
+              QRect(128, 8, 73, 17), DesignFonts::sansSerif(true));
+    makeLabel(panel, QStringLiteral("PlayNumLabel"), QStringLiteral("Number of Players"),
+              QRect(16, 32, 97, 17), font);
+
+    m_playNumScroll = new QScrollBar(Qt::Vertical, panel);
+    m_playNumScroll->setObjectName(QStringLiteral("PlayNumScroll"));
+    m_playNumScroll->setGeometry(112, 32, 17, 25);
+    m_playNumScroll->setAccessibleName(tr("Number of players"));
+    // The bar counts downwards: value v stands for 11 - v players, so 1..9 gives
+    // 10 down to 2 players.
+    m_playNumScroll->setRange(1, 9);
+    m_playNumScroll->setPageStep(1);
+    m_playNumScroll->setSingleStep(1);
+    connect(m_playNumScroll, &QScrollBar::valueChanged, this, &Corvane::PlayNumScroll_Change);
+
+    makeLabel(panel, QStringLiteral("TypeLabel"), QStringLiteral("Game Type:"),
+              QRect(168, 32, 73, 17), font);
+
+    auto option = [panel, &font](const char *name, const QString &caption, int top, bool enabled) {
+        auto *button = new QRadioButton(caption, panel);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(168, top, 73, 17);
+        button->setFont(font);
+        button->setEnabled(enabled);
+        return button;
+    };
+    m_optionNormal = option("OptionNormal", QStringLiteral("Normal"), 48, true);
+    m_optionExpand = option("OptionExpand", QStringLiteral("Expansion"), 64, false);
+    m_optionCustom = option("OptionCustom", QStringLiteral("Custom"), 80, false);
+
+    makeLabel(panel, QStringLiteral("InstuctLabel1"), QStringLiteral("Select Races Below"),
+              QRect(16, 120, 233, 17), font);
+
+    m_startGameButton = new QPushButton(QStringLiteral("START"), panel);
+    m_startGameButton->setObjectName(QStringLiteral("StartGameButton"));
+    m_startGameButton->setGeometry(136, 152, 53, 22);
+    m_startGameButton->setFont(font);
+}
+
+void Corvane::buildTurnOrderPanel(QWidget *central)
+{
+    m_upLefPic = new DrawnPanel(central);
+    m_upLefPic->setObjectName(QStringLiteral("UpLefPic"));
+    m_upLefPic->setGeometry(0, 0, 160, 180);
+    // Shape1 reaches past the panel's right edge; the panel clips it.
+    m_upLefPic->addShape({QRect(1, 0, 180, 180), toQColor(Colour::buttonFace()), Qt::black});
+    const QColor dotted(0x80, 0x40, 0x40);
+    m_upLefPic->addLine({QLine(9, 16, 154, 16), dotted, Qt::DotLine});   // Line15
+    m_upLefPic->addLine({QLine(80, 0, 80, 176), dotted, Qt::DotLine});   // Line16
+    m_upLefPic->addLine({QLine(120, 0, 120, 176), dotted, Qt::DotLine}); // Line17
+    m_upLefPic->addLine({QLine(159, 0, 159, 180), Qt::black, Qt::SolidLine}); // Line4
+
+    QWidget *panel = m_upLefPic;
+    const QFont bold = DesignFonts::sansSerif(true);
+    const QFont font = DesignFonts::sansSerif();
+    makeLabel(panel, QStringLiteral("Label8"), QStringLiteral("Player"), QRect(16, 2, 65, 17),
+              bold, Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(panel, QStringLiteral("Label10"), QStringLiteral("Res"), QRect(80, 2, 41, 17), bold,
+              Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Inf"), QRect(121, 1, 41, 17), bold,
+              Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
+        PlayerControls &row = m_player[static_cast<std::size_t>(rank)];
+        const int top = 16 * rank + 1;
+        row.PolPlay = makeLabel(panel, arrayName("PolPlay", rank), QStringLiteral("Player"),
+                                QRect(16, top, rank == 9 ? 53 : 65, 17), font);
+        row.PolPlay->setAccessibleDescription(tr("Rank %1 player").arg(rank));
+        row.PRes = makeLabel(panel, arrayName("PRes", rank), QStringLiteral("0"),
+                             QRect(88, rank == 9 ? 144 : top, 25, rank == 8 ? 15 : 17), font,
+                             Qt::AlignHCenter | Qt::AlignTop);
+        row.PRes->setAccessibleDescription(tr("Rank %1 resources").arg(rank));
+        row.PInf = makeLabel(panel, arrayName("PInf", rank), QStringLiteral("0"),
+                             QRect(rank == 10 ? 129 : 128, top, 25, 17), font,
+                             Qt::AlignHCenter | Qt::AlignTop);
+        row.PInf->setAccessibleDescription(tr("Rank %1 influence").arg(rank));
+    }
+}
+
+void Corvane::buildPlayerTable(QWidget *central)
+{
+    const QFont font = DesignFonts::sansSerif();
+    const QFont bold = DesignFonts::sansSerif(true);
+
+    // Row headings at the window's left edge.
+    struct Heading
+    {
+        const char *name;
+        const char *caption;
+        QRect geometry;
+        bool wraps;
+    };
+    const Heading headings[] = {
+        {"Label1", "Resources", QRect(0, 232, 57, 17), false},
+        {"Label2", "Influence", QRect(0, 248, 49, 17), false},
+        {"Label4", "Planets", QRect(0, 264, 57, 17), false},
+        {"Label3", "Receive Credits", QRect(0, 280, 81, 17), false},
+        {"Label7", "Space Docks", QRect(0, 301, 73, 17), false},
+        {"Label6", "Enviro Comp.", QRect(0, 322, 81, 13), false},
+        {"Label11", "Sarween Tools", QRect(0, 336, 71, 13), false},
+        {"Label13", "Micro Tech.", QRect(0, 350, 57, 13), false},
+        {"Label5", "Technology", QRect(0, 392, 65, 18), true},
+        {"Label12", "Costs", QRect(0, 408, 65, 18), true},
+    };
+    for (const Heading &h : headings) {
+        DesignLabel *label = makeLabel(central, QLatin1String(h.name), QLatin1String(h.caption),
+                                       h.geometry, font);
+        if (h.wraps) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+        }
+    }
+    // The three technology headings size themselves to their text.
+    for (const char *name : {"Label6", "Label11", "Label13"})
+        central->findChild<DesignLabel *>(QLatin1String(name))->adjustSize();
+
+    // Design lefts of the controls that do not follow x(i) exactly.
+    constexpr int raceLeft[] = {79, 138, 198, 248, 304, 356, 417, 476, 528, 582};
+    constexpr int checkLeft[] = {100, 154, 210, 268, 324, 380, 436, 492, 548, 604};
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+        const PlayerSetup &setup = m_game.Setup[static_cast<std::size_t>(i)];
+        const int x = designColumnLeft(i);
+        const auto idx = static_cast<std::size_t>(i - 1);
+
+        c.PlayerName = makeLabel(central, arrayName("PlayerName", i),
+                                 QString::fromStdString(designPlayerNameCaption(i)),
+                                 QRect(x, 184, 54, 18), bold, Qt::AlignCenter);
+        c.PlayerName->setFlatFrame(true);
+        c.PlayerName->setColours(setup.NameBack, setup.NameFore);
+        c.PlayerName->setAccessibleDescription(tr("Player %1 name").arg(i));
+
+        c.StatLine = new LineControl(Qt::black, central);
+        c.StatLine->setObjectName(arrayName("StatLine", i));
+        const int lineTop = i == 8 ? 192 : 200;
+        c.StatLine->setGeometry(x, lineTop, 1, 440 - lineTop + 1);
+
+        c.RaceLabel = makeLabel(central, arrayName("RaceLabel", i), QStringLiteral("Race"),
+                                QRect(x, 205, 57, 16), font, centred);
+        c.RaceLabel->setAccessibleDescription(tr("Player %1 race").arg(i));
+
+        // The race list lies above the race label at the same place.
+        c.Race = new QComboBox(central);
+        c.Race->setObjectName(arrayName("Race", i));
+        c.Race->setEditable(true);
+        c.Race->setInsertPolicy(QComboBox::NoInsert);
+        c.Race->setEditText(QStringLiteral("Race"));
+        c.Race->setGeometry(raceLeft[idx], 205, 59, 21);
+        c.Race->setFont(font);
+        c.Race->setAccessibleName(tr("Player %1 race").arg(i));
+
+        auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
+            DesignLabel *label = makeLabel(central, arrayName(name, i), QStringLiteral("0"),
+                                           QRect(x + 16, top, 25, 17), f, centred);
+            label->setAccessibleDescription(tr("Player %1 %2").arg(i).arg(what));
+            return label;
+        };
+        c.PlayerResources = figure("PlayerResources", 225, font, tr("resources"));
+        c.PlayerInfluence = figure("PlayerInfluence", 241, font, tr("influence"));
+        c.PlayerPlanets = figure("PlayerPlanets", 257, font, tr("planets"));
+        c.PlayerCredits = figure("PlayerCredits", 273, bold, tr("credits received"));
+
+        c.DockScroll = new QScrollBar(Qt::Vertical, central);
+        c.DockScroll->setObjectName(arrayName("DockScroll", i));
+        c.DockScroll->setGeometry(x + 32, 290, 17, 25);
+        // The value grows downwards, so the upper arrow adds a dock: docks = 10 - value.
+        c.DockScroll->setRange(0, 10);
+        c.DockScroll->setSingleStep(1);
+        c.DockScroll->setPageStep(1);
+        c.DockScroll->setFocusPolicy(Qt::NoFocus);
+        c.DockScroll->setAccessibleName(tr("Player %1 space docks").arg(i));
+
+        const int docksLeft = i == 8 ? 483 : i == 9 ? 539 : i == 10 ? 595 : x + 16;
+        c.SpaceDocks = makeLabel(central, arrayName("SpaceDocks", i),
+                                 numberText(setup.SpaceDocks), QRect(docksLeft, 295, 17, 17),
+                                 font, centred);
+        c.SpaceDocks->setAccessibleDescription(tr("Player %1 space docks").arg(i));
+
+        // The check boxes are only as wide as their box, so they show no caption.
+        auto check = [&](const char *name, int top, int height, const QString &what) {
+            auto *box = new QCheckBox(central);
+            box->setObjectName(arrayName(name, i));
+            box->setGeometry(checkLeft[idx], top, 17, height);
+            box->setAccessibleName(tr("Player %1 %2").arg(i).arg(what));
+            return box;
+        };
+        c.Enviro = check("Enviro", 322, 17, tr("Enviro Comp."));
+        c.SarweenTools = check("SarweenTools", 336, i == 4 ? 19 : 17, tr("Sarween Tools"));
+        c.Micro = check("Micro", 350, 17, tr("Micro Tech."));
+        c.SarweenTools->setEnabled(setup.SarweenToolsEnabled);
+        c.Micro->setEnabled(setup.MicroEnabled);
+
+        auto cost = [&](const char *name, int top, QRgb back, QRgb fore, const QString &what) {
+            DesignLabel *label = makeLabel(central, arrayName(name, i), QStringLiteral("30"),
+                                           QRect(x + 16, top, 25, 16), bold, centred);
+            label->setFlatFrame(true);
+            label->setColours(QColor::fromRgb(back), QColor::fromRgb(fore));
+            label->setAccessibleDescription(tr("Player %1 %2 technology cost").arg(i).arg(what));
+            return label;
+        };
+        c.PlayerGreenTech = cost("PlayerGreenTech", 376, 0x008000, 0xFFFFFF, tr("green"));
+        c.PlayerBlueTech = cost("PlayerBlueTech", 392, 0x0000C0, 0xFFFFFF, tr("blue"));
+        c.PlayerRedTech = cost("PlayerRedTech", 408, 0xC00000, 0xFFFFFF, tr("red"));
+        c.PlayerYellowTech = cost("PlayerYellowTech", 424, 0xC0C000, 0x000000, tr("yellow"));
+
+        c.InvasionPlayer = m_invasionPic->ownerLabel(i);
+        c.TradePlayer = m_tradePic->player(i);
+    }
+}
+
+void Corvane::Form_Load()
+{
+    // Centred on the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize size = sizeHint();
+        move(available.left() + (available.width() - size.width()) / 2,
+             available.top() + (available.height() - size.height()) / 2);
+    }
+
+    // The basic game: Normal, without the expansion's races.
+    m_optionNormal->setChecked(true);
+    m_game.Type = GameType::Normal;
+    m_game.ExpansionListed = false;
+
+    m_game.GreenModifier = m_game.BlueModifier = m_game.YellowModifier = m_game.RedModifier = 15;
+
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+        for (int r = 0; r < BasicRaceCount; ++r)
+            c.Race->addItem(QString::fromUtf8(RaceTable[static_cast<std::size_t>(r)].name.data(),
+                                              static_cast<qsizetype>(
+                                                  RaceTable[static_cast<std::size_t>(r)].name.size())));
+        // An item added to an empty list becomes current; the list keeps showing "Race".
+        c.Race->setCurrentIndex(-1);
+        c.Race->setEditText(QStringLiteral("Race"));
+
+        PlayerRecord &player = m_game.Players[static_cast<std::size_t>(i)];
+        player.RedCost = player.BlueCost = player.YellowCost = player.GreenCost = 30;
+
+        // One space dock: the bar's value is 10 - docks.
+        m_game.Setup[static_cast<std::size_t>(i)].SpaceDocks = 1;
+        c.DockScroll->setValue(10 - 1);
+        c.SpaceDocks->setText(numberText(1));
+    }
+
+    m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+    m_game.NotesText.clear();
+    m_game.PanelPlayer = GameModel::AllPlanets;
+
+    LoadPlanetList();
+
+    m_playNumScroll->setValue(5);
+    m_game.PlayerCount = 6;
+    ArrangePlayerColumns();
+}
+
+void Corvane::PlayNumScroll_Change()
+{
+    // The bar's range is 1..9, so the count stays within 2..10.
+    m_game.PlayerCount = 11 - std::clamp(m_playNumScroll->value(), 1, 9);
+    ArrangePlayerColumns();
+}
+
+void Corvane::LoadPlanetList()
+{
+    m_game.installCatalogue(m_catalogue);
+    m_invasionPic->scroller()->setMaximum(std::max(0, m_game.PlanetCount - PlanetPanel::Rows));
+    m_invasionPic->scroller()->setValue(0);
+    m_game.PanelPosition = 0;
+    m_invasionPic->showAllPlanets(m_game, 0);
+}
+
+void Corvane::ArrangePlayerColumns()
+{
+    const int n = m_game.PlayerCount;
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        if (i > n) {
+            HidePlayerColumn(i);
+            continue;
+        }
+        PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+        const PlayerLayout::Column col = PlayerLayout::column(n, i);
+        const int x = col.left;
+        const int h = col.half;
+
+        c.InvasionPlayer->move(c.InvasionPlayer->x(), PlayerLayout::invasionTop(n, i));
+        c.PlayerName->setGeometry(x, c.PlayerName->y(), col.width - 1, c.PlayerName->height());
+        c.RaceLabel->setGeometry(x, c.RaceLabel->y(), col.width - 1, c.RaceLabel->height());
+        c.Race->setGeometry(x + 1, c.Race->y(), col.width - 2, c.Race->height());
+        c.StatLine->move(x, c.StatLine->y());
+        for (DesignLabel *label : {c.PlayerResources, c.PlayerInfluence, c.PlayerPlanets,
+                                   c.PlayerCredits, c.PlayerGreenTech, c.PlayerBlueTech,
+                                   c.PlayerRedTech, c.PlayerYellowTech})
+            label->move(x + h - 20, label->y());
+        c.SpaceDocks->move(x + h - 17, c.SpaceDocks->y());
+        c.DockScroll->move(x + h - 1, c.DockScroll->y());
+        for (QCheckBox *box : {c.Enviro, c.SarweenTools, c.Micro})
+            box->move(x + h - 14, box->y());
+
+        ShowPlayerColumn(i);
+    }
+
+    for (int k = 1; k <= n; ++k) {
+        const PlayerLayout::Position pos = PlayerLayout::tradeLabel(n, k);
+        m_player[static_cast<std::size_t>(k)].TradePlayer->move(pos.left, pos.top);
+    }
+}
+
+void Corvane::HidePlayerColumn(int player)
+{
+    for (QWidget *w : m_player[static_cast<std::size_t>(player)].all())
+        w->setVisible(false);
+}
+
+void Corvane::ShowPlayerColumn(int player)
+{
+    for (QWidget *w : m_player[static_cast<std::size_t>(player)].all())
+        w->setVisible(true);
+}

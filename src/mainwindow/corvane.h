@@ -1,0 +1,121 @@
+#pragma once
+
+// Corvane, the main window, is the composition root of the program.
+//
+// The game lives in GameModel (model/), a plain C++ record of every input: planet
+// owners, races, technology boxes, space docks, agreements, laws, modifiers,
+// names and colours. Corvane creates the model and every control, and makes
+// every connection: the player table (one column per player), the set-up panel,
+// the turn-order panel, the planet ownership panel (planets/PlanetPanel) and the
+// trade panel (trade/TradePanel). The controls hold no fact that the model lacks;
+// they show the model and turn the user's actions into changes of it.
+//
+// One event, end to end: the user drops the planet "Jord" on player 2's label in
+// the planet panel -> the panel asks the model whether the drop applies -> the
+// planet's Owner becomes 2 -> UpdateValues() recomputes every figure from the
+// model and writes every label -> TurnOrder() re-ranks -> the planet panel
+// rebuilds the view it shows. No other path changes a figure.
+//
+// Positions are the design's pixels (device-independent, so high-density screens
+// scale). ArrangePlayerColumns() lays the player controls out for the number of
+// players in the game and hides the columns of the others.
+
+#include "model/gamemodel.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class DesignLabel;
+class DrawnPanel;
+class LineControl;
+class PlanetPanel;
+class TradePanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+class Corvane : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The catalogue is the planet list read at start-up, at most 101 planets.
+    explicit Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent = nullptr);
+    ~Corvane() override;
+
+    const GameModel &game() const { return m_game; }
+
+    // Lays out every player control for PlayerCount players; columns above it are hidden.
+    void ArrangePlayerColumns();
+    void HidePlayerColumn(int player);
+    void ShowPlayerColumn(int player);
+
+private:
+    // The controls of one player, index 1..10 in every array of the window.
+    struct PlayerControls
+    {
+        DesignLabel *PlayerName = nullptr;
+        LineControl *StatLine = nullptr;
+        DesignLabel *RaceLabel = nullptr;
+        QComboBox *Race = nullptr;
+        DesignLabel *PlayerResources = nullptr;
+        DesignLabel *PlayerInfluence = nullptr;
+        DesignLabel *PlayerPlanets = nullptr;
+        DesignLabel *PlayerCredits = nullptr;
+        DesignLabel *PlayerGreenTech = nullptr;
+        DesignLabel *PlayerBlueTech = nullptr;
+        DesignLabel *PlayerRedTech = nullptr;
+        DesignLabel *PlayerYellowTech = nullptr;
+        DesignLabel *SpaceDocks = nullptr;
+        QScrollBar *DockScroll = nullptr;
+        QCheckBox *Enviro = nullptr;
+        QCheckBox *SarweenTools = nullptr;
+        QCheckBox *Micro = nullptr;
+        // the player's rank row of the turn-order table, the owner label of the
+        // planet panel and the trade panel label belong to the same column
+        DesignLabel *PolPlay = nullptr;
+        DesignLabel *PRes = nullptr;
+        DesignLabel *PInf = nullptr;
+        DesignLabel *InvasionPlayer = nullptr;
+        DesignLabel *TradePlayer = nullptr;
+
+        // All 22 controls, for hiding and showing the column.
+        std::array<QWidget *, 22> all() const;
+    };
+
+    void buildMenus();
+    void buildSetupPanel(QWidget *central);
+    void buildTurnOrderPanel(QWidget *central);
+    void buildPlayerTable(QWidget *central);
+
+    // The start-up sequence of the window.
+    void Form_Load();
+    // The number-of-players bar counts downwards: value v means 11 - v players.
+    void PlayNumScroll_Change();
+    // Installs the catalogue read at start-up and shows its first twelve planets.
+    void LoadPlanetList();
+
+    GameModel m_game;
+    std::vector<PlanetRecord> m_catalogue;
+
+    std::array<PlayerControls, GameModel::MaxPlayers + 1> m_player{}; // 1..10 are used
+
+    DrawnPanel *m_gameSetupPic = nullptr;
+    DrawnPanel *m_upLefPic = nullptr;
+    PlanetPanel *m_invasionPic = nullptr;
+    TradePanel *m_tradePic = nullptr;
+
+    QScrollBar *m_playNumScroll = nullptr;
+    QRadioButton *m_optionNormal = nullptr;
+    QRadioButton *m_optionExpand = nullptr;
+    QRadioButton *m_optionCustom = nullptr;
+    QPushButton *m_startGameButton = nullptr;
+
+    QAction *m_quit = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "model/gamemodel.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// The player colour table of the window design: name label and trade label,
+// background and text. Players 3 and 7 differ between the two on purpose.
+struct DesignColours
+{
+    Colour nameBack, nameFore, tradeBack, tradeFore;
+};
+
+constexpr Colour rgb(std::uint32_t value) { return Colour::fromRgb(value); }
+
+constexpr std::array<DesignColours, 11> designColours{{
+    {}, // slot 0 has no colours
+    {rgb(0xFF8000), Colour::windowText(), rgb(0xFF8000), rgb(0x000000)},
+    {rgb(0xFFFFFF), Colour::windowText(), rgb(0xFFFFFF), rgb(0x000000)},
+    {rgb(0x00FF00), Colour::windowText(), rgb(0xFFFF00), rgb(0x000000)},
+    {rgb(0x000000), rgb(0xFFFFFF), rgb(0x000000), rgb(0xFFFFFF)},
+    {rgb(0x008000), rgb(0xFFFFFF), rgb(0x008000), rgb(0xFFFFFF)},
+    {rgb(0x0000FF), rgb(0xFFFFFF), rgb(0x0000FF), rgb(0xFFFFFF)},
+    {rgb(0x008080), rgb(0xFFFFFF), rgb(0x808080), rgb(0xFFFFFF)},
+    {rgb(0xFF00FF), rgb(0x000000), rgb(0xFF00FF), rgb(0x000000)},
+    {rgb(0xFF8080), Colour::windowText(), rgb(0xFF8080), rgb(0x000000)},
+    {rgb(0xFF0000), rgb(0xFFFFFF), rgb(0xFF0000), rgb(0xFFFFFF)},
+}};
+
+} // namespace
+
+std::string designPlayerNameCaption(int slot)
+{
+    return slot == 10 ? std::string("Player10") : "Player " + std::to_string(slot);
+}
+
+std::string designInvasionCaption(int slot)
+{
+    return "Player " + std::to_string(slot);
+}
+
+std::string designTradeCaption(int slot)
+{
+    return slot == 10 ? std::string("PL10") : "PL " + std::to_string(slot);
+}
+
+PlayerSetup designPlayerSetup(int slot)
+{
+    PlayerSetup setup;
+    if (slot < 1 || slot > GameModel::MaxPlayers)
+        return setup;
+    const DesignColours &c = designColours[static_cast<std::size_t>(slot)];
+    setup.ShortName = designTradeCaption(slot);
+    setup.NameFore = c.nameFore;
+    setup.NameBack = c.nameBack;
+    setup.TradeFore = c.tradeFore;
+    setup.TradeBack = c.tradeBack;
+    return setup;
+}
+
+GameModel::GameModel()
+{
+    for (int slot = 1; slot <= MaxPlayers; ++slot)
+        Setup[static_cast<std::size_t>(slot)] = designPlayerSetup(slot);
+}
+
+void GameModel::installCatalogue(const std::vector<PlanetRecord> &catalogue)
+{
+    assert(catalogue.size() <= Planets.size());
+    Planets.fill(PlanetRecord{});
+    const std::size_t count = std::min(catalogue.size(), Planets.size());
+    std::copy_n(catalogue.begin(), count, Planets.begin());
+    for (std::size_t p = 0; p < count; ++p)
+        Planets[p].Owner = 0;
+    PlanetCount = static_cast<int>(count);
+    Players[0].PlanetsHeld = PlanetCount;
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// The whole state of one game, in plain C++ without any window.
+//
+// The game is table driven and every table has its full size from the start:
+// ten player rows (slots 1..10, slot 0 is the neutral owner, 11 and 12 exist but
+// are never used), 101 planet slots and an 11 x 11 trade matrix. The inputs of the
+// game (planet owners, races, technology boxes, space docks, agreements, laws,
+// cost modifiers, names and colours) are stored here; every derived figure
+// (resources, influence, planets held, discounts, the agreement count) is rebuilt
+// from scratch from these inputs after every change and never patched.
+
+#include "model/colour.h"
+#include "model/trade.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Sums, counts and discounts are plain int, so that a figure above 255 is
+// computed and shown exactly instead of wrapping round.
+struct PlayerRecord
+{
+    std::string Name;      // full name as typed in the identity dialog; UTF-8
+    int Resources = 0;     // shown in the Resources column
+    int ResourceSum = 0;   // resources of the planets held (with Sarween Tools); base of the credits
+    int Influence = 0;     // shown in the Influence column, ranks the turn order
+    int InfluenceSum = 0;  // influence of the planets held, before bonuses
+    int PlanetsHeld = 0;   // planets whose Owner is this slot; slot 0: planets nobody holds
+    int RedCost = 30;      // base technology costs; Jol-Nar pays red 40, the others 20
+    int BlueCost = 30;
+    int YellowCost = 30;
+    int GreenCost = 30;
+    int RedDiscount = 0;   // from held planets of the red specialty, never above RedCost
+    int BlueDiscount = 0;
+    int GreenDiscount = 0; // there is no yellow specialty, so no yellow discount
+};
+
+// Technology specialty of a planet.
+enum Specialty : std::uint8_t {
+    NoSpecialty = 0,
+    BlueSpecialty = 1,
+    GreenSpecialty = 2,
+    RedSpecialty = 3,
+};
+
+struct PlanetRecord
+{
+    std::string Name;           // exactly as in the planet list (blanks and case kept); UTF-8
+    std::uint8_t Resources = 0; // 0..255
+    std::uint8_t Influence = 0; // 0..255
+    std::uint8_t Specialty = NoSpecialty;
+    std::uint8_t Owner = 0;     // 0 = nobody (neutral), 1..10 = players
+
+    bool operator==(const PlanetRecord &) const = default;
+};
+
+// What a player's controls hold in the window: the chosen race, the name and
+// colours as shown, the technology boxes and the space docks.
+struct PlayerSetup
+{
+    std::string Race = "Race";  // the race label's caption; "Race" until one is chosen
+    bool Named = false;         // true once the identity dialog has set Name, even to ""
+    std::string ShortName;      // the trade panel label's caption ("PL 1" ... "PL10" by design)
+    Colour NameFore;            // colours of the player's name label
+    Colour NameBack;
+    Colour TradeFore;           // colours of the player's trade panel label
+    Colour TradeBack;
+    int Enviro = 0;             // check box values: 0 clear, 1 ticked, 2 greyed; nonzero = ticked
+    int SarweenTools = 0;
+    int Micro = 0;
+    bool SarweenToolsEnabled = false; // depends on the order of clicks, so it is state
+    bool MicroEnabled = false;
+    int SpaceDocks = 1;         // 0..10; the dock scroll bar's value is 10 - SpaceDocks
+
+    bool operator==(const PlayerSetup &) const = default;
+};
+
+// The laws and house rules: each is in force exactly while its menu item is checked.
+struct Laws
+{
+    bool LabourUnion = false;           // "Labour Union"
+    bool TavrinHouseRules = false;      // "Tavrin house rules"
+    bool EconomicIndependance = false;  // "Economic Independance"
+    bool FreeTrade = false;             // "Free Trade"
+    bool TradeRestrictions = false;     // "Trade Restrictions"
+
+    bool operator==(const Laws &) const = default;
+};
+
+enum class GameType : std::uint8_t { Normal, Expansion, Custom };
+
+// The game of one running window.
+struct GameModel
+{
+    static constexpr int MaxPlayers = 10;
+    static constexpr int PlayerSlots = 13;   // 0 neutral, 1..10 players, 11 and 12 unused
+    static constexpr int PlanetSlots = 101;
+    static constexpr int AllPlanets = 20;    // PanelPlayer value of the All planets view
+
+    GameModel();
+
+    std::array<PlayerRecord, PlayerSlots> Players;
+    std::array<PlanetRecord, PlanetSlots> Planets;
+    TradeMatrix Trade; // the game's TradeMatrix
+
+    int PlayerCount = 6;        // players in the game, 2..10
+    int PlanetCount = 0;        // planets loaded, 0..101
+    int AgreementCount = 0;     // trade agreements in play
+    int TradeState = 0;         // two-click trade selection, 0 = idle
+    int TradeFirstPlayer = 0;   // the player picked first in that selection
+    int NamedPlayer = 0;        // the player the identity dialog edits
+    std::string NotesText;      // the notes window's text
+
+    // Cost modifiers: 15 means no change, 0..30 gives -15..+15.
+    std::int16_t GreenModifier = 15;
+    std::int16_t BlueModifier = 15;
+    std::int16_t YellowModifier = 15;
+    std::int16_t RedModifier = 15;
+
+    int PanelPlayer = AllPlanets; // whose planets the planet panel lists: 0, 1..10 or 20
+    int PanelPosition = 0;        // the planet panel's scroll position
+    int NoTradeFirst = 0;         // the pair barred from trading; 0 = no player
+    int NoTradeSecond = 0;
+    bool ExpansionListed = false; // "Mentak" and "Yssaril" are in the race lists
+    GameType Type = GameType::Normal;
+    bool Started = false;         // false in set-up, true once START was pressed
+
+    std::array<PlayerSetup, PlayerSlots> Setup; // slots 1..10 are used
+    Laws Law;
+
+    // Puts the catalogue into slots 0..size-1, every planet neutral; the other
+    // slots are emptied. The catalogue holds at most PlanetSlots entries.
+    void installCatalogue(const std::vector<PlanetRecord> &catalogue);
+
+    // True for a player slot of the game: 1..PlayerCount.
+    bool inGame(int slot) const { return slot >= 1 && slot <= PlayerCount; }
+};
+
+// The design's caption of a player's name label, planet panel label and trade
+// label before the player is named: "Player 1".."Player10", "Player 1".."Player 10",
+// "PL 1".."PL10". Slot 1..10.
+std::string designPlayerNameCaption(int slot);
+std::string designInvasionCaption(int slot);
+std::string designTradeCaption(int slot);
+
+// The design's colours of player slot 1..10.
+PlayerSetup designPlayerSetup(int slot);

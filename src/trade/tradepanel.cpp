@@ -1,0 +1,67 @@
+#include "trade/tradepanel.h"
+
+#include "model/gamemodel.h"
+#include "widgets/designfonts.h"
+#include "widgets/designlabel.h"
+
+#include <QPushButton>
+
+TradePanel::TradePanel(QWidget *parent)
+    : DrawnPanel(parent)
+{
+    setObjectName(QStringLiteral("TradePic"));
+    resize(300, 180);
+    addShape({QRect(0, 0, 300, 180), std::nullopt, Qt::black}); // TradeShape
+
+    const QFont font = DesignFonts::sansSerif();
+
+    m_tradeNumber = new DesignLabel(QStringLiteral("There are no Trade Agreements in play."), this);
+    m_tradeNumber->setObjectName(QStringLiteral("TradeNumber"));
+    m_tradeNumber->setGeometry(28, 2, 193, 19);
+    m_tradeNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_tradeNumber->setFont(font);
+    m_tradeNumber->setAccessibleDescription(tr("Trade agreements in play"));
+
+    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add->setObjectName(QStringLiteral("AddTAbutton"));
+    m_add->setGeometry(230, 16, 65, 25);
+    m_add->setFont(font);
+
+    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    m_remove->setObjectName(QStringLiteral("RemoveTAButton"));
+    m_remove->setGeometry(230, 48, 65, 25);
+    m_remove->setFont(font);
+
+    // The information label has no font of its own in the design, so it shows the
+    // window's default font.
+    m_info = new DesignLabel(QStringLiteral("Press Add to make a Trade Agreement"), this);
+    m_info->setObjectName(QStringLiteral("TInfo"));
+    m_info->setGeometry(220, 112, 73, 57);
+    m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_info->setWordWrap(true);
+    m_info->setFont(DesignFonts::smallFonts());
+    m_info->setAccessibleDescription(tr("Trade information"));
+
+    const QFont bold = DesignFonts::sansSerif(true);
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        const PlayerSetup design = designPlayerSetup(slot);
+        auto *label = new DesignLabel(QString::fromStdString(design.ShortName), this);
+        label->setObjectName(QStringLiteral("TradePlayer(%1)").arg(slot));
+        const int column = (slot - 1) / 5;
+        const int row = (slot - 1) % 5;
+        label->setGeometry(column == 0 ? 64 : 136, 48 + 24 * row, 30, 18);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(bold);
+        label->setFlatFrame(true);
+        label->setColours(design.TradeBack, design.TradeFore);
+        label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));
+        m_players[static_cast<std::size_t>(slot)] = label;
+    }
+}
+
+DesignLabel *TradePanel::player(int slot) const
+{
+    if (slot < 1 || slot > GameModel::MaxPlayers)
+        return nullptr;
+    return m_players[static_cast<std::size_t>(slot)];
+}

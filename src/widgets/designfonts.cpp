@@ -1,0 +1,72 @@
+#include "widgets/designfonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace DesignFonts {
+
+namespace {
+
+QFont makeFont(const QString &family, bool bold, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void load()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+
+    // The bitmap faces of fonts-wine; a missing file just leaves the substitutes.
+    for (const char *file : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
+                             "/usr/share/wine/fonts/small_fonts.ttf"}) {
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont smallFonts()
+{
+    return makeFont(QStringLiteral("Small Fonts"), false, 6.75);
+}
+
+QFont sansSerif(bool bold, double points)
+{
+    return makeFont(QStringLiteral("MS Sans Serif"), bold, points);
+}
+
+QFont arial(bool bold, double points)
+{
+    return makeFont(QStringLiteral("Arial"), bold, points);
+}
+
+QFont arialNarrow(bool bold, double points)
+{
+    return makeFont(QStringLiteral("Arial Narrow"), bold, points);
+}
+
+QFont comic(bool bold, double points)
+{
+    return makeFont(QStringLiteral("Comic Sans MS"), bold, points);
+}
+
+} // namespace DesignFonts

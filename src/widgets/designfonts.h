@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+// The fonts of the window designs, mapped to what Debian ships: "MS Sans Serif"
+// and "Small Fonts" are the bitmap faces of fonts-wine (outside fontconfig's path,
+// so they are registered here), "Arial" and "Arial Narrow" resolve to Liberation
+// Sans and Liberation Sans Narrow (same metrics), "Comic Sans MS" to Comic Neue.
+// When a face is missing Qt's usual substitution picks a close one of the same
+// size and weight.
+namespace DesignFonts {
+
+// Registers the faces and substitutions. Cheap after the first call.
+void load();
+
+QFont smallFonts();                                      // "Small Fonts" 6.75 pt
+QFont sansSerif(bool bold = false, double points = 8.25); // "MS Sans Serif"
+QFont arial(bool bold = false, double points = 8.25);     // "Arial"
+QFont arialNarrow(bool bold = false, double points = 8.25); // "Arial Narrow"
+QFont comic(bool bold = false, double points = 8.25);     // "Comic Sans MS"
+
+} // namespace DesignFonts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/colour.h"
+
+#include <QLabel>
+
+// A label of the window designs: static text on an optional background colour,
+// with an optional one-pixel flat black frame (drawn black whatever the text
+// colour, as the designs show it).
+class DesignLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit DesignLabel(const QString &text, QWidget *parent = nullptr);
+
+    void setFlatFrame(bool on);
+    bool hasFlatFrame() const { return m_flatFrame; }
+
+    // Background and text colour; the background is painted (not transparent).
+    void setColours(const QColor &back, const QColor &fore);
+    void setColours(const Colour &back, const Colour &fore);
+    void setTextColour(const QColor &fore);
+
+    QColor backColour() const;
+    QColor textColour() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_flatFrame = false;
+};
+
+// Resolves a stored colour against the desktop's colour scheme.
+QColor toQColor(const Colour &colour);

@@ -1,0 +1,332 @@
+#include "planets/planetpanel.h"
+#include "widgets/designlabel.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Blue(64, 64, 255);
+const QColor Green(0, 160, 0);
+const QColor Red(255, 96, 0);
+
+QColor buttonFace()
+{
+    return toQColor(Colour::buttonFace());
+}
+
+PlanetRecord planet(const char *name, int resources, int influence, Specialty specialty)
+{
+    PlanetRecord record;
+    record.Name = name;
+    record.Resources = std::uint8_t(resources);
+    record.Influence = std::uint8_t(influence);
+    record.Specialty = specialty;
+    return record;
+}
+
+// Four planets, one of each specialty.
+GameModel smallGame()
+{
+    GameModel game;
+    game.installCatalogue(
+        {planet("Alpha Vey", 2, 1, BlueSpecialty), planet("Brask", 0, 3, GreenSpecialty),
+         planet("Corvane", 5, 0, NoSpecialty), planet("Dun Echelon", 1, 1, RedSpecialty)});
+    return game;
+}
+
+// The twelve row values with the given leading ones, the rest filled in.
+template<typename T> QList<T> padded(QList<T> leading, const T &rest)
+{
+    while (leading.size() < PlanetPanel::Rows)
+        leading.append(rest);
+    return leading;
+}
+
+} // namespace
+
+class TestPlanetPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownerLabels_data();
+    void ownerLabels();
+    void rowGeometry_data();
+    void rowGeometry();
+    void scroller();
+    void design_linesAndShape();
+    void newPanel_rowsEmpty();
+    void showAllPlanets_data();
+    void showAllPlanets();
+    void rescrolling_resetsLeftoverRows();
+    void fullCatalogue_lastSlotIsHundred();
+    void specialtyColour_data();
+    void specialtyColour();
+};
+
+void TestPlanetPanel::ownerLabels_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("yellow");
+
+    QTest::newRow("all planets") << 20 << "All planets" << QRect(0, 1, 70, 14) << "Arial" << true
+                                 << true;
+    QTest::newRow("neutral") << 0 << "Neutral" << QRect(0, 16, 70, 14) << "MS Sans Serif" << true
+                             << false;
+    QTest::newRow("player 1") << 1 << "Player 1" << QRect(0, 32, 70, 14) << "MS Sans Serif" << false
+                              << false;
+    QTest::newRow("player 8") << 8 << "Player 8" << QRect(0, 144, 70, 14) << "MS Sans Serif"
+                              << false << false;
+    QTest::newRow("player 9 placed lower")
+        << 9 << "Player 9" << QRect(0, 156, 70, 14) << "MS Sans Serif" << false << false;
+    QTest::newRow("player 10 with a space")
+        << 10 << "Player 10" << QRect(0, 168, 70, 14) << "MS Sans Serif" << false << false;
+}
+
+void TestPlanetPanel::ownerLabels()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, yellow);
+
+    PlanetPanel panel;
+    QCOMPARE(panel.objectName(), QStringLiteral("InvasionPic"));
+    QCOMPARE(panel.size(), QSize(172, 180));
+
+    DesignLabel *label = panel.ownerLabel(index);
+    QVERIFY(label);
+    QCOMPARE(panel.findChild<DesignLabel *>(QStringLiteral("InvasionPlayer(%1)").arg(index)),
+             label);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().pointSizeF(), 8.25);
+    QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+    // Painted, so that the window can mark the chosen owner in another colour.
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->backColour(), yellow ? Yellow : buttonFace());
+    QCOMPARE(label->textColour(), toQColor(Colour::windowText()));
+    // An accessible name would hide the caption from screen readers.
+    QCOMPARE(label->accessibleName(), QString());
+}
+
+void TestPlanetPanel::rowGeometry_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("nameTop");
+    QTest::addColumn<int>("resInfTop");
+
+    QTest::newRow("first row") << 0 << 5 << 5;
+    QTest::newRow("second row, names closer") << 1 << 18 << 19;
+    QTest::newRow("third row") << 2 << 33 << 33;
+    QTest::newRow("fourth row") << 3 << 47 << 47;
+    QTest::newRow("last row") << 11 << 159 << 159;
+}
+
+void TestPlanetPanel::rowGeometry()
+{
+    QFETCH(int, row);
+    QFETCH(int, nameTop);
+    QFETCH(int, resInfTop);
+
+    PlanetPanel panel;
+    DesignLabel *name = panel.planetName(row);
+    DesignLabel *resInf = panel.resourceInfluence(row);
+    QVERIFY(name);
+    QVERIFY(resInf);
+    QCOMPARE(panel.findChild<DesignLabel *>(QStringLiteral("InvasionPlanet(%1)").arg(row)), name);
+    QCOMPARE(panel.findChild<DesignLabel *>(QStringLiteral("InvasionResInf(%1)").arg(row)), resInf);
+    QCOMPARE(name->pos(), QPoint(75, nameTop));
+    QCOMPARE(resInf->pos(), QPoint(139, resInfTop));
+    QCOMPARE(name->font().family(), QStringLiteral("Arial"));
+    QVERIFY(!name->font().bold());
+    QCOMPARE(resInf->font().pointSizeF(), 8.25);
+    QVERIFY(resInf->autoFillBackground());
+
+    QCOMPARE(name->accessibleName(), QString());
+    QCOMPARE(name->accessibleDescription(), QStringLiteral("Row %1 planet").arg(row + 1));
+    QCOMPARE(resInf->accessibleDescription(),
+             QStringLiteral("Row %1 resources and influence").arg(row + 1));
+}
+
+void TestPlanetPanel::scroller()
+{
+    PlanetPanel panel;
+    QScrollBar *bar = panel.scroller();
+    QVERIFY(bar);
+    QCOMPARE(panel.findChild<QScrollBar *>(QStringLiteral("PlanetScroller")), bar);
+    QCOMPARE(bar->orientation(), Qt::Vertical);
+    QCOMPARE(bar->geometry(), QRect(158, 16, 10, 148));
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 92);
+    QCOMPARE(bar->pageStep(), 12);
+    QCOMPARE(bar->singleStep(), 1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Planet list position"));
+}
+
+void TestPlanetPanel::design_linesAndShape()
+{
+    PlanetPanel panel;
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+
+    QList<QLine> lines;
+    QList<QColor> colours;
+    for (const DesignLine &line : panel.lines()) {
+        lines.append(line.line);
+        colours.append(line.colour);
+    }
+    QCOMPARE(lines,
+             (QList<QLine> {QLine(70, 30, 0, 30), QLine(0, 0, 0, 184), QLine(96, 179, 0, 179),
+                            QLine(70, 0, 70, 180)}));
+    QCOMPARE(colours, (QList<QColor> {grey, Qt::black, Qt::black, grey}));
+
+    QCOMPARE(panel.shapes().size(), std::size_t(1));
+    const DesignShape &shape = panel.shapes().front();
+    QCOMPARE(shape.rect, QRect(-20, 0, 192, 180));
+    QVERIFY(shape.fill.has_value());
+    QCOMPARE(*shape.fill, buttonFace());
+}
+
+void TestPlanetPanel::newPanel_rowsEmpty()
+{
+    PlanetPanel panel;
+    for (int row = 0; row < PlanetPanel::Rows; ++row) {
+        QCOMPARE(panel.rowTag(row), PlanetPanel::EmptyRow);
+        QCOMPARE(panel.planetName(row)->text(), QString());
+        QCOMPARE(panel.resourceInfluence(row)->text(), QString());
+        QCOMPARE(panel.resourceInfluence(row)->backColour(), buttonFace());
+    }
+}
+
+void TestPlanetPanel::showAllPlanets_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("tags");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("resInf");
+    QTest::addColumn<QList<QColor>>("backs");
+
+    const int E = PlanetPanel::EmptyRow;
+    const QColor face = buttonFace();
+
+    QTest::newRow("top of the list")
+        << 0 << padded<int>({0, 1, 2, 3}, E)
+        << QStringList(padded<QString>({"Alpha Vey", "Brask", "Corvane", "Dun Echelon"}, {}))
+        << QStringList(padded<QString>({"2 1", "0 3", "5 0", "1 1"}, {}))
+        << padded<QColor>({Blue, Green, face, Red}, face);
+    QTest::newRow("scrolled by two")
+        << 2 << padded<int>({2, 3}, E)
+        << QStringList(padded<QString>({"Corvane", "Dun Echelon"}, {}))
+        << QStringList(padded<QString>({"5 0", "1 1"}, {})) << padded<QColor>({face, Red}, face);
+    QTest::newRow("scrolled past the catalogue")
+        << 4 << padded<int>({}, E) << QStringList(padded<QString>({}, {}))
+        << QStringList(padded<QString>({}, {})) << padded<QColor>({}, face);
+}
+
+void TestPlanetPanel::showAllPlanets()
+{
+    QFETCH(int, position);
+    QFETCH(QList<int>, tags);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, resInf);
+    QFETCH(QList<QColor>, backs);
+
+    PlanetPanel panel;
+    panel.showAllPlanets(smallGame(), position);
+
+    QList<int> shownTags;
+    QStringList shownNames;
+    QStringList shownResInf;
+    QList<QColor> shownBacks;
+    for (int row = 0; row < PlanetPanel::Rows; ++row) {
+        shownTags.append(panel.rowTag(row));
+        shownNames.append(panel.planetName(row)->text());
+        shownResInf.append(panel.resourceInfluence(row)->text());
+        shownBacks.append(panel.resourceInfluence(row)->backColour());
+    }
+    QCOMPARE(shownTags, tags);
+    QCOMPARE(shownNames, names);
+    QCOMPARE(shownResInf, resInf);
+    QCOMPARE(shownBacks, backs);
+}
+
+void TestPlanetPanel::rescrolling_resetsLeftoverRows()
+{
+    PlanetPanel panel;
+    const GameModel game = smallGame();
+    panel.showAllPlanets(game, 0);
+    DesignLabel *name = panel.planetName(3);
+    DesignLabel *resInf = panel.resourceInfluence(3);
+    const int longWidth = name->width();
+
+    // Row 0 goes from a blue planet to one without specialty, row 3 from red to empty.
+    panel.showAllPlanets(game, 2);
+    QCOMPARE(panel.resourceInfluence(0)->backColour(), buttonFace());
+    QCOMPARE(panel.rowTag(3), PlanetPanel::EmptyRow);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(resInf->backColour(), buttonFace());
+    // The labels fit their text, so an empty row leaves no wide label behind.
+    QVERIFY2(name->width() < longWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(name->width()).arg(longWidth)));
+
+    panel.showAllPlanets(game, 0);
+    QCOMPARE(name->text(), QStringLiteral("Dun Echelon"));
+    QCOMPARE(name->width(), longWidth);
+    QCOMPARE(name->width(), name->sizeHint().width());
+    QCOMPARE(resInf->size(), resInf->sizeHint());
+}
+
+void TestPlanetPanel::fullCatalogue_lastSlotIsHundred()
+{
+    GameModel game;
+    std::vector<PlanetRecord> catalogue;
+    for (int slot = 0; slot < GameModel::PlanetSlots; ++slot)
+        catalogue.push_back(
+            planet(("Slot " + std::to_string(slot)).c_str(), slot % 7, 1, NoSpecialty));
+    game.installCatalogue(catalogue);
+
+    PlanetPanel panel;
+    panel.showAllPlanets(game, 92);
+    QCOMPARE(panel.rowTag(0), 92);
+    QCOMPARE(panel.rowTag(8), 100);
+    QCOMPARE(panel.planetName(8)->text(), QStringLiteral("Slot 100"));
+    QCOMPARE(panel.resourceInfluence(8)->text(), QStringLiteral("2 1"));
+    QCOMPARE(panel.rowTag(9), PlanetPanel::EmptyRow);
+    QCOMPARE(panel.rowTag(11), PlanetPanel::EmptyRow);
+}
+
+void TestPlanetPanel::specialtyColour_data()
+{
+    QTest::addColumn<int>("specialty");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("none") << int(NoSpecialty) << buttonFace();
+    QTest::newRow("blue") << int(BlueSpecialty) << Blue;
+    QTest::newRow("green") << int(GreenSpecialty) << Green;
+    QTest::newRow("red") << int(RedSpecialty) << Red;
+    QTest::newRow("unknown value") << 7 << buttonFace();
+}
+
+void TestPlanetPanel::specialtyColour()
+{
+    QFETCH(int, specialty);
+    QFETCH(QColor, colour);
+
+    QCOMPARE(PlanetPanel::specialtyColour(specialty), colour);
+}
+
+QTEST_MAIN(TestPlanetPanel)
+#include "tst_planetpanel.moc"

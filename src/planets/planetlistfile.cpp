@@ -9,7 +9,11 @@ namespace PlanetListFile {
 
 QString locate()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
+    return locate(QCoreApplication::applicationDirPath());
+}
+
+QString locate(const QString &appDir)
+{
     const QString beside = appDir + QStringLiteral("/") + QLatin1String(FileName);
     if (QFileInfo::exists(beside))
         return beside;

@@ -10,9 +10,11 @@ namespace PlanetListFile {
 
 inline constexpr char FileName[] = "Original.pln";
 
-// The planet list beside the executable (a build tree or a portable copy), or
-// else in ../share/quellar-manager/ for an installed copy. When neither exists,
-// the path beside the executable, so the error names where it was looked for.
+// The planet list beside the program (a build tree or a portable copy), or else
+// in ../share/quellar-manager/ for an installed copy. When neither exists, the
+// path beside the program, so the error names where it was looked for.
+QString locate(const QString &programDir);
+// The same for the running program's folder.
 QString locate();
 
 // Reads, decodes and parses the file. On failure the result's error says what is

@@ -1,7 +1,12 @@
 #include "widgets/designlabel.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QPainter>
+#include <QStyle>
 
 QColor toQColor(const Colour &colour)
 {
@@ -19,6 +24,43 @@ QColor toQColor(const Colour &colour)
 DesignLabel::DesignLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    updateOverstrike();
+}
+
+void DesignLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateOverstrike();
+}
+
+namespace {
+
+// A bitmap face without a bold style: Qt reports the weight asked for but draws
+// the regular strike.
+bool lacksBold(const QFont &font)
+{
+    static QHash<QString, bool> known; // by font key; the GUI thread only
+    const QString key = font.key();
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const QFontInfo info(font);
+    const bool lacks = !QFontDatabase::isSmoothlyScalable(info.family(), info.styleName())
+        && !info.styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+    known.insert(key, lacks);
+    return lacks;
+}
+
+} // namespace
+
+void DesignLabel::updateOverstrike()
+{
+    const bool overstrike = font().bold() && lacksBold(font());
+    if (overstrike != m_overstrike) {
+        m_overstrike = overstrike;
+        update();
+    }
 }
 
 void DesignLabel::setFlatFrame(bool on)
@@ -65,9 +107,18 @@ QColor DesignLabel::textColour() const
 void DesignLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!m_flatFrame)
+    if (!m_flatFrame && !m_overstrike)
         return;
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_overstrike && !text().isEmpty()) {
+        int flags = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, contentsRect().translated(1, 0), flags, palette(),
+                              isEnabled(), text(), foregroundRole());
+    }
+    if (m_flatFrame) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

@@ -25,11 +25,20 @@ public:
     QColor backColour() const;
     QColor textColour() const;
 
+    // True while the label's font asks for bold but the face has no bold style
+    // (the bitmap faces): the text is then struck twice, one pixel apart, as the
+    // classic desktop does.
+    bool overstrikesBold() const { return m_overstrike; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void updateOverstrike();
+
     bool m_flatFrame = false;
+    bool m_overstrike = false;
 };
 
 // Resolves a stored colour against the desktop's colour scheme.

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -457,34 +456,23 @@ void TestPlanetListReader::badLine_messageNamesAbsolutePathAndLine()
 
 void TestPlanetListReader::locate_prefersBesideExecutableThenShare()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString beside = appDir + QStringLiteral("/Original.pln");
-    const QString shareDir = QDir::cleanPath(appDir + QStringLiteral("/../share/quellar-manager"));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programDir = root.filePath(QStringLiteral("bin"));
+    const QString shareDir = root.filePath(QStringLiteral("share/quellar-manager"));
+    QVERIFY(QDir().mkpath(programDir));
+    const QString beside = programDir + QStringLiteral("/Original.pln");
     const QString installed = shareDir + QStringLiteral("/Original.pln");
-    if (QFile::exists(beside) || QFile::exists(installed))
-        QSKIP("a planet list already lies beside the test program");
 
-    // Only what the test creates is removed again, and folders only while empty.
-    const QString shareParent = QDir::cleanPath(shareDir + QStringLiteral("/.."));
-    const bool parentExisted = QDir(shareParent).exists();
-    const bool shareExisted = QDir(shareDir).exists();
-    const auto cleanUp = qScopeGuard([&] {
-        QFile::remove(beside);
-        QFile::remove(installed);
-        if (!shareExisted)
-            QDir().rmdir(shareDir);
-        if (!parentExisted)
-            QDir().rmdir(shareParent);
-    });
-
-    QCOMPARE(PlanetListFile::locate(), beside);
+    // Neither exists: the error will name the place beside the program.
+    QCOMPARE(PlanetListFile::locate(programDir), beside);
 
     QVERIFY(QDir().mkpath(shareDir));
     QVERIFY(writeFile(installed, "Jord,4,2\n"));
-    QCOMPARE(PlanetListFile::locate(), installed);
+    QCOMPARE(PlanetListFile::locate(programDir), installed);
 
     QVERIFY(writeFile(beside, "Jord,4,2\n"));
-    QCOMPARE(PlanetListFile::locate(), beside);
+    QCOMPARE(PlanetListFile::locate(programDir), beside);
 }
 
 void TestPlanetListReader::shippedCatalogue_holdsEveryHomePlanetOnce()

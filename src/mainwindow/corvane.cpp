@@ -45,7 +45,7 @@ DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString
     auto *label = new DesignLabel(text, parent);
     label->setObjectName(objectName);
     label->setGeometry(geometry);
-    label->setFont(font);
+    DesignFonts::apply(label, font);
     label->setAlignment(alignment);
     return label;
 }
@@ -69,10 +69,11 @@ QIcon programIcon()
 
 std::array<QWidget *, 22> Corvane::PlayerControls::all() const
 {
-    return {PlayerName,      StatLine,       RaceLabel,        Race,         PlayerResources,
-            PlayerInfluence, PlayerPlanets,  PlayerCredits,    PlayerGreenTech, PlayerBlueTech,
-            PlayerRedTech,   PlayerYellowTech, SpaceDocks,     DockScroll,   Enviro,
-            SarweenTools,    Micro,          PolPlay,          PRes,         PInf,
+    return {PlayerName,      StatLine,        RaceLabel,     Race,
+            PlayerResources, PlayerInfluence, PlayerPlanets, PlayerCredits,
+            PlayerGreenTech, PlayerBlueTech,  PlayerRedTech, PlayerYellowTech,
+            SpaceDocks,      DockScroll,      Enviro,        SarweenTools,
+            Micro,           PolPlay,         PRes,          PInf,
             InvasionPlayer,  TradePlayer};
 }
 
@@ -96,6 +97,8 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     central->setFixedSize(ClientWidth, ClientHeight);
+    // The usual control font; the controls inherit it unless they show another.
+    central->setFont(DesignFonts::sansSerif());
     setCentralWidget(central);
 
     buildMenus();
@@ -122,7 +125,7 @@ void Corvane::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    bar->setFont(DesignFonts::sansSerif());
+    DesignFonts::apply(bar, DesignFonts::sansSerif());
 
     auto menu = [bar](const char *name, const QString &caption) {
         QMenu *m = bar->addMenu(caption);
@@ -145,9 +148,8 @@ void Corvane::buildMenus()
         a->setChecked(checked);
         return a;
     };
-    auto separator = [](QMenu *m, const char *name) {
-        m->addSeparator()->setObjectName(QLatin1String(name));
-    };
+    auto separator
+        = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(QLatin1String(name)); };
     auto command = [bar](const char *name, const QString &caption) {
         QAction *a = bar->addAction(caption);
         a->setObjectName(QLatin1String(name));
@@ -226,7 +228,7 @@ void Corvane::buildSetupPanel(QWidget *central)
         auto *button = new QRadioButton(caption, panel);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(168, top, 73, 17);
-        button->setFont(font);
+        DesignFonts::apply(button, font);
         button->setEnabled(enabled);
         return button;
     };
@@ -240,7 +242,7 @@ void Corvane::buildSetupPanel(QWidget *central)
     m_startGameButton = new QPushButton(QStringLiteral("START"), panel);
     m_startGameButton->setObjectName(QStringLiteral("StartGameButton"));
     m_startGameButton->setGeometry(136, 152, 53, 22);
-    m_startGameButton->setFont(font);
+    DesignFonts::apply(m_startGameButton, font);
 }
 
 void Corvane::buildTurnOrderPanel(QWidget *central)
@@ -251,16 +253,16 @@ void Corvane::buildTurnOrderPanel(QWidget *central)
     // Shape1 reaches past the panel's right edge; the panel clips it.
     m_upLefPic->addShape({QRect(1, 0, 180, 180), toQColor(Colour::buttonFace()), Qt::black});
     const QColor dotted(0x80, 0x40, 0x40);
-    m_upLefPic->addLine({QLine(9, 16, 154, 16), dotted, Qt::DotLine});   // Line15
-    m_upLefPic->addLine({QLine(80, 0, 80, 176), dotted, Qt::DotLine});   // Line16
+    m_upLefPic->addLine({QLine(9, 16, 154, 16), dotted, Qt::DotLine}); // Line15
+    m_upLefPic->addLine({QLine(80, 0, 80, 176), dotted, Qt::DotLine}); // Line16
     m_upLefPic->addLine({QLine(120, 0, 120, 176), dotted, Qt::DotLine}); // Line17
     m_upLefPic->addLine({QLine(159, 0, 159, 180), Qt::black, Qt::SolidLine}); // Line4
 
     QWidget *panel = m_upLefPic;
     const QFont bold = DesignFonts::sansSerif(true);
     const QFont font = DesignFonts::sansSerif();
-    makeLabel(panel, QStringLiteral("Label8"), QStringLiteral("Player"), QRect(16, 2, 65, 17),
-              bold, Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(panel, QStringLiteral("Label8"), QStringLiteral("Player"), QRect(16, 2, 65, 17), bold,
+              Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(panel, QStringLiteral("Label10"), QStringLiteral("Res"), QRect(80, 2, 41, 17), bold,
               Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(panel, QStringLiteral("Label9"), QStringLiteral("Inf"), QRect(121, 1, 41, 17), bold,
@@ -309,8 +311,8 @@ void Corvane::buildPlayerTable(QWidget *central)
         {"Label12", "Costs", QRect(0, 408, 65, 18), true},
     };
     for (const Heading &h : headings) {
-        DesignLabel *label = makeLabel(central, QLatin1String(h.name), QLatin1String(h.caption),
-                                       h.geometry, font);
+        DesignLabel *label
+            = makeLabel(central, QLatin1String(h.name), QLatin1String(h.caption), h.geometry, font);
         if (h.wraps) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
@@ -355,7 +357,7 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.Race->setInsertPolicy(QComboBox::NoInsert);
         c.Race->setEditText(QStringLiteral("Race"));
         c.Race->setGeometry(raceLeft[idx], 205, 59, 21);
-        c.Race->setFont(font);
+        DesignFonts::apply(c.Race, font);
         c.Race->setAccessibleName(tr("Player %1 race").arg(i));
 
         auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
@@ -380,9 +382,8 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.DockScroll->setAccessibleName(tr("Player %1 space docks").arg(i));
 
         const int docksLeft = i == 8 ? 483 : i == 9 ? 539 : i == 10 ? 595 : x + 16;
-        c.SpaceDocks = makeLabel(central, arrayName("SpaceDocks", i),
-                                 numberText(setup.SpaceDocks), QRect(docksLeft, 295, 17, 17),
-                                 font, centred);
+        c.SpaceDocks = makeLabel(central, arrayName("SpaceDocks", i), numberText(setup.SpaceDocks),
+                                 QRect(docksLeft, 295, 17, 17), font, centred);
         c.SpaceDocks->setAccessibleDescription(tr("Player %1 space docks").arg(i));
 
         // The check boxes are only as wide as their box, so they show no caption.
@@ -437,9 +438,9 @@ void Corvane::Form_Load()
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerControls &c = m_player[static_cast<std::size_t>(i)];
         for (int r = 0; r < BasicRaceCount; ++r)
-            c.Race->addItem(QString::fromUtf8(RaceTable[static_cast<std::size_t>(r)].name.data(),
-                                              static_cast<qsizetype>(
-                                                  RaceTable[static_cast<std::size_t>(r)].name.size())));
+            c.Race->addItem(QString::fromUtf8(
+                RaceTable[static_cast<std::size_t>(r)].name.data(),
+                static_cast<qsizetype>(RaceTable[static_cast<std::size_t>(r)].name.size())));
         // An item added to an empty list becomes current; the list keeps showing "Race".
         c.Race->setCurrentIndex(-1);
         c.Race->setEditText(QStringLiteral("Race"));
@@ -498,9 +499,9 @@ void Corvane::ArrangePlayerColumns()
         c.RaceLabel->setGeometry(x, c.RaceLabel->y(), col.width - 1, c.RaceLabel->height());
         c.Race->setGeometry(x + 1, c.Race->y(), col.width - 2, c.Race->height());
         c.StatLine->move(x, c.StatLine->y());
-        for (DesignLabel *label : {c.PlayerResources, c.PlayerInfluence, c.PlayerPlanets,
-                                   c.PlayerCredits, c.PlayerGreenTech, c.PlayerBlueTech,
-                                   c.PlayerRedTech, c.PlayerYellowTech})
+        for (DesignLabel *label :
+             {c.PlayerResources, c.PlayerInfluence, c.PlayerPlanets, c.PlayerCredits,
+              c.PlayerGreenTech, c.PlayerBlueTech, c.PlayerRedTech, c.PlayerYellowTech})
             label->move(x + h - 20, label->y());
         c.SpaceDocks->move(x + h - 17, c.SpaceDocks->y());
         c.DockScroll->move(x + h - 1, c.DockScroll->y());

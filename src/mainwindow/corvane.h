@@ -104,7 +104,7 @@ private:
     GameModel m_game;
     std::vector<PlanetRecord> m_catalogue;
 
-    std::array<PlayerControls, GameModel::MaxPlayers + 1> m_player{}; // 1..10 are used
+    std::array<PlayerControls, GameModel::MaxPlayers + 1> m_player {}; // 1..10 are used
 
     DrawnPanel *m_gameSetupPic = nullptr;
     DrawnPanel *m_upLefPic = nullptr;

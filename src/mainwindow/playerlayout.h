@@ -9,8 +9,8 @@ namespace PlayerLayout {
 struct Column
 {
     int width; // Int(560 / N)
-    int left;  // Int(560 / N * (i - 1)) + 80: the quotient is multiplied before rounding down
-    int half;  // Int(280 / N)
+    int left; // Int(560 / N * (i - 1)) + 80: the quotient is multiplied before rounding down
+    int half; // Int(280 / N)
 };
 
 // Player i = 1..N of N players.

@@ -12,9 +12,12 @@ struct DesignColours
     Colour nameBack, nameFore, tradeBack, tradeFore;
 };
 
-constexpr Colour rgb(std::uint32_t value) { return Colour::fromRgb(value); }
+constexpr Colour rgb(std::uint32_t value)
+{
+    return Colour::fromRgb(value);
+}
 
-constexpr std::array<DesignColours, 11> designColours{{
+constexpr std::array<DesignColours, 11> designColours {{
     {}, // slot 0 has no colours
     {rgb(0xFF8000), Colour::windowText(), rgb(0xFF8000), rgb(0x000000)},
     {rgb(0xFFFFFF), Colour::windowText(), rgb(0xFFFFFF), rgb(0x000000)},
@@ -68,7 +71,7 @@ GameModel::GameModel()
 void GameModel::installCatalogue(const std::vector<PlanetRecord> &catalogue)
 {
     assert(catalogue.size() <= Planets.size());
-    Planets.fill(PlanetRecord{});
+    Planets.fill(PlanetRecord {});
     const std::size_t count = std::min(catalogue.size(), Planets.size());
     std::copy_n(catalogue.begin(), count, Planets.begin());
     for (std::size_t p = 0; p < count; ++p)

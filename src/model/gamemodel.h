@@ -22,17 +22,17 @@
 // computed and shown exactly instead of wrapping round.
 struct PlayerRecord
 {
-    std::string Name;      // full name as typed in the identity dialog; UTF-8
-    int Resources = 0;     // shown in the Resources column
-    int ResourceSum = 0;   // resources of the planets held (with Sarween Tools); base of the credits
-    int Influence = 0;     // shown in the Influence column, ranks the turn order
-    int InfluenceSum = 0;  // influence of the planets held, before bonuses
-    int PlanetsHeld = 0;   // planets whose Owner is this slot; slot 0: planets nobody holds
-    int RedCost = 30;      // base technology costs; Jol-Nar pays red 40, the others 20
+    std::string Name; // full name as typed in the identity dialog; UTF-8
+    int Resources = 0; // shown in the Resources column
+    int ResourceSum = 0; // resources of the planets held (with Sarween Tools); base of the credits
+    int Influence = 0; // shown in the Influence column, ranks the turn order
+    int InfluenceSum = 0; // influence of the planets held, before bonuses
+    int PlanetsHeld = 0; // planets whose Owner is this slot; slot 0: planets nobody holds
+    int RedCost = 30; // base technology costs; Jol-Nar pays red 40, the others 20
     int BlueCost = 30;
     int YellowCost = 30;
     int GreenCost = 30;
-    int RedDiscount = 0;   // from held planets of the red specialty, never above RedCost
+    int RedDiscount = 0; // from held planets of the red specialty, never above RedCost
     int BlueDiscount = 0;
     int GreenDiscount = 0; // there is no yellow specialty, so no yellow discount
 };
@@ -47,11 +47,11 @@ enum Specialty : std::uint8_t {
 
 struct PlanetRecord
 {
-    std::string Name;           // exactly as in the planet list (blanks and case kept); UTF-8
+    std::string Name; // exactly as in the planet list (blanks and case kept); UTF-8
     std::uint8_t Resources = 0; // 0..255
     std::uint8_t Influence = 0; // 0..255
     std::uint8_t Specialty = NoSpecialty;
-    std::uint8_t Owner = 0;     // 0 = nobody (neutral), 1..10 = players
+    std::uint8_t Owner = 0; // 0 = nobody (neutral), 1..10 = players
 
     bool operator==(const PlanetRecord &) const = default;
 };
@@ -60,19 +60,19 @@ struct PlanetRecord
 // colours as shown, the technology boxes and the space docks.
 struct PlayerSetup
 {
-    std::string Race = "Race";  // the race label's caption; "Race" until one is chosen
-    bool Named = false;         // true once the identity dialog has set Name, even to ""
-    std::string ShortName;      // the trade panel label's caption ("PL 1" ... "PL10" by design)
-    Colour NameFore;            // colours of the player's name label
+    std::string Race = "Race"; // the race label's caption; "Race" until one is chosen
+    bool Named = false; // true once the identity dialog has set Name, even to ""
+    std::string ShortName; // the trade panel label's caption ("PL 1" ... "PL10" by design)
+    Colour NameFore; // colours of the player's name label
     Colour NameBack;
-    Colour TradeFore;           // colours of the player's trade panel label
+    Colour TradeFore; // colours of the player's trade panel label
     Colour TradeBack;
-    int Enviro = 0;             // check box values: 0 clear, 1 ticked, 2 greyed; nonzero = ticked
+    int Enviro = 0; // check box values: 0 clear, 1 ticked, 2 greyed; nonzero = ticked
     int SarweenTools = 0;
     int Micro = 0;
     bool SarweenToolsEnabled = false; // depends on the order of clicks, so it is state
     bool MicroEnabled = false;
-    int SpaceDocks = 1;         // 0..10; the dock scroll bar's value is 10 - SpaceDocks
+    int SpaceDocks = 1; // 0..10; the dock scroll bar's value is 10 - SpaceDocks
 
     bool operator==(const PlayerSetup &) const = default;
 };
@@ -80,11 +80,11 @@ struct PlayerSetup
 // The laws and house rules: each is in force exactly while its menu item is checked.
 struct Laws
 {
-    bool LabourUnion = false;           // "Labour Union"
-    bool TavrinHouseRules = false;      // "Tavrin house rules"
-    bool EconomicIndependance = false;  // "Economic Independance"
-    bool FreeTrade = false;             // "Free Trade"
-    bool TradeRestrictions = false;     // "Trade Restrictions"
+    bool LabourUnion = false; // "Labour Union"
+    bool TavrinHouseRules = false; // "Tavrin house rules"
+    bool EconomicIndependance = false; // "Economic Independance"
+    bool FreeTrade = false; // "Free Trade"
+    bool TradeRestrictions = false; // "Trade Restrictions"
 
     bool operator==(const Laws &) const = default;
 };
@@ -95,9 +95,9 @@ enum class GameType : std::uint8_t { Normal, Expansion, Custom };
 struct GameModel
 {
     static constexpr int MaxPlayers = 10;
-    static constexpr int PlayerSlots = 13;   // 0 neutral, 1..10 players, 11 and 12 unused
+    static constexpr int PlayerSlots = 13; // 0 neutral, 1..10 players, 11 and 12 unused
     static constexpr int PlanetSlots = 101;
-    static constexpr int AllPlanets = 20;    // PanelPlayer value of the All planets view
+    static constexpr int AllPlanets = 20; // PanelPlayer value of the All planets view
 
     GameModel();
 
@@ -105,13 +105,13 @@ struct GameModel
     std::array<PlanetRecord, PlanetSlots> Planets;
     TradeMatrix Trade; // the game's TradeMatrix
 
-    int PlayerCount = 6;        // players in the game, 2..10
-    int PlanetCount = 0;        // planets loaded, 0..101
-    int AgreementCount = 0;     // trade agreements in play
-    int TradeState = 0;         // two-click trade selection, 0 = idle
-    int TradeFirstPlayer = 0;   // the player picked first in that selection
-    int NamedPlayer = 0;        // the player the identity dialog edits
-    std::string NotesText;      // the notes window's text
+    int PlayerCount = 6; // players in the game, 2..10
+    int PlanetCount = 0; // planets loaded, 0..101
+    int AgreementCount = 0; // trade agreements in play
+    int TradeState = 0; // two-click trade selection, 0 = idle
+    int TradeFirstPlayer = 0; // the player picked first in that selection
+    int NamedPlayer = 0; // the player the identity dialog edits
+    std::string NotesText; // the notes window's text
 
     // Cost modifiers: 15 means no change, 0..30 gives -15..+15.
     std::int16_t GreenModifier = 15;
@@ -120,12 +120,12 @@ struct GameModel
     std::int16_t RedModifier = 15;
 
     int PanelPlayer = AllPlanets; // whose planets the planet panel lists: 0, 1..10 or 20
-    int PanelPosition = 0;        // the planet panel's scroll position
-    int NoTradeFirst = 0;         // the pair barred from trading; 0 = no player
+    int PanelPosition = 0; // the planet panel's scroll position
+    int NoTradeFirst = 0; // the pair barred from trading; 0 = no player
     int NoTradeSecond = 0;
     bool ExpansionListed = false; // "Mentak" and "Yssaril" are in the race lists
     GameType Type = GameType::Normal;
-    bool Started = false;         // false in set-up, true once START was pressed
+    bool Started = false; // false in set-up, true once START was pressed
 
     std::array<PlayerSetup, PlayerSlots> Setup; // slots 1..10 are used
     Laws Law;

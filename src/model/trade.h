@@ -41,5 +41,5 @@ private:
     // Cell (i, j) lies at i + 11 * j.
     static constexpr int index(int i, int j) { return i + Size * j; }
 
-    std::array<std::int16_t, Size * Size> m_cells{};
+    std::array<std::int16_t, Size * Size> m_cells {};
 };

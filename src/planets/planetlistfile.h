@@ -22,7 +22,8 @@ QString locate();
 PlanetListResult read(const QString &path);
 
 // The full message for a failed read, naming the file's full path and the line:
-// "The planet list /opt/qm/Original.pln cannot be used:\nline 17: influence 300 is outside 0 to 255"
+// "The planet list /opt/qm/Original.pln cannot be used:\nline 17: influence 300 is outside 0 to
+// 255"
 QString message(const QString &path, const PlanetListResult &result);
 
 } // namespace PlanetListFile

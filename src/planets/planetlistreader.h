@@ -11,8 +11,8 @@
 struct PlanetListResult
 {
     std::vector<PlanetRecord> planets; // every Owner is 0
-    QString error;                     // empty when the list can be used
-    int errorLine = 0;                 // 1-based line the error is on; 0 for the whole file
+    QString error; // empty when the list can be used
+    int errorLine = 0; // 1-based line the error is on; 0 for the whole file
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -63,6 +63,8 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     DesignFonts::load();
     setObjectName(QStringLiteral("InvasionPic"));
     resize(172, 180);
+    // The planet rows inherit their font from the panel.
+    setFont(DesignFonts::arial(false, 8.25));
 
     addShape({QRect(-20, 0, 192, 180), normalBack()});
     // Grey lines take the colour of disabled (greyed) text, the desktop's grey text.
@@ -77,7 +79,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
               auto *label = new DesignLabel(caption, this);
               label->setObjectName(QStringLiteral("InvasionPlayer(%1)").arg(index));
               label->setGeometry(0, ownerTop(index), OwnerWidth, OwnerHeight);
-              label->setFont(font);
+              DesignFonts::apply(label, font);
               label->setAlignment(Qt::AlignCenter);
               label->setColours(back, normalText());
               m_owners[std::size_t(index)] = label;
@@ -92,14 +94,14 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     for (int row = 0; row < Rows; ++row) {
         auto *name = new DesignLabel(QString(), this);
         name->setObjectName(QStringLiteral("InvasionPlanet(%1)").arg(row));
-        name->setFont(DesignFonts::arial(false, 8.25));
+        DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setAccessibleDescription(QStringLiteral("Row %1 planet").arg(row + 1));
         m_names[std::size_t(row)] = name;
 
         auto *resInf = new DesignLabel(QString(), this);
         resInf->setObjectName(QStringLiteral("InvasionResInf(%1)").arg(row));
-        resInf->setFont(DesignFonts::arial(false, 8.25));
+        DesignFonts::apply(resInf, DesignFonts::arial(false, 8.25));
         resInf->move(ResInfLeft, resInfTop(row));
         resInf->setAccessibleDescription(
             QStringLiteral("Row %1 resources and influence").arg(row + 1));

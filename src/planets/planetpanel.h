@@ -23,9 +23,9 @@ public:
 
     // index 0 "Neutral", 1..10 the players, 20 "All planets"
     DesignLabel *ownerLabel(int index) const;
-    DesignLabel *planetName(int row) const;   // InvasionPlanet(row), row 0..11
+    DesignLabel *planetName(int row) const; // InvasionPlanet(row), row 0..11
     DesignLabel *resourceInfluence(int row) const; // InvasionResInf(row)
-    QScrollBar *scroller() const;             // PlanetScroller
+    QScrollBar *scroller() const; // PlanetScroller
 
     // The planet slot a row shows, or EmptyRow.
     int rowTag(int row) const;
@@ -42,9 +42,9 @@ public:
     static QColor specialtyColour(int specialty);
 
 private:
-    std::array<DesignLabel *, 21> m_owners{}; // 0..10 and 20 are used
-    std::array<DesignLabel *, Rows> m_names{};
-    std::array<DesignLabel *, Rows> m_resInf{};
-    std::array<int, Rows> m_tags{};
+    std::array<DesignLabel *, 21> m_owners {}; // 0..10 and 20 are used
+    std::array<DesignLabel *, Rows> m_names {};
+    std::array<DesignLabel *, Rows> m_resInf {};
+    std::array<int, Rows> m_tags {};
     QScrollBar *m_scroller = nullptr;
 };

@@ -8,12 +8,12 @@
 struct RaceInfo
 {
     std::string_view name;
-    bool enviroComp;                           // Enviro Comp. is ticked when chosen
+    bool enviroComp; // Enviro Comp. is ticked when chosen
     std::array<std::string_view, 3> homePlanets; // empty entries are unused
-    int red, blue, yellow, green;              // technology costs
+    int red, blue, yellow, green; // technology costs
 };
 
-inline constexpr std::array<RaceInfo, 8> RaceTable{{
+inline constexpr std::array<RaceInfo, 8> RaceTable {{
     {"Federation", true, {"Jord"}, 30, 30, 30, 30},
     {"Hacan", true, {"Kamdorn", "Hercant", "Arretze"}, 30, 30, 30, 30},
     {"Jol-Nar", true, {"Jol", "Nar"}, 40, 20, 20, 20},

@@ -19,18 +19,18 @@ TradePanel::TradePanel(QWidget *parent)
     m_tradeNumber->setObjectName(QStringLiteral("TradeNumber"));
     m_tradeNumber->setGeometry(28, 2, 193, 19);
     m_tradeNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_tradeNumber->setFont(font);
+    DesignFonts::apply(m_tradeNumber, font);
     m_tradeNumber->setAccessibleDescription(tr("Trade agreements in play"));
 
     m_add = new QPushButton(QStringLiteral("Add"), this);
     m_add->setObjectName(QStringLiteral("AddTAbutton"));
     m_add->setGeometry(230, 16, 65, 25);
-    m_add->setFont(font);
+    DesignFonts::apply(m_add, font);
 
     m_remove = new QPushButton(QStringLiteral("Remove"), this);
     m_remove->setObjectName(QStringLiteral("RemoveTAButton"));
     m_remove->setGeometry(230, 48, 65, 25);
-    m_remove->setFont(font);
+    DesignFonts::apply(m_remove, font);
 
     // The information label has no font of its own in the design, so it shows the
     // window's default font.
@@ -39,7 +39,7 @@ TradePanel::TradePanel(QWidget *parent)
     m_info->setGeometry(220, 112, 73, 57);
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_info->setWordWrap(true);
-    m_info->setFont(DesignFonts::smallFonts());
+    DesignFonts::apply(m_info, DesignFonts::smallFonts());
     m_info->setAccessibleDescription(tr("Trade information"));
 
     const QFont bold = DesignFonts::sansSerif(true);
@@ -51,7 +51,7 @@ TradePanel::TradePanel(QWidget *parent)
         const int row = (slot - 1) % 5;
         label->setGeometry(column == 0 ? 64 : 136, 48 + 24 * row, 30, 18);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(bold);
+        DesignFonts::apply(label, bold);
         label->setFlatFrame(true);
         label->setColours(design.TradeBack, design.TradeFore);
         label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));

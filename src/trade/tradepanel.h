@@ -18,15 +18,15 @@ public:
     explicit TradePanel(QWidget *parent = nullptr);
 
     DesignLabel *tradeNumber() const { return m_tradeNumber; } // TradeNumber
-    DesignLabel *info() const { return m_info; }               // TInfo
-    QPushButton *addButton() const { return m_add; }           // AddTAbutton
-    QPushButton *removeButton() const { return m_remove; }     // RemoveTAButton
-    DesignLabel *player(int slot) const;                       // TradePlayer(1..10)
+    DesignLabel *info() const { return m_info; } // TInfo
+    QPushButton *addButton() const { return m_add; } // AddTAbutton
+    QPushButton *removeButton() const { return m_remove; } // RemoveTAButton
+    DesignLabel *player(int slot) const; // TradePlayer(1..10)
 
 private:
     DesignLabel *m_tradeNumber = nullptr;
     DesignLabel *m_info = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_remove = nullptr;
-    std::array<DesignLabel *, 11> m_players{}; // 1..10 are used
+    std::array<DesignLabel *, 11> m_players {}; // 1..10 are used
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QWidget>
 
 namespace DesignFonts {
 
@@ -25,8 +26,8 @@ void load()
     loaded = true;
 
     // The bitmap faces of fonts-wine; a missing file just leaves the substitutes.
-    for (const char *file : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
-                             "/usr/share/wine/fonts/small_fonts.ttf"}) {
+    for (const char *file :
+         {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/small_fonts.ttf"}) {
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
@@ -35,7 +36,8 @@ void load()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
                                {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+                                QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -62,6 +64,12 @@ QFont arial(bool bold, double points)
 QFont arialNarrow(bool bold, double points)
 {
     return makeFont(QStringLiteral("Arial Narrow"), bold, points);
+}
+
+void apply(QWidget *widget, const QFont &font)
+{
+    if (widget->font() != font)
+        widget->setFont(font);
 }
 
 QFont comic(bool bold, double points)

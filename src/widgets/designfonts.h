@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 // The fonts of the window designs, mapped to what Debian ships: "MS Sans Serif"
 // and "Small Fonts" are the bitmap faces of fonts-wine (outside fontconfig's path,
 // so they are registered here), "Arial" and "Arial Narrow" resolve to Liberation
@@ -13,10 +15,15 @@ namespace DesignFonts {
 // Registers the faces and substitutions. Cheap after the first call.
 void load();
 
-QFont smallFonts();                                      // "Small Fonts" 6.75 pt
+QFont smallFonts(); // "Small Fonts" 6.75 pt
 QFont sansSerif(bool bold = false, double points = 8.25); // "MS Sans Serif"
-QFont arial(bool bold = false, double points = 8.25);     // "Arial"
+QFont arial(bool bold = false, double points = 8.25); // "Arial"
 QFont arialNarrow(bool bold = false, double points = 8.25); // "Arial Narrow"
-QFont comic(bool bold = false, double points = 8.25);     // "Comic Sans MS"
+QFont comic(bool bold = false, double points = 8.25); // "Comic Sans MS"
+
+// Gives a control its design font. A control that already inherits that font
+// from its container is left alone: setting a font costs a resolve and an event
+// for every child, and a window of the designs has hundreds of controls.
+void apply(QWidget *widget, const QFont &font);
 
 } // namespace DesignFonts

@@ -37,8 +37,8 @@ void DrawnPanel::paintDesign(QPainter &painter) const
         painter.setPen(QPen(shape.outline, 1));
         painter.setBrush(shape.fill ? QBrush(*shape.fill) : QBrush(Qt::NoBrush));
         // Half-pixel inset keeps the one-pixel outline crisp inside the rectangle.
-        painter.drawRoundedRect(QRectF(shape.rect).adjusted(0.5, 0.5, -0.5, -0.5),
-                                CornerRadius, CornerRadius);
+        painter.drawRoundedRect(QRectF(shape.rect).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius,
+                                CornerRadius);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

@@ -20,8 +20,7 @@ class TestCorvane : public QObject
     Q_OBJECT
 
 private:
-    template<typename T = QWidget>
-    static T *control(const Corvane &window, const QString &name)
+    template<typename T = QWidget> static T *control(const Corvane &window, const QString &name)
     {
         T *w = window.findChild<T *>(name);
         if (!w)
@@ -58,28 +57,49 @@ void TestCorvane::captions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("name label 1") << "PlayerName(1)" << "Player 1";
-    QTest::newRow("name label 10 has no space") << "PlayerName(10)" << "Player10";
-    QTest::newRow("trade label 9") << "TradePlayer(9)" << "PL 9";
-    QTest::newRow("trade label 10 has no space") << "TradePlayer(10)" << "PL10";
-    QTest::newRow("planet panel label 10 keeps its space") << "InvasionPlayer(10)" << "Player 10";
-    QTest::newRow("neutral owner") << "InvasionPlayer(0)" << "Neutral";
-    QTest::newRow("all planets") << "InvasionPlayer(20)" << "All planets";
-    QTest::newRow("count sentence") << "TradeNumber" << "There are no Trade Agreements in play.";
+    QTest::newRow("name label 1") << "PlayerName(1)"
+                                  << "Player 1";
+    QTest::newRow("name label 10 has no space") << "PlayerName(10)"
+                                                << "Player10";
+    QTest::newRow("trade label 9") << "TradePlayer(9)"
+                                   << "PL 9";
+    QTest::newRow("trade label 10 has no space") << "TradePlayer(10)"
+                                                 << "PL10";
+    QTest::newRow("planet panel label 10 keeps its space") << "InvasionPlayer(10)"
+                                                           << "Player 10";
+    QTest::newRow("neutral owner") << "InvasionPlayer(0)"
+                                   << "Neutral";
+    QTest::newRow("all planets") << "InvasionPlayer(20)"
+                                 << "All planets";
+    QTest::newRow("count sentence") << "TradeNumber"
+                                    << "There are no Trade Agreements in play.";
     QTest::newRow("trade information starts on its second line")
-        << "TInfo" << "\r\nPress Add to make a Trade Agreement";
-    QTest::newRow("start button") << "StartGameButton" << "START";
-    QTest::newRow("set-up heading") << "SetupLabel" << "Game Setup";
-    QTest::newRow("credits heading") << "Label3" << "Receive Credits";
-    QTest::newRow("ranking heading") << "Label8" << "Player";
-    QTest::newRow("ranking row") << "PolPlay(10)" << "Player";
-    QTest::newRow("ranking resources") << "PRes(4)" << "0";
-    QTest::newRow("race label") << "RaceLabel(2)" << "Race";
-    QTest::newRow("space docks") << "SpaceDocks(6)" << "1";
-    QTest::newRow("credits") << "PlayerCredits(3)" << "0";
-    QTest::newRow("green cost") << "PlayerGreenTech(5)" << "30";
-    QTest::newRow("yellow cost") << "PlayerYellowTech(1)" << "30";
-    QTest::newRow("expansion option") << "OptionExpand" << "Expansion";
+        << "TInfo"
+        << "\r\nPress Add to make a Trade Agreement";
+    QTest::newRow("start button") << "StartGameButton"
+                                  << "START";
+    QTest::newRow("set-up heading") << "SetupLabel"
+                                    << "Game Setup";
+    QTest::newRow("credits heading") << "Label3"
+                                     << "Receive Credits";
+    QTest::newRow("ranking heading") << "Label8"
+                                     << "Player";
+    QTest::newRow("ranking row") << "PolPlay(10)"
+                                 << "Player";
+    QTest::newRow("ranking resources") << "PRes(4)"
+                                       << "0";
+    QTest::newRow("race label") << "RaceLabel(2)"
+                                << "Race";
+    QTest::newRow("space docks") << "SpaceDocks(6)"
+                                 << "1";
+    QTest::newRow("credits") << "PlayerCredits(3)"
+                             << "0";
+    QTest::newRow("green cost") << "PlayerGreenTech(5)"
+                                << "30";
+    QTest::newRow("yellow cost") << "PlayerYellowTech(1)"
+                                 << "30";
+    QTest::newRow("expansion option") << "OptionExpand"
+                                      << "Expansion";
 }
 
 void TestCorvane::captions()
@@ -98,12 +118,18 @@ void TestCorvane::playerColours_data()
     QTest::addColumn<QColor>("tradeBack");
     QTest::addColumn<QColor>("tradeFore");
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    QTest::newRow("1 orange") << 1 << QColor(QRgb(0xFF8000)) << windowText << QColor(QRgb(0xFF8000)) << QColor(Qt::black);
-    QTest::newRow("3 green name, yellow trade") << 3 << QColor(QRgb(0x00FF00)) << windowText << QColor(QRgb(0xFFFF00)) << QColor(Qt::black);
-    QTest::newRow("4 black") << 4 << QColor(QRgb(0x000000)) << QColor(Qt::white) << QColor(QRgb(0x000000)) << QColor(Qt::white);
-    QTest::newRow("7 teal name, grey trade") << 7 << QColor(QRgb(0x008080)) << QColor(Qt::white) << QColor(QRgb(0x808080)) << QColor(Qt::white);
-    QTest::newRow("8 magenta") << 8 << QColor(QRgb(0xFF00FF)) << QColor(Qt::black) << QColor(QRgb(0xFF00FF)) << QColor(Qt::black);
-    QTest::newRow("10 red") << 10 << QColor(QRgb(0xFF0000)) << QColor(Qt::white) << QColor(QRgb(0xFF0000)) << QColor(Qt::white);
+    QTest::newRow("1 orange") << 1 << QColor(QRgb(0xFF8000)) << windowText << QColor(QRgb(0xFF8000))
+                              << QColor(Qt::black);
+    QTest::newRow("3 green name, yellow trade")
+        << 3 << QColor(QRgb(0x00FF00)) << windowText << QColor(QRgb(0xFFFF00)) << QColor(Qt::black);
+    QTest::newRow("4 black") << 4 << QColor(QRgb(0x000000)) << QColor(Qt::white)
+                             << QColor(QRgb(0x000000)) << QColor(Qt::white);
+    QTest::newRow("7 teal name, grey trade") << 7 << QColor(QRgb(0x008080)) << QColor(Qt::white)
+                                             << QColor(QRgb(0x808080)) << QColor(Qt::white);
+    QTest::newRow("8 magenta") << 8 << QColor(QRgb(0xFF00FF)) << QColor(Qt::black)
+                               << QColor(QRgb(0xFF00FF)) << QColor(Qt::black);
+    QTest::newRow("10 red") << 10 << QColor(QRgb(0xFF0000)) << QColor(Qt::white)
+                            << QColor(QRgb(0xFF0000)) << QColor(Qt::white);
 }
 
 void TestCorvane::playerColours()
@@ -132,25 +158,46 @@ void TestCorvane::menuItems_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("new game") << "new" << "New Game" << false << false << QKeySequence();
-    QTest::newRow("load game") << "LGame" << "Load Game" << false << false << QKeySequence(Qt::Key_F1);
-    QTest::newRow("save game") << "SGame" << "Save Game" << false << false << QKeySequence(Qt::Key_F2);
-    QTest::newRow("load planet list") << "LoadPlanButton" << "Load Planet List" << false << false << QKeySequence();
-    QTest::newRow("exit") << "Quit" << "E&xit" << true << false << QKeySequence(Qt::CTRL | Qt::Key_X);
-    QTest::newRow("sound checked but unavailable") << "MenuSound" << "Sound" << false << true << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("house rules") << "MenuTavrin" << "Tavrin house rules" << true << false << QKeySequence();
-    QTest::newRow("notes command") << "Notes" << "&Notes" << true << false << QKeySequence();
-    QTest::newRow("dice command") << "Dice" << "&Dice Roller" << true << false << QKeySequence();
-    QTest::newRow("standard chart") << "Stech" << "Standard" << true << false << QKeySequence(Qt::Key_F5);
-    QTest::newRow("expansion chart") << "HTech" << "Hope's End" << true << false << QKeySequence(Qt::Key_F6);
-    QTest::newRow("modifiers") << "MenuTechMod" << "Tech Modifiers" << true << false << QKeySequence();
-    QTest::newRow("labour union") << "MenuLabour" << "Labour Union" << true << false << QKeySequence();
-    QTest::newRow("subsidized studies") << "MenuStudies" << "Subsidized Studies" << false << false << QKeySequence();
-    QTest::newRow("economic independance") << "Tres" << "Economic Independance" << true << false << QKeySequence();
-    QTest::newRow("free trade") << "TFree" << "Free Trade" << true << false << QKeySequence();
-    QTest::newRow("trade restrictions") << "TRestr" << "Trade Restrictions" << true << false << QKeySequence();
-    QTest::newRow("trade stop") << "TStop" << "Trade Stop" << true << false << QKeySequence();
-    QTest::newRow("about command") << "About" << "&About" << true << false << QKeySequence();
+    QTest::newRow("new game") << "new"
+                              << "New Game" << false << false << QKeySequence();
+    QTest::newRow("load game") << "LGame"
+                               << "Load Game" << false << false << QKeySequence(Qt::Key_F1);
+    QTest::newRow("save game") << "SGame"
+                               << "Save Game" << false << false << QKeySequence(Qt::Key_F2);
+    QTest::newRow("load planet list") << "LoadPlanButton"
+                                      << "Load Planet List" << false << false << QKeySequence();
+    QTest::newRow("exit") << "Quit"
+                          << "E&xit" << true << false << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("sound checked but unavailable")
+        << "MenuSound"
+        << "Sound" << false << true << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("house rules") << "MenuTavrin"
+                                 << "Tavrin house rules" << true << false << QKeySequence();
+    QTest::newRow("notes command") << "Notes"
+                                   << "&Notes" << true << false << QKeySequence();
+    QTest::newRow("dice command") << "Dice"
+                                  << "&Dice Roller" << true << false << QKeySequence();
+    QTest::newRow("standard chart") << "Stech"
+                                    << "Standard" << true << false << QKeySequence(Qt::Key_F5);
+    QTest::newRow("expansion chart") << "HTech"
+                                     << "Hope's End" << true << false << QKeySequence(Qt::Key_F6);
+    QTest::newRow("modifiers") << "MenuTechMod"
+                               << "Tech Modifiers" << true << false << QKeySequence();
+    QTest::newRow("labour union") << "MenuLabour"
+                                  << "Labour Union" << true << false << QKeySequence();
+    QTest::newRow("subsidized studies") << "MenuStudies"
+                                        << "Subsidized Studies" << false << false << QKeySequence();
+    QTest::newRow("economic independance")
+        << "Tres"
+        << "Economic Independance" << true << false << QKeySequence();
+    QTest::newRow("free trade") << "TFree"
+                                << "Free Trade" << true << false << QKeySequence();
+    QTest::newRow("trade restrictions") << "TRestr"
+                                        << "Trade Restrictions" << true << false << QKeySequence();
+    QTest::newRow("trade stop") << "TStop"
+                                << "Trade Stop" << true << false << QKeySequence();
+    QTest::newRow("about command") << "About"
+                                   << "&About" << true << false << QKeySequence();
 }
 
 void TestCorvane::menuItems()
@@ -181,9 +228,9 @@ void TestCorvane::unavailableShortcutsDoNothing()
     QCOMPARE(standard.count(), 1);
 
     for (const auto &[name, key, modifiers] :
-         {std::tuple{"LGame", Qt::Key_F1, Qt::NoModifier},
-          std::tuple{"SGame", Qt::Key_F2, Qt::NoModifier},
-          std::tuple{"MenuSound", Qt::Key_S, Qt::ControlModifier}}) {
+         {std::tuple {"LGame", Qt::Key_F1, Qt::NoModifier},
+          std::tuple {"SGame", Qt::Key_F2, Qt::NoModifier},
+          std::tuple {"MenuSound", Qt::Key_S, Qt::ControlModifier}}) {
         auto *action = control<QAction>(window, QLatin1String(name));
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keyClick(&window, key, modifiers);
@@ -240,7 +287,8 @@ void TestCorvane::planetRowsShowTheCatalogue()
     for (int r = 0; r < PlanetPanel::Rows; ++r) {
         QCOMPARE(panel->rowTag(r), r);
         QCOMPARE(panel->planetName(r)->text(), QStringLiteral("P%1").arg(r));
-        QCOMPARE(panel->resourceInfluence(r)->text(), QStringLiteral("%1 %2").arg(r % 4).arg(r % 3));
+        QCOMPARE(panel->resourceInfluence(r)->text(),
+                 QStringLiteral("%1 %2").arg(r % 4).arg(r % 3));
     }
     QCOMPARE(panel->scroller()->maximum(), 30 - 12);
     QCOMPARE(panel->scroller()->value(), 0);
@@ -265,11 +313,11 @@ void TestCorvane::setupPanelCoversTurnOrderAndPlanets()
     Corvane window(testCatalogue(20));
     QWidget *central = window.centralWidget();
     QWidget *setup = control(window, QStringLiteral("GameSetupPic"));
-    auto isInSetupPanel = [setup](QWidget *w) {
-        return w && (w == setup || setup->isAncestorOf(w));
-    };
+    auto isInSetupPanel
+        = [setup](QWidget *w) { return w && (w == setup || setup->isAncestorOf(w)); };
     // A planet row and a ranking row lie under the set-up panel.
-    for (const QString &name : {QStringLiteral("InvasionPlanet(3)"), QStringLiteral("PolPlay(2)")}) {
+    for (const QString &name :
+         {QStringLiteral("InvasionPlanet(3)"), QStringLiteral("PolPlay(2)")}) {
         QWidget *hidden = control(window, name);
         const QPoint centre = hidden->mapTo(central, hidden->rect().center());
         QVERIFY2(isInSetupPanel(central->childAt(centre)), qPrintable(name));

@@ -32,18 +32,34 @@ const QList<QList<QPoint>> TradeRing = {
     {{13, 89}, {61, 21}, {141, 21}, {189, 89}, {141, 157}, {61, 157}},
     {{5, 89}, {53, 29}, {133, 21}, {189, 53}, {189, 117}, {133, 157}, {53, 149}},
     {{5, 89}, {37, 37}, {101, 21}, {165, 37}, {197, 89}, {165, 141}, {101, 157}, {37, 141}},
-    {{5, 89}, {29, 45}, {93, 21}, {149, 29}, {189, 61}, {189, 109}, {149, 149}, {93, 157},
+    {{5, 89},
+     {29, 45},
+     {93, 21},
+     {149, 29},
+     {189, 61},
+     {189, 109},
+     {149, 149},
+     {93, 157},
      {29, 133}},
-    {{5, 89}, {29, 45}, {77, 21}, {125, 21}, {173, 45}, {197, 89}, {173, 133}, {125, 157},
-     {77, 157}, {29, 133}},
+    {{5, 89},
+     {29, 45},
+     {77, 21},
+     {125, 21},
+     {173, 45},
+     {197, 89},
+     {173, 133},
+     {125, 157},
+     {77, 157},
+     {29, 133}},
 };
 
 // The 22 control arrays of a player column.
 const char *const ColumnArrays[] = {
-    "PlayerName",      "StatLine",         "RaceLabel",      "Race",           "PlayerResources",
-    "PlayerInfluence", "PlayerPlanets",    "PlayerCredits",  "PlayerGreenTech", "PlayerBlueTech",
-    "PlayerRedTech",   "PlayerYellowTech", "SpaceDocks",     "DockScroll",     "Enviro",
-    "SarweenTools",    "Micro",            "PolPlay",        "PRes",           "PInf",
+    "PlayerName",      "StatLine",        "RaceLabel",     "Race",
+    "PlayerResources", "PlayerInfluence", "PlayerPlanets", "PlayerCredits",
+    "PlayerGreenTech", "PlayerBlueTech",  "PlayerRedTech", "PlayerYellowTech",
+    "SpaceDocks",      "DockScroll",      "Enviro",        "SarweenTools",
+    "Micro",           "PolPlay",         "PRes",          "PInf",
     "InvasionPlayer",  "TradePlayer",
 };
 
@@ -56,7 +72,8 @@ class TestPlayerLayout : public QObject
 private:
     QWidget *control(Corvane &window, const char *name, int index)
     {
-        auto *w = window.findChild<QWidget *>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        auto *w = window.findChild<QWidget *>(
+            QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
         if (!w)
             qFatal("no control %s(%d)", name, index);
         return w;
@@ -98,9 +115,9 @@ void TestPlayerLayout::columns()
         QCOMPARE(control(window, "RaceLabel", i)->geometry(), QRect(x, 205, w - 1, 16));
         QCOMPARE(control(window, "Race", i)->geometry(), QRect(x + 1, 205, w - 2, 21));
         QCOMPARE(control(window, "StatLine", i)->x(), x);
-        for (const char *figure : {"PlayerResources", "PlayerInfluence", "PlayerPlanets",
-                                   "PlayerCredits", "PlayerGreenTech", "PlayerBlueTech",
-                                   "PlayerRedTech", "PlayerYellowTech"})
+        for (const char *figure :
+             {"PlayerResources", "PlayerInfluence", "PlayerPlanets", "PlayerCredits",
+              "PlayerGreenTech", "PlayerBlueTech", "PlayerRedTech", "PlayerYellowTech"})
             QCOMPARE(control(window, figure, i)->x(), x + h - 20);
         QCOMPARE(control(window, "SpaceDocks", i)->x(), x + h - 17);
         QCOMPARE(control(window, "DockScroll", i)->x(), x + h - 1);

@@ -28,21 +28,22 @@ void TestGameModel::installCatalogue_everyPlanetNeutral()
     QCOMPARE(game.Planets[0].Name, std::string("Jord"));
     QCOMPARE(game.Planets[0].Specialty, std::uint8_t(BlueSpecialty));
     QCOMPARE(game.Planets[1].Owner, std::uint8_t(0));
-    QCOMPARE(game.Planets[2], PlanetRecord{});
+    QCOMPARE(game.Planets[2], PlanetRecord {});
 }
 
 void TestGameModel::installCatalogue_replacesAnEarlierOne()
 {
     GameModel game;
-    game.installCatalogue(std::vector<PlanetRecord>(GameModel::PlanetSlots, PlanetRecord{"X", 1, 1, RedSpecialty, 0}));
+    game.installCatalogue(std::vector<PlanetRecord>(GameModel::PlanetSlots,
+                                                    PlanetRecord {"X", 1, 1, RedSpecialty, 0}));
     QCOMPARE(game.PlanetCount, 101);
 
-    game.installCatalogue({PlanetRecord{"Jol", 1, 2, GreenSpecialty, 0}});
+    game.installCatalogue({PlanetRecord {"Jol", 1, 2, GreenSpecialty, 0}});
     QCOMPARE(game.PlanetCount, 1);
     QCOMPARE(game.Players[0].PlanetsHeld, 1);
     // The slots past the new catalogue hold nothing of the old one.
-    QCOMPARE(game.Planets[1], PlanetRecord{});
-    QCOMPARE(game.Planets[100], PlanetRecord{});
+    QCOMPARE(game.Planets[1], PlanetRecord {});
+    QCOMPARE(game.Planets[100], PlanetRecord {});
 }
 
 void TestGameModel::agreement_isOneCellReadBothWays()

@@ -51,6 +51,9 @@ private slots:
     void planetRowsShowTheCatalogue();
     void shortCatalogueLeavesRowsEmpty();
     void setupPanelCoversTurnOrderAndPlanets();
+    void fonts_data();
+    void fonts();
+    void assistiveTechnologyTellsControlsApart();
 };
 
 void TestCorvane::captions_data()
@@ -327,6 +330,61 @@ void TestCorvane::setupPanelCoversTurnOrderAndPlanets()
     QWidget *on = central->childAt(raceLabel->geometry().center());
     QWidget *race = control(window, QStringLiteral("Race(2)"));
     QVERIFY(on == race || race->isAncestorOf(on));
+}
+
+void TestCorvane::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("usual control font") << "PlayerResources(2)"
+                                        << "MS Sans Serif" << 8.25 << false;
+    QTest::newRow("credits are bold") << "PlayerCredits(2)"
+                                      << "MS Sans Serif" << 8.25 << true;
+    QTest::newRow("name label is bold") << "PlayerName(5)"
+                                        << "MS Sans Serif" << 8.25 << true;
+    QTest::newRow("trade information keeps the window font") << "TInfo"
+                                                             << "Small Fonts" << 6.75 << false;
+    QTest::newRow("all planets in bold Arial") << "InvasionPlayer(20)"
+                                               << "Arial" << 8.25 << true;
+    QTest::newRow("planet rows in Arial") << "InvasionPlanet(4)"
+                                          << "Arial" << 8.25 << false;
+    QTest::newRow("player owner labels") << "InvasionPlayer(3)"
+                                         << "MS Sans Serif" << 8.25 << false;
+    QTest::newRow("race list") << "Race(1)"
+                               << "MS Sans Serif" << 8.25 << false;
+}
+
+void TestCorvane::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    Corvane window(testCatalogue(20));
+    const QFont font = control(window, name)->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+}
+
+void TestCorvane::assistiveTechnologyTellsControlsApart()
+{
+    Corvane window(testCatalogue(20));
+    // Controls without visible text are named.
+    QCOMPARE(control(window, QStringLiteral("SarweenTools(3)"))->accessibleName(),
+             QStringLiteral("Player 3 Sarween Tools"));
+    QCOMPARE(control(window, QStringLiteral("DockScroll(3)"))->accessibleName(),
+             QStringLiteral("Player 3 space docks"));
+    QCOMPARE(control(window, QStringLiteral("Race(3)"))->accessibleName(),
+             QStringLiteral("Player 3 race"));
+    QCOMPARE(control(window, QStringLiteral("PlayNumScroll"))->accessibleName(),
+             QStringLiteral("Number of players"));
+    // Labels showing a figure keep their text as what is read out, and say what it is.
+    QWidget *resources = control(window, QStringLiteral("PlayerResources(3)"));
+    QCOMPARE(resources->accessibleName(), QString());
+    QCOMPARE(resources->accessibleDescription(), QStringLiteral("Player 3 resources"));
 }
 
 QTEST_MAIN(TestCorvane)

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -32,9 +33,9 @@ QString arrayName(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-QString numberText(int value)
+QString toQString(std::string_view text)
 {
-    return QString::number(value);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A label of the window at a design position.
@@ -164,8 +165,9 @@ void Corvane::buildMenus()
     separator(file, "bar1");
     item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
     separator(file, "bar2");
-    m_quit = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+    QAction *quit
+        = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
@@ -297,18 +299,19 @@ void Corvane::buildPlayerTable(QWidget *central)
         const char *caption;
         QRect geometry;
         bool wraps;
+        bool sizesItself;
     };
     const Heading headings[] = {
-        {"Label1", "Resources", QRect(0, 232, 57, 17), false},
-        {"Label2", "Influence", QRect(0, 248, 49, 17), false},
-        {"Label4", "Planets", QRect(0, 264, 57, 17), false},
-        {"Label3", "Receive Credits", QRect(0, 280, 81, 17), false},
-        {"Label7", "Space Docks", QRect(0, 301, 73, 17), false},
-        {"Label6", "Enviro Comp.", QRect(0, 322, 81, 13), false},
-        {"Label11", "Sarween Tools", QRect(0, 336, 71, 13), false},
-        {"Label13", "Micro Tech.", QRect(0, 350, 57, 13), false},
-        {"Label5", "Technology", QRect(0, 392, 65, 18), true},
-        {"Label12", "Costs", QRect(0, 408, 65, 18), true},
+        {"Label1", "Resources", QRect(0, 232, 57, 17), false, false},
+        {"Label2", "Influence", QRect(0, 248, 49, 17), false, false},
+        {"Label4", "Planets", QRect(0, 264, 57, 17), false, false},
+        {"Label3", "Receive Credits", QRect(0, 280, 81, 17), false, false},
+        {"Label7", "Space Docks", QRect(0, 301, 73, 17), false, false},
+        {"Label6", "Enviro Comp.", QRect(0, 322, 81, 13), false, true},
+        {"Label11", "Sarween Tools", QRect(0, 336, 71, 13), false, true},
+        {"Label13", "Micro Tech.", QRect(0, 350, 57, 13), false, true},
+        {"Label5", "Technology", QRect(0, 392, 65, 18), true, false},
+        {"Label12", "Costs", QRect(0, 408, 65, 18), true, false},
     };
     for (const Heading &h : headings) {
         DesignLabel *label
@@ -317,10 +320,9 @@ void Corvane::buildPlayerTable(QWidget *central)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
         }
+        if (h.sizesItself)
+            label->adjustSize();
     }
-    // The three technology headings size themselves to their text.
-    for (const char *name : {"Label6", "Label11", "Label13"})
-        central->findChild<DesignLabel *>(QLatin1String(name))->adjustSize();
 
     // Design lefts of the controls that do not follow x(i) exactly.
     constexpr int raceLeft[] = {79, 138, 198, 248, 304, 356, 417, 476, 528, 582};
@@ -382,8 +384,9 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.DockScroll->setAccessibleName(tr("Player %1 space docks").arg(i));
 
         const int docksLeft = i == 8 ? 483 : i == 9 ? 539 : i == 10 ? 595 : x + 16;
-        c.SpaceDocks = makeLabel(central, arrayName("SpaceDocks", i), numberText(setup.SpaceDocks),
-                                 QRect(docksLeft, 295, 17, 17), font, centred);
+        c.SpaceDocks
+            = makeLabel(central, arrayName("SpaceDocks", i), QString::number(setup.SpaceDocks),
+                        QRect(docksLeft, 295, 17, 17), font, centred);
         c.SpaceDocks->setAccessibleDescription(tr("Player %1 space docks").arg(i));
 
         // The check boxes are only as wide as their box, so they show no caption.
@@ -438,9 +441,7 @@ void Corvane::Form_Load()
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerControls &c = m_player[static_cast<std::size_t>(i)];
         for (int r = 0; r < BasicRaceCount; ++r)
-            c.Race->addItem(QString::fromUtf8(
-                RaceTable[static_cast<std::size_t>(r)].name.data(),
-                static_cast<qsizetype>(RaceTable[static_cast<std::size_t>(r)].name.size())));
+            c.Race->addItem(toQString(RaceTable[static_cast<std::size_t>(r)].name));
         // An item added to an empty list becomes current; the list keeps showing "Race".
         c.Race->setCurrentIndex(-1);
         c.Race->setEditText(QStringLiteral("Race"));
@@ -451,7 +452,7 @@ void Corvane::Form_Load()
         // One space dock: the bar's value is 10 - docks.
         m_game.Setup[static_cast<std::size_t>(i)].SpaceDocks = 1;
         c.DockScroll->setValue(10 - 1);
-        c.SpaceDocks->setText(numberText(1));
+        c.SpaceDocks->setText(QString::number(1));
     }
 
     m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
@@ -460,9 +461,12 @@ void Corvane::Form_Load()
 
     LoadPlanetList();
 
-    m_playNumScroll->setValue(5);
-    m_game.PlayerCount = 6;
-    ArrangePlayerColumns();
+    // Five on the downward-counting bar is six players; its change handler sets
+    // the count and lays the window out, once.
+    if (m_playNumScroll->value() == 5)
+        PlayNumScroll_Change();
+    else
+        m_playNumScroll->setValue(5);
 }
 
 void Corvane::PlayNumScroll_Change()

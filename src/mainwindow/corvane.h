@@ -32,10 +32,8 @@ class DrawnPanel;
 class LineControl;
 class PlanetPanel;
 class TradePanel;
-class QAction;
 class QCheckBox;
 class QComboBox;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -116,6 +114,4 @@ private:
     QRadioButton *m_optionExpand = nullptr;
     QRadioButton *m_optionCustom = nullptr;
     QPushButton *m_startGameButton = nullptr;
-
-    QAction *m_quit = nullptr;
 };

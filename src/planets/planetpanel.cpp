@@ -150,28 +150,28 @@ int PlanetPanel::rowTag(int row) const
 
 void PlanetPanel::showPlanet(int row, int slot, const PlanetRecord &planet)
 {
-    if (!validRow(row))
-        return;
-    const auto r = std::size_t(row);
-    m_names[r]->setText(QString::fromStdString(planet.Name));
-    m_names[r]->adjustSize();
-    m_resInf[r]->setText(QStringLiteral("%1 %2").arg(planet.Resources).arg(planet.Influence));
-    m_resInf[r]->setColours(specialtyColour(planet.Specialty), normalText());
-    m_resInf[r]->adjustSize();
-    m_tags[r] = slot;
+    setRow(row, QString::fromStdString(planet.Name),
+           QStringLiteral("%1 %2").arg(planet.Resources).arg(planet.Influence),
+           specialtyColour(planet.Specialty), slot);
 }
 
 void PlanetPanel::showEmptyRow(int row)
 {
+    setRow(row, QString(), QString(), normalBack(), EmptyRow);
+}
+
+void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, const QColor &back,
+                         int tag)
+{
     if (!validRow(row))
         return;
     const auto r = std::size_t(row);
-    m_names[r]->clear();
+    m_names[r]->setText(name);
     m_names[r]->adjustSize();
-    m_resInf[r]->clear();
-    m_resInf[r]->setColours(normalBack(), normalText());
+    m_resInf[r]->setText(resInf);
+    m_resInf[r]->setColours(back, normalText());
     m_resInf[r]->adjustSize();
-    m_tags[r] = EmptyRow;
+    m_tags[r] = tag;
 }
 
 void PlanetPanel::showAllPlanets(const GameModel &game, int position)

@@ -42,6 +42,9 @@ public:
     static QColor specialtyColour(int specialty);
 
 private:
+    // Both texts of a row, its specialty background and its tag.
+    void setRow(int row, const QString &name, const QString &resInf, const QColor &back, int tag);
+
     std::array<DesignLabel *, 21> m_owners {}; // 0..10 and 20 are used
     std::array<DesignLabel *, Rows> m_names {};
     std::array<DesignLabel *, Rows> m_resInf {};

@@ -1,6 +1,8 @@
 #include "mainwindow/corvane.h"
 
 #include "mainwindow/playerlayout.h"
+#include "model/statistics.h"
+#include "model/turnorder.h"
 #include "planets/planetpanel.h"
 #include "setup/racetable.h"
 #include "trade/tradepanel.h"
@@ -172,7 +174,9 @@ void Corvane::buildMenus()
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
               QKeySequence(Qt::CTRL | Qt::Key_S));
-    checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
+    m_menuTavrin
+        = checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
+    connect(m_menuTavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
 
     command("Notes", QStringLiteral("&Notes"));
     command("Dice", QStringLiteral("&Dice Roller"));
@@ -184,7 +188,8 @@ void Corvane::buildMenus()
     item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true);
 
     QMenu *laws = menu("MenuLaws", QStringLiteral("&Laws"));
-    checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
+    m_menuLabour = checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
+    connect(m_menuLabour, &QAction::triggered, this, &Corvane::MenuLabour_Click);
     checkItem(laws, "MenuStudies", QStringLiteral("Subsidized Studies"), false, false);
 
     QMenu *trade = menu("Trad", QStringLiteral("&Trade"));
@@ -382,6 +387,7 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.DockScroll->setPageStep(1);
         c.DockScroll->setFocusPolicy(Qt::NoFocus);
         c.DockScroll->setAccessibleName(tr("Player %1 space docks").arg(i));
+        connect(c.DockScroll, &QScrollBar::valueChanged, this, [this, i] { DockScroll_Change(i); });
 
         const int docksLeft = i == 8 ? 483 : i == 9 ? 539 : i == 10 ? 595 : x + 16;
         c.SpaceDocks
@@ -402,6 +408,9 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.Micro = check("Micro", 350, 17, tr("Micro Tech."));
         c.SarweenTools->setEnabled(setup.SarweenToolsEnabled);
         c.Micro->setEnabled(setup.MicroEnabled);
+        connect(c.Enviro, &QCheckBox::toggled, this, [this, i] { Enviro_Click(i); });
+        connect(c.SarweenTools, &QCheckBox::toggled, this, [this, i] { SarweenTools_Click(i); });
+        connect(c.Micro, &QCheckBox::toggled, this, [this, i] { Micro_Click(i); });
 
         auto cost = [&](const char *name, int top, QRgb back, QRgb fore, const QString &what) {
             DesignLabel *label = makeLabel(central, arrayName(name, i), QStringLiteral("30"),
@@ -449,10 +458,9 @@ void Corvane::Form_Load()
         PlayerRecord &player = m_game.Players[static_cast<std::size_t>(i)];
         player.RedCost = player.BlueCost = player.YellowCost = player.GreenCost = 30;
 
-        // One space dock: the bar's value is 10 - docks.
-        m_game.Setup[static_cast<std::size_t>(i)].SpaceDocks = 1;
+        // One space dock: the bar's value is 10 - docks, and its handler sets the caption.
+        setupOf(i).SpaceDocks = 1;
         c.DockScroll->setValue(10 - 1);
-        c.SpaceDocks->setText(QString::number(1));
     }
 
     m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
@@ -531,4 +539,102 @@ void Corvane::ShowPlayerColumn(int player)
 {
     for (QWidget *w : m_player[static_cast<std::size_t>(player)].all())
         w->setVisible(true);
+}
+
+void Corvane::UpdateValues()
+{
+    const Statistics stats = UpdateStatistics(m_game);
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+        const PlayerFigures &shown = stats.Player[static_cast<std::size_t>(i)];
+        // An unchanged text costs nothing, so every label is written every time.
+        c.PlayerResources->setText(QString::number(shown.Resources));
+        c.PlayerInfluence->setText(QString::number(shown.Influence));
+        c.PlayerPlanets->setText(QString::number(shown.Planets));
+        c.PlayerCredits->setText(QString::number(shown.Credits));
+        c.PlayerRedTech->setText(QString::number(shown.RedTech));
+        c.PlayerBlueTech->setText(QString::number(shown.BlueTech));
+        c.PlayerGreenTech->setText(QString::number(shown.GreenTech));
+        c.PlayerYellowTech->setText(QString::number(shown.YellowTech));
+    }
+    m_tradePic->tradeNumber()->setText(toQString(agreementCountSentence(stats.AgreementCount)));
+    TurnOrder();
+}
+
+void Corvane::TurnOrder()
+{
+    const TurnOrderList order = rankPlayers(m_game);
+    for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
+        const int p = order[static_cast<std::size_t>(rank)];
+        const PlayerRecord &player = m_game.Players[static_cast<std::size_t>(p)];
+        const PlayerControls &row = m_player[static_cast<std::size_t>(rank)];
+        row.PolPlay->setText(toQString(player.Name));
+        row.PRes->setText(QString::number(player.Resources));
+        row.PInf->setText(QString::number(player.Influence));
+        const bool italic = showsLetnevItalics(m_game, p);
+        for (DesignLabel *label : {row.PolPlay, row.PRes, row.PInf}) {
+            QFont font = label->font();
+            font.setItalic(italic);
+            DesignFonts::apply(label, font);
+        }
+    }
+}
+
+void Corvane::Enviro_Click(int i)
+{
+    setupOf(i).Enviro = m_player[static_cast<std::size_t>(i)].Enviro->isChecked() ? 1 : 0;
+    UpdateValues();
+    EnableTechChecks(i);
+}
+
+void Corvane::SarweenTools_Click(int i)
+{
+    setupOf(i).SarweenTools
+        = m_player[static_cast<std::size_t>(i)].SarweenTools->isChecked() ? 1 : 0;
+    UpdateValues();
+}
+
+void Corvane::Micro_Click(int i)
+{
+    setupOf(i).Micro = m_player[static_cast<std::size_t>(i)].Micro->isChecked() ? 1 : 0;
+    UpdateValues();
+}
+
+void Corvane::EnableTechChecks(int i)
+{
+    PlayerSetup &setup = setupOf(i);
+    ::EnableTechChecks(setup);
+    const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+    c.SarweenTools->setEnabled(setup.SarweenToolsEnabled);
+    c.Micro->setEnabled(setup.MicroEnabled);
+}
+
+void Corvane::DockScroll_Change(int i)
+{
+    const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+    setupOf(i).SpaceDocks = 10 - c.DockScroll->value();
+    const QString caption = QString::number(setupOf(i).SpaceDocks);
+    if (c.SpaceDocks->text() != caption) {
+        c.SpaceDocks->setText(caption);
+        SpaceDocks_Change(i);
+    }
+}
+
+void Corvane::SpaceDocks_Change(int /*i*/)
+{
+    UpdateValues();
+}
+
+void Corvane::MenuLabour_Click()
+{
+    // The menu item flips its own check mark; UpdateValues re-ranks as its last step.
+    m_game.Law.LabourUnion = m_menuLabour->isChecked();
+    UpdateValues();
+}
+
+void Corvane::MenuTavrin_Click()
+{
+    // Only the order of players equal in influence changes: no recomputation.
+    m_game.Law.TavrinHouseRules = m_menuTavrin->isChecked();
+    TurnOrder();
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 class DesignLabel;
+class QAction;
 class DrawnPanel;
 class LineControl;
 class PlanetPanel;
@@ -48,6 +49,13 @@ public:
     ~Corvane() override;
 
     const GameModel &game() const { return m_game; }
+
+    // Recomputes every figure from the model, writes every player column and the
+    // agreement count sentence, then re-ranks (TurnOrder).
+    void UpdateValues();
+    // Writes the ranking table from the figures UpdateValues last computed; the
+    // name, house rules and Letnev italics may change without a recomputation.
+    void TurnOrder();
 
     // Lays out every player control for PlayerCount players; columns above it are hidden.
     void ArrangePlayerColumns();
@@ -99,6 +107,23 @@ private:
     // Installs the catalogue read at start-up and shows its first twelve planets.
     void LoadPlanetList();
 
+    // The technology boxes and space docks of player i (1..10). The boxes' handlers
+    // follow the box's value, so a change made by the program runs them as a
+    // click does.
+    void Enviro_Click(int i);
+    void SarweenTools_Click(int i);
+    void Micro_Click(int i);
+    void EnableTechChecks(int i);
+    // The dock bar counts downwards: value v is 10 - v docks. The docks label's
+    // caption follows, and a change of caption recomputes (SpaceDocks_Change).
+    void DockScroll_Change(int i);
+    void SpaceDocks_Change(int i);
+
+    void MenuLabour_Click();
+    void MenuTavrin_Click();
+
+    PlayerSetup &setupOf(int i) { return m_game.Setup[static_cast<std::size_t>(i)]; }
+
     GameModel m_game;
     std::vector<PlanetRecord> m_catalogue;
 
@@ -114,4 +139,6 @@ private:
     QRadioButton *m_optionExpand = nullptr;
     QRadioButton *m_optionCustom = nullptr;
     QPushButton *m_startGameButton = nullptr;
+    QAction *m_menuLabour = nullptr;
+    QAction *m_menuTavrin = nullptr;
 };

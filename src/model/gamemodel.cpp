@@ -79,3 +79,17 @@ void GameModel::installCatalogue(const std::vector<PlanetRecord> &catalogue)
     PlanetCount = static_cast<int>(count);
     Players[0].PlanetsHeld = PlanetCount;
 }
+
+void EnableTechChecks(PlayerSetup &setup)
+{
+    if (setup.Enviro == 1) {
+        setup.SarweenToolsEnabled = setup.MicroEnabled = true;
+    } else {
+        if (setup.SarweenTools == 0)
+            setup.SarweenToolsEnabled = false;
+        if (setup.Micro == 0)
+            setup.MicroEnabled = false;
+    }
+    if (setup.SarweenTools == 1)
+        setup.SarweenToolsEnabled = setup.MicroEnabled = true;
+}

@@ -77,6 +77,12 @@ struct PlayerSetup
     bool operator==(const PlayerSetup &) const = default;
 };
 
+// The availability of a player's Sarween Tools and Micro Tech. boxes after
+// Enviro Comp. was ticked or cleared: Enviro Comp. or Sarween Tools makes both
+// available; otherwise each clear box becomes unavailable. A ticked box is never
+// made unavailable, so a technology once recorded can always be cleared again.
+void EnableTechChecks(PlayerSetup &setup);
+
 // The laws and house rules: each is in force exactly while its menu item is checked.
 struct Laws
 {
@@ -136,6 +142,14 @@ struct GameModel
 
     // True for a player slot of the game: 1..PlayerCount.
     bool inGame(int slot) const { return slot >= 1 && slot <= PlayerCount; }
+
+    // An agreement in play: a and b trade and both are in the game. An agreement
+    // with a player who left the game when the number of players was lowered is
+    // kept in the matrix but earns and counts nothing until the player is back.
+    bool agreementInPlay(int a, int b) const
+    {
+        return a != b && inGame(a) && inGame(b) && Trade.hasAgreement(a, b);
+    }
 };
 
 // The design's caption of a player's name label, planet panel label and trade

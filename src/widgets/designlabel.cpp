@@ -5,8 +5,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
+
+#include <cmath>
 
 QColor toQColor(const Colour &colour)
 {
@@ -36,18 +39,18 @@ void DesignLabel::changeEvent(QEvent *event)
 
 namespace {
 
-// A bitmap face without a bold style: Qt reports the weight asked for but draws
-// the regular strike.
-bool lacksBold(const QFont &font)
+// A bitmap face without the bold or italic style asked for: Qt reports the
+// style but draws the regular strike.
+bool bitmapFaceLacks(const QFont &font, QLatin1String style)
 {
-    static QHash<QString, bool> known; // by font key; the GUI thread only
-    const QString key = font.key();
+    static QHash<QString, bool> known; // by font key and style; the GUI thread only
+    const QString key = font.key() + style;
     auto it = known.constFind(key);
     if (it != known.constEnd())
         return *it;
     const QFontInfo info(font);
     const bool lacks = !QFontDatabase::isSmoothlyScalable(info.family(), info.styleName())
-        && !info.styleName().contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+        && !info.styleName().contains(style, Qt::CaseInsensitive);
     known.insert(key, lacks);
     return lacks;
 }
@@ -56,9 +59,11 @@ bool lacksBold(const QFont &font)
 
 void DesignLabel::updateOverstrike()
 {
-    const bool overstrike = font().bold() && lacksBold(font());
-    if (overstrike != m_overstrike) {
+    const bool overstrike = font().bold() && bitmapFaceLacks(font(), QLatin1String("Bold"));
+    const bool slant = font().italic() && bitmapFaceLacks(font(), QLatin1String("Italic"));
+    if (overstrike != m_overstrike || slant != m_slant) {
         m_overstrike = overstrike;
+        m_slant = slant;
         update();
     }
 }
@@ -106,16 +111,42 @@ QColor DesignLabel::textColour() const
 
 void DesignLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
-    if (!m_flatFrame && !m_overstrike)
+    if (!m_slant)
+        QLabel::paintEvent(event);
+    if (!m_flatFrame && !m_overstrike && !m_slant)
         return;
     QPainter painter(this);
-    if (m_overstrike && !text().isEmpty()) {
+    if ((m_overstrike || m_slant) && !text().isEmpty()) {
         int flags = QStyle::visualAlignment(layoutDirection(), alignment());
         if (wordWrap())
             flags |= Qt::TextWordWrap;
-        style()->drawItemText(&painter, contentsRect().translated(1, 0), flags, palette(),
-                              isEnabled(), text(), foregroundRole());
+        auto drawText = [&](QPainter &p, int firstStrike) {
+            for (int dx = firstStrike; dx < (m_overstrike ? 2 : 1); ++dx)
+                style()->drawItemText(&p, contentsRect().translated(dx, 0), flags, palette(),
+                                      isEnabled(), text(), foregroundRole());
+        };
+        if (!m_slant) {
+            drawText(painter, 1); // the label drew the first strike
+        } else {
+            // A bitmap face is not drawn transformed, so the text is drawn upright
+            // and each pixel row is shifted: rows above the middle go right.
+            const qreal ratio = devicePixelRatioF();
+            QImage upright((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            upright.setDevicePixelRatio(ratio);
+            upright.fill(Qt::transparent);
+            {
+                QPainter p(&upright);
+                drawText(p, 0);
+            }
+            constexpr qreal lean = 0.2;
+            const qreal middle = height() / 2.0;
+            for (int row = 0; row < upright.height(); ++row) {
+                const qreal y = row / ratio;
+                const qreal shift = std::round(lean * (middle - y));
+                painter.drawImage(QRectF(shift, y, width(), 1 / ratio), upright,
+                                  QRectF(0, row, upright.width(), 1));
+            }
+        }
     }
     if (m_flatFrame) {
         painter.setPen(Qt::black);

@@ -29,6 +29,8 @@ public:
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the
     // classic desktop does.
     bool overstrikesBold() const { return m_overstrike; }
+    // The same for italics: the text is drawn leaning to the right.
+    bool slantsItalic() const { return m_slant; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,6 +41,7 @@ private:
 
     bool m_flatFrame = false;
     bool m_overstrike = false;
+    bool m_slant = false;
 };
 
 // Resolves a stored colour against the desktop's colour scheme.

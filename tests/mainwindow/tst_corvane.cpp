@@ -1,5 +1,6 @@
 // The main window as it opens: captions, colours, menus, availability, stacking.
 
+#include "controls.h"
 #include "mainwindow/corvane.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
@@ -20,14 +21,6 @@ class TestCorvane : public QObject
     Q_OBJECT
 
 private:
-    template<typename T = QWidget> static T *control(const Corvane &window, const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-
     static QString text(const Corvane &window, const QString &name)
     {
         QWidget *w = control(window, name);

@@ -1,5 +1,6 @@
 // The layout for 2 to 10 players, read back from the real widgets.
 
+#include "controls.h"
 #include "mainwindow/corvane.h"
 #include "testcatalogue.h"
 
@@ -70,15 +71,6 @@ class TestPlayerLayout : public QObject
     Q_OBJECT
 
 private:
-    QWidget *control(Corvane &window, const char *name, int index)
-    {
-        auto *w = window.findChild<QWidget *>(
-            QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
-        if (!w)
-            qFatal("no control %s(%d)", name, index);
-        return w;
-    }
-
     // Sets the number of players the way the user does, with the set-up panel's bar.
     void setPlayers(Corvane &window, int players)
     {

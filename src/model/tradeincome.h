@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/gamemodel.h"
+
+// The credits a player earns from its trade agreements in play, one term per
+// partner: the partner's planets held or, while Trade Restrictions is in force,
+// the smaller of the two players' planets held. Reads PlanetsHeld, so it runs
+// after the planets have been recounted. Player 1..10; at most 101 (every
+// planet held).
+int TradeIncome(const GameModel &game, int player);
+
+// 5 credits per trade partner while Free Trade is in force, else 0.
+int FreeTradeBonus(const GameModel &game, int player);

@@ -1,0 +1,35 @@
+#include "model/turnorder.h"
+
+#include <algorithm>
+#include <numeric>
+
+TurnOrderList rankPlayers(const GameModel &game)
+{
+    TurnOrderList list {};
+    std::iota(list.begin() + 1, list.end(), 1);
+
+    const bool tavrin = game.Law.TavrinHouseRules;
+    auto ranksAbove = [&game, tavrin](int a, int b) {
+        if (game.inGame(a) != game.inGame(b))
+            return game.inGame(a);
+        const PlayerRecord &pa = game.Players[static_cast<std::size_t>(a)];
+        const PlayerRecord &pb = game.Players[static_cast<std::size_t>(b)];
+        if (pa.Influence != pb.Influence)
+            return pa.Influence > pb.Influence;
+        return tavrin ? pa.Resources < pb.Resources : pa.Resources > pb.Resources;
+    };
+    // Stable: players equal in every respect keep their slot order.
+    std::stable_sort(list.begin() + 1, list.end(), ranksAbove);
+    return list;
+}
+
+bool showsLetnevItalics(const GameModel &game, int player)
+{
+    if (game.Setup[static_cast<std::size_t>(player)].Race != "Letnev")
+        return false;
+    for (int j = 1; j <= GameModel::MaxPlayers; ++j) {
+        if (game.agreementInPlay(player, j))
+            return false;
+    }
+    return true;
+}

@@ -1,9 +1,11 @@
-// Starts the program: reads the planet list beside the executable, then shows
-// the main window with it. A planet list that cannot be used stops the program
-// with a message that says what is wrong and where.
+// Starts the program: refuses to run beside another copy, reads the planet list
+// beside the executable, then shows the main window with it. A planet list that
+// cannot be used stops the program with a message that says what is wrong and
+// where.
 
 #include "mainwindow/corvane.h"
 #include "planets/planetlistfile.h"
+#include "setup/singlecopy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +17,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
     QApplication::setOrganizationName(QStringLiteral("quellar-manager"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+
+    // Two copies would keep two sets of books of one game.
+    SingleCopy lock;
+    if (!claimOnlyCopy(lock))
+        return 1;
 
     const QString path = PlanetListFile::locate();
     const PlanetListResult planets = PlanetListFile::read(path);

@@ -4,6 +4,7 @@
 #include "model/statistics.h"
 #include "model/turnorder.h"
 #include "planets/planetpanel.h"
+#include "setup/colorselectform.h"
 #include "setup/racetable.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
@@ -12,9 +13,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QIcon>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -169,7 +172,7 @@ void Corvane::buildMenus()
     separator(file, "bar2");
     QAction *quit
         = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(quit, &QAction::triggered, this, &Corvane::Quit_Click);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
@@ -242,6 +245,15 @@ void Corvane::buildSetupPanel(QWidget *central)
     m_optionNormal = option("OptionNormal", QStringLiteral("Normal"), 48, true);
     m_optionExpand = option("OptionExpand", QStringLiteral("Expansion"), 64, false);
     m_optionCustom = option("OptionCustom", QStringLiteral("Custom"), 80, false);
+    // Custom has no handler: choosing it changes nothing but the buttons.
+    connect(m_optionNormal, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionNormal_Click();
+    });
+    connect(m_optionExpand, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionExpand_Click();
+    });
 
     makeLabel(panel, QStringLiteral("InstuctLabel1"), QStringLiteral("Select Races Below"),
               QRect(16, 120, 233, 17), font);
@@ -250,6 +262,7 @@ void Corvane::buildSetupPanel(QWidget *central)
     m_startGameButton->setObjectName(QStringLiteral("StartGameButton"));
     m_startGameButton->setGeometry(136, 152, 53, 22);
     DesignFonts::apply(m_startGameButton, font);
+    connect(m_startGameButton, &QPushButton::clicked, this, &Corvane::StartGameButton_Click);
 }
 
 void Corvane::buildTurnOrderPanel(QWidget *central)
@@ -347,6 +360,7 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.PlayerName->setFlatFrame(true);
         c.PlayerName->setColours(setup.NameBack, setup.NameFore);
         c.PlayerName->setAccessibleDescription(tr("Player %1 name").arg(i));
+        connect(c.PlayerName, &DesignLabel::clicked, this, [this, i] { PlayerName_Click(i); });
 
         c.StatLine = new LineControl(Qt::black, central);
         c.StatLine->setObjectName(arrayName("StatLine", i));
@@ -366,6 +380,9 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.Race->setGeometry(raceLeft[idx], 205, 59, 21);
         DesignFonts::apply(c.Race, font);
         c.Race->setAccessibleName(tr("Player %1 race").arg(i));
+        // A choice from the list, made by the user: choosing the same race again
+        // repeats the choice, and a selection made by the program runs nothing.
+        connect(c.Race, &QComboBox::activated, this, [this, i] { Race_Click(i); });
 
         auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
             DesignLabel *label = makeLabel(central, arrayName(name, i), QStringLiteral("0"),
@@ -441,9 +458,8 @@ void Corvane::Form_Load()
     }
 
     // The basic game: Normal, without the expansion's races.
+    OptionNormal_Click();
     m_optionNormal->setChecked(true);
-    m_game.Type = GameType::Normal;
-    m_game.ExpansionListed = false;
 
     m_game.GreenModifier = m_game.BlueModifier = m_game.YellowModifier = m_game.RedModifier = 15;
 
@@ -537,8 +553,11 @@ void Corvane::HidePlayerColumn(int player)
 
 void Corvane::ShowPlayerColumn(int player)
 {
-    for (QWidget *w : m_player[static_cast<std::size_t>(player)].all())
-        w->setVisible(true);
+    const PlayerControls &c = m_player[static_cast<std::size_t>(player)];
+    for (QWidget *w : c.all()) {
+        // Once the game has started the race lists are gone for good.
+        w->setVisible(w != c.Race || !m_game.Started);
+    }
 }
 
 void Corvane::UpdateValues()
@@ -637,4 +656,146 @@ void Corvane::MenuTavrin_Click()
     // Only the order of players equal in influence changes: no recomputation.
     m_game.Law.TavrinHouseRules = m_menuTavrin->isChecked();
     TurnOrder();
+}
+
+void Corvane::OptionNormal_Click()
+{
+    if (m_game.ExpansionListed) {
+        for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+            QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
+            list->removeItem(7);
+            list->removeItem(6);
+        }
+    }
+    m_game.ExpansionListed = false;
+    m_game.Type = GameType::Normal;
+}
+
+void Corvane::OptionExpand_Click()
+{
+    if (!m_game.ExpansionListed) {
+        for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+            QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
+            for (std::size_t r = BasicRaceCount; r < RaceTable.size(); ++r)
+                list->addItem(toQString(RaceTable[r].name));
+        }
+    }
+    m_game.ExpansionListed = true;
+    m_game.Type = GameType::Expansion;
+}
+
+void Corvane::Race_Click(int i)
+{
+    PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+    const QString race = c.Race->currentText();
+    // A narrow column shows the start of the name, not its end.
+    c.Race->lineEdit()->setCursorPosition(0);
+    c.RaceLabel->setText(race);
+    setupOf(i).Race = race.toStdString();
+
+    const RaceInfo *info = findRace(setupOf(i).Race);
+    PlayerRecord &player = m_game.Players[static_cast<std::size_t>(i)];
+    player.RedCost = info ? info->red : 30;
+    player.BlueCost = info ? info->blue : 30;
+    player.YellowCost = info ? info->yellow : 30;
+    player.GreenCost = info ? info->green : 30;
+
+    // The earlier race's planets, conquests included, return to nobody.
+    for (int p = 0; p < m_game.PlanetCount; ++p) {
+        PlanetRecord &planet = m_game.Planets[static_cast<std::size_t>(p)];
+        if (planet.Owner == i)
+            planet.Owner = 0;
+    }
+
+    if (info) {
+        // Its handler recomputes and sets the availability of the other two boxes.
+        c.Enviro->setChecked(info->enviroComp);
+        bool any = false;
+        for (std::string_view home : info->homePlanets) {
+            if (!home.empty()) {
+                AssignHomePlanet(home, i);
+                any = true;
+            }
+        }
+        // A race without home planets takes the planets without a name.
+        if (!any)
+            AssignHomePlanet({}, i);
+    }
+    UpdateValues();
+}
+
+void Corvane::AssignHomePlanet(std::string_view name, int player)
+{
+    for (int p = 0; p < m_game.PlanetCount; ++p) {
+        PlanetRecord &planet = m_game.Planets[static_cast<std::size_t>(p)];
+        if (planet.Name == name)
+            planet.Owner = static_cast<std::uint8_t>(player);
+    }
+}
+
+void Corvane::StartGameButton_Click()
+{
+    m_game.Started = true;
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i)
+        m_player[static_cast<std::size_t>(i)].Race->hide();
+    // Uncovers the ranking table and the planet panel beneath.
+    m_gameSetupPic->hide();
+    UpdateValues();
+}
+
+void Corvane::PlayerName_Click(int i)
+{
+    m_game.NamedPlayer = i;
+    const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+    ColorSelectForm dialog(toQString(m_game.Players[static_cast<std::size_t>(i)].Name),
+                           toQString(setupOf(i).ShortName), this);
+
+    connect(&dialog, &ColorSelectForm::nameChanged, this, [this, &c, i](const QString &name) {
+        m_game.Players[static_cast<std::size_t>(i)].Name = name.toStdString();
+        setupOf(i).Named = true;
+        c.PlayerName->setText(name);
+        c.InvasionPlayer->setText(name);
+    });
+    connect(&dialog, &ColorSelectForm::shortNameChanged, this,
+            [this, &c, i](const QString &shortName) {
+                setupOf(i).ShortName = shortName.toStdString();
+                c.TradePlayer->setText(shortName);
+            });
+    connect(&dialog, &ColorSelectForm::colourChosen, this,
+            [this, &c, i](const QColor &back, const QColor &fore) {
+                PlayerSetup &setup = setupOf(i);
+                setup.NameBack = setup.TradeBack = Colour::fromRgb(back.rgb());
+                setup.NameFore = setup.TradeFore = Colour::fromRgb(fore.rgb());
+                c.PlayerName->setColours(back, fore);
+                c.TradePlayer->setColours(back, fore);
+            });
+
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    dialog.move(ColorSelectForm::placement(frameGeometry().topLeft(), c.PlayerName->pos(),
+                                           dialog.size(), area));
+    dialog.exec();
+    // OK, Enter and Escape all end here: the ranking shows the new name.
+    TurnOrder();
+}
+
+void Corvane::Quit_Click()
+{
+    // Closing the main window closes every other window.
+    close();
+    QCoreApplication::quit();
+}
+
+void Corvane::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void Corvane::Form_Unload()
+{
+    for (QWidget *window : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow())
+            window->close();
+    }
 }

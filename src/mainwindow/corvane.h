@@ -25,6 +25,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 class DesignLabel;
@@ -61,6 +62,10 @@ public:
     void ArrangePlayerColumns();
     void HidePlayerColumn(int player);
     void ShowPlayerColumn(int player);
+
+protected:
+    // Closing the main window ends the program: every other window closes too.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The controls of one player, index 1..10 in every array of the window.
@@ -121,6 +126,22 @@ private:
 
     void MenuLabour_Click();
     void MenuTavrin_Click();
+
+    // Game set-up: the game type, a player's race, START.
+    void OptionNormal_Click();
+    void OptionExpand_Click();
+    void Race_Click(int i);
+    // Gives every planet of this exact name to the player, whoever held it.
+    void AssignHomePlanet(std::string_view name, int player);
+    // Hides the set-up panel and the race lists for good.
+    void StartGameButton_Click();
+
+    // Opens the identity dialog of player i beside the name label.
+    void PlayerName_Click(int i);
+
+    void Quit_Click();
+    // Closes every other window of the program; never refused.
+    void Form_Unload();
 
     PlayerSetup &setupOf(int i) { return m_game.Setup[static_cast<std::size_t>(i)]; }
 

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -151,5 +153,29 @@ void DesignLabel::paintEvent(QPaintEvent *event)
     if (m_flatFrame) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+bool DesignLabel::listensForClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DesignLabel::clicked));
+}
+
+void DesignLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (listensForClicks() && event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+void DesignLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (listensForClicks() && event->button() == Qt::LeftButton) {
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    } else {
+        QLabel::mouseReleaseEvent(event);
     }
 }

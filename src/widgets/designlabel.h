@@ -32,12 +32,20 @@ public:
     // The same for italics: the text is drawn leaning to the right.
     bool slantsItalic() const { return m_slant; }
 
+signals:
+    // A left click on the label. A label that nobody listens to passes its mouse
+    // events on to the widget beneath, as a plain label does.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void updateOverstrike();
+    bool listensForClicks() const;
 
     bool m_flatFrame = false;
     bool m_overstrike = false;

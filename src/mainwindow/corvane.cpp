@@ -1,6 +1,7 @@
 #include "mainwindow/corvane.h"
 
 #include "mainwindow/playerlayout.h"
+#include "model/planetview.h"
 #include "model/statistics.h"
 #include "model/turnorder.h"
 #include "planets/planetpanel.h"
@@ -114,6 +115,10 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     buildTurnOrderPanel(central);
     m_invasionPic = new PlanetPanel(central);
     m_invasionPic->move(163, 0);
+    m_invasionPic->setGame(&m_game);
+    connect(m_invasionPic, &PlanetPanel::ownerClicked, this, &Corvane::InvasionPlayer_Click);
+    connect(m_invasionPic, &PlanetPanel::positionChanged, this, &Corvane::PlanetScroller_Change);
+    connect(m_invasionPic, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
     buildSetupPanel(central);
     m_tradePic = new TradePanel(central);
     m_tradePic->move(338, 0);
@@ -503,10 +508,8 @@ void Corvane::PlayNumScroll_Change()
 void Corvane::LoadPlanetList()
 {
     m_game.installCatalogue(m_catalogue);
-    m_invasionPic->scroller()->setMaximum(std::max(0, m_game.PlanetCount - PlanetPanel::Rows));
-    m_invasionPic->scroller()->setValue(0);
     m_game.PanelPosition = 0;
-    m_invasionPic->showAllPlanets(m_game, 0);
+    m_invasionPic->showView();
 }
 
 void Corvane::ArrangePlayerColumns()
@@ -577,7 +580,39 @@ void Corvane::UpdateValues()
         c.PlayerYellowTech->setText(QString::number(shown.YellowTech));
     }
     m_tradePic->tradeNumber()->setText(toQString(agreementCountSentence(stats.AgreementCount)));
+    // Owners may have changed: the planet panel's view lists what they hold now.
+    settlePanelPosition();
+    m_invasionPic->showRows();
     TurnOrder();
+}
+
+void Corvane::settlePanelPosition()
+{
+    m_game.PanelPosition
+        = std::min(m_game.PanelPosition, largestPosition(m_game, m_game.PanelPlayer));
+}
+
+void Corvane::InvasionPlayer_Click(int index)
+{
+    m_game.PanelPlayer = index;
+    // The new view starts at the old position, lowered to its largest one.
+    settlePanelPosition();
+    m_invasionPic->showView();
+}
+
+void Corvane::PlanetScroller_Change(int position)
+{
+    m_game.PanelPosition = position;
+    m_invasionPic->showRows();
+}
+
+void Corvane::InvasionPlayer_DragDrop(int slot, int target)
+{
+    // A drop on the planet's own holder has only cleared the highlights.
+    if (!handOver(m_game, slot, target))
+        return;
+    UpdateValues();
+    InvasionPlayer_Click(m_game.PanelPlayer);
 }
 
 void Corvane::TurnOrder()

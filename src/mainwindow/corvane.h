@@ -136,6 +136,14 @@ private:
     // Hides the set-up panel and the race lists for good.
     void StartGameButton_Click();
 
+    // The planet panel: choosing a view (0..10 or 20), scrolling it, and a planet
+    // dropped on an owner label (or given to it from the planet's menu).
+    void InvasionPlayer_Click(int index);
+    void PlanetScroller_Change(int position);
+    void InvasionPlayer_DragDrop(int slot, int target);
+    // Lowers the panel's position to the largest one of the view shown.
+    void settlePanelPosition();
+
     // Opens the identity dialog of player i beside the name label.
     void PlayerName_Click(int i);
 

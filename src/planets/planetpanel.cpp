@@ -4,6 +4,11 @@
 #include "widgets/designlabel.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -55,6 +60,9 @@ bool validRow(int row)
     return row >= 0 && row < PlanetPanel::Rows;
 }
 
+const QColor ViewYellow(0xFF, 0xFF, 0x00);
+const QColor DragRed(0xFF, 0x00, 0x00);
+
 } // namespace
 
 PlanetPanel::PlanetPanel(QWidget *parent)
@@ -74,18 +82,22 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     addLine({QLine(96, 179, 0, 179), Qt::black});
     addLine({QLine(70, 0, 70, 180), grey});
 
-    const auto makeOwner
-        = [this](int index, const QString &caption, const QFont &font, const QColor &back) {
-              auto *label = new DesignLabel(caption, this);
-              label->setObjectName(QStringLiteral("InvasionPlayer(%1)").arg(index));
-              label->setGeometry(0, ownerTop(index), OwnerWidth, OwnerHeight);
-              DesignFonts::apply(label, font);
-              label->setAlignment(Qt::AlignCenter);
-              label->setColours(back, normalText());
-              m_owners[std::size_t(index)] = label;
-          };
+    const auto makeOwner = [this](int index, const QString &caption, const QFont &font,
+                                  const QColor &back) {
+        auto *label = new DesignLabel(caption, this);
+        label->setObjectName(QStringLiteral("InvasionPlayer(%1)").arg(index));
+        label->setGeometry(0, ownerTop(index), OwnerWidth, OwnerHeight);
+        DesignFonts::apply(label, font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setColours(back, normalText());
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setAcceptDrops(true);
+        label->installEventFilter(this);
+        connect(label, &DesignLabel::clicked, this, [this, index] { emit ownerClicked(index); });
+        m_owners[std::size_t(index)] = label;
+    };
     makeOwner(GameModel::AllPlanets, QStringLiteral("All planets"), DesignFonts::arial(true, 8.25),
-              QColor(0xFF, 0xFF, 0x00));
+              ViewYellow);
     makeOwner(0, QStringLiteral("Neutral"), DesignFonts::sansSerif(true), normalBack());
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot)
         makeOwner(slot, QString::fromStdString(designInvasionCaption(slot)),
@@ -97,6 +109,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setAccessibleDescription(QStringLiteral("Row %1 planet").arg(row + 1));
+        name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
         auto *resInf = new DesignLabel(QString(), this);
@@ -119,6 +132,13 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     m_scroller->setValue(0);
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setAccessibleName(QStringLiteral("Planet list position"));
+    connect(m_scroller, &QScrollBar::valueChanged, this, [this](int position) {
+        if (!m_showing)
+            emit positionChanged(position);
+    });
+
+    // Drops on the panel's own background clear the drag highlights.
+    setAcceptDrops(true);
 }
 
 DesignLabel *PlanetPanel::ownerLabel(int index) const
@@ -172,17 +192,276 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_resInf[r]->setColours(back, normalText());
     m_resInf[r]->adjustSize();
     m_tags[r] = tag;
+    // An empty row has nothing to give, so the keyboard passes it by.
+    m_names[r]->setFocusPolicy(tag == EmptyRow ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void PlanetPanel::showAllPlanets(const GameModel &game, int position)
 {
-    const int loaded = std::min(game.PlanetCount, GameModel::PlanetSlots);
+    showRowTags(game, viewRows(game, GameModel::AllPlanets, position));
+}
+
+void PlanetPanel::showRowTags(const GameModel &game, const std::array<int, Rows> &tags)
+{
     for (int row = 0; row < Rows; ++row) {
-        const int slot = position + row;
-        if (slot >= 0 && slot < loaded)
+        const int slot = tags[std::size_t(row)];
+        if (slot >= 0 && slot < game.PlanetCount)
             showPlanet(row, slot, game.Planets[std::size_t(slot)]);
         else
             showEmptyRow(row);
+    }
+}
+
+void PlanetPanel::showView()
+{
+    if (!m_game)
+        return;
+    const int view = m_game->PanelPlayer;
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k)
+        setBack(m_owners[std::size_t(k)], k == view ? ViewYellow : normalBack());
+    setBack(m_owners[GameModel::AllPlanets],
+            view == GameModel::AllPlanets ? ViewYellow : normalBack());
+    showRows();
+}
+
+void PlanetPanel::showRows()
+{
+    if (!m_game)
+        return;
+    const int view = m_game->PanelPlayer;
+    const int position = std::min(m_game->PanelPosition, largestPosition(*m_game, view));
+    m_showing = true;
+    m_scroller->setMaximum(largestPosition(*m_game, view));
+    m_scroller->setValue(position);
+    m_showing = false;
+    showRowTags(*m_game, viewRows(*m_game, view, position));
+}
+
+void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
+{
+    if (label->backColour() != back || !label->autoFillBackground())
+        label->setColours(back, normalText());
+}
+
+QString PlanetPanel::mimeType()
+{
+    return QStringLiteral("application/x-quellar-manager-planet-row");
+}
+
+QMimeData *PlanetPanel::dragData(int row)
+{
+    auto *data = new QMimeData;
+    data->setData(mimeType(), QByteArray::number(row));
+    return data;
+}
+
+int PlanetPanel::draggedRow(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(mimeType()))
+        return -1;
+    bool ok = false;
+    const int row = data->data(mimeType()).toInt(&ok);
+    return ok && validRow(row) ? row : -1;
+}
+
+int PlanetPanel::ownerIndexOf(QObject *watched) const
+{
+    for (int k = 0; k < int(m_owners.size()); ++k) {
+        if (m_owners[std::size_t(k)] && m_owners[std::size_t(k)] == watched)
+            return k;
+    }
+    return -1;
+}
+
+int PlanetPanel::rowOf(QObject *watched) const
+{
+    for (int row = 0; row < Rows; ++row) {
+        if (m_names[std::size_t(row)] == watched)
+            return row;
+    }
+    return -1;
+}
+
+bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (const int index = ownerIndexOf(watched); index >= 0) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            // Every owner label takes the drop, so none reaches the background;
+            // the rules decide whether it does anything.
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            const int row = draggedRow(drag->mimeData());
+            if (row < 0)
+                return false;
+            drag->acceptProposedAction();
+            InvasionPlayer_DragOver(index, row);
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const int row = draggedRow(drop->mimeData());
+            if (row < 0)
+                return false;
+            drop->acceptProposedAction();
+            InvasionPlayer_DragDrop(index, row);
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit ownerClicked(index);
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+    if (const int row = rowOf(watched); row >= 0) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            startDrag(row);
+            return true;
+        case QEvent::ContextMenu:
+            showGiveMenu(row, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        case QEvent::KeyPress:
+            return rowKey(row, static_cast<QKeyEvent *>(event)->key());
+        default:
+            return false;
+        }
+    }
+    return DrawnPanel::eventFilter(watched, event);
+}
+
+void PlanetPanel::startDrag(int row)
+{
+    if (rowTag(row) == EmptyRow)
+        return; // nothing to hand over
+    DesignLabel *name = m_names[std::size_t(row)];
+    auto *drag = new QDrag(name);
+    drag->setMimeData(dragData(row));
+    drag->setPixmap(name->grab());
+    drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
+    drag->exec(Qt::MoveAction);
+}
+
+// The panel's background is the panel itself and its shape; a drag over a row
+// or the scroll bar cannot be dropped there.
+void PlanetPanel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedRow(event->mimeData()) >= 0)
+        event->acceptProposedAction();
+}
+
+void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (draggedRow(event->mimeData()) >= 0 && !childAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void PlanetPanel::dropEvent(QDropEvent *event)
+{
+    if (draggedRow(event->mimeData()) < 0 || childAt(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    InvasionPic_DragDrop();
+}
+
+void PlanetPanel::InvasionPlayer_DragOver(int index, int row)
+{
+    if (!m_game || index == m_game->PanelPlayer || index == GameModel::AllPlanets)
+        return;
+    setBack(m_owners[std::size_t(index)], DragRed);
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        if (k != index && k != m_game->PanelPlayer)
+            setBack(m_owners[std::size_t(k)], normalBack());
+    }
+    setBack(m_names[std::size_t(row)], DragRed);
+}
+
+void PlanetPanel::InvasionPlayer_DragDrop(int index, int row)
+{
+    const int slot = rowTag(row);
+    if (!m_game || !dropApplies(*m_game, slot, index))
+        return; // the highlights stay
+    for (DesignLabel *name : m_names)
+        setBack(name, normalBack());
+    setBack(m_owners[std::size_t(index)], normalBack());
+    emit planetDropped(slot, index);
+}
+
+void PlanetPanel::InvasionPic_DragDrop()
+{
+    for (DesignLabel *name : m_names)
+        setBack(name, normalBack());
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        if (m_owners[std::size_t(k)]->backColour() == DragRed)
+            setBack(m_owners[std::size_t(k)], normalBack());
+    }
+}
+
+void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
+{
+    const int slot = rowTag(row);
+    if (!m_game || slot == EmptyRow)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PlanetMenu"));
+    QMenu *give = menu.addMenu(tr("Give to"));
+    give->setObjectName(QStringLiteral("GiveTo"));
+    const int holder = m_game->Planets[std::size_t(slot)].Owner;
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        if (!dropApplies(*m_game, slot, k))
+            continue;
+        QAction *action = give->addAction(m_owners[std::size_t(k)]->text());
+        action->setObjectName(QStringLiteral("GiveTo(%1)").arg(k));
+        // The holder is shown checked: giving the planet to it changes nothing.
+        action->setCheckable(true);
+        action->setChecked(k == holder);
+        connect(action, &QAction::triggered, this,
+                [this, k, row] { InvasionPlayer_DragDrop(k, row); });
+    }
+    give->setEnabled(!give->isEmpty());
+    menu.exec(globalPos);
+}
+
+bool PlanetPanel::rowKey(int row, int key)
+{
+    auto focusRow = [this](int r) {
+        if (validRow(r) && m_tags[std::size_t(r)] != EmptyRow)
+            m_names[std::size_t(r)]->setFocus(Qt::TabFocusReason);
+    };
+    switch (key) {
+    case Qt::Key_Up:
+        if (row > 0)
+            focusRow(row - 1);
+        else
+            m_scroller->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        if (row + 1 < Rows && m_tags[std::size_t(row + 1)] != EmptyRow)
+            focusRow(row + 1);
+        else if (row + 1 == Rows)
+            m_scroller->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        m_scroller->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_PageDown:
+        m_scroller->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    default:
+        return false;
     }
 }
 

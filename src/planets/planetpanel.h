@@ -1,25 +1,41 @@
 #pragma once
 
 #include "model/gamemodel.h"
+#include "model/planetview.h"
 #include "widgets/drawnpanel.h"
 
 #include <array>
 
 class DesignLabel;
+class QMimeData;
 class QScrollBar;
 
 // The planet ownership panel (InvasionPic): a column of owner labels ("All
 // planets", "Neutral", "Player 1".."Player 10") and twelve planet rows, each a
 // name and a "resources influence" text, with a scroll bar.
+//
+// The panel shows the game it is given and never changes it: a click on an owner
+// label, a scroll and a planet dropped on an owner label are reported by
+// signals, and the main window changes the game and asks the panel to show it
+// again. The drag highlights are the panel's own: the owner label under a dragged
+// planet and the dragged name turn red until a drop or a new view clears them.
+//
+// Without a mouse: the rows and owner labels take the keyboard focus; Space or
+// Enter on an owner label chooses its view; Up and Down move between rows and
+// scroll at the ends, Page Up and Page Down scroll a page; the Menu key (or a
+// right click) opens "Give to", which hands the planet over as a drop does.
 class PlanetPanel : public DrawnPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr int Rows = 12;
-    static constexpr int EmptyRow = 255; // the tag of a row that shows no planet
+    static constexpr int Rows = PanelRows;
+    static constexpr int EmptyRow = ::EmptyRow; // the tag of a row that shows no planet
 
     explicit PlanetPanel(QWidget *parent = nullptr);
+
+    // The game whose planets the panel lists; it must outlive the panel.
+    void setGame(const GameModel *game) { m_game = game; }
 
     // index 0 "Neutral", 1..10 the players, 20 "All planets"
     DesignLabel *ownerLabel(int index) const;
@@ -37,17 +53,58 @@ public:
     // and rows past the catalogue are empty.
     void showAllPlanets(const GameModel &game, int position);
 
+    // The view of the game (PanelPlayer at PanelPosition): the owner labels in
+    // their view colours (yellow for the view shown), the scroll range, the rows.
+    void showView();
+    // The rows and the scroll range alone, as a scroll or a changed owner needs.
+    void showRows();
+
     // Background of the resource/influence text for a specialty; none gives the
     // normal background (the desktop's button face).
     static QColor specialtyColour(int specialty);
 
+    // The drag of a planet row carries the row in data of this type.
+    static QString mimeType();
+    static QMimeData *dragData(int row);
+
+signals:
+    void ownerClicked(int index); // 0..10 or 20
+    void positionChanged(int position); // moved by the user
+    // The planet `slot` was dropped on, or given to, the owner `target`; the drop
+    // applies (the highlights are already cleared).
+    void planetDropped(int slot, int target);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     // Both texts of a row, its specialty background and its tag.
     void setRow(int row, const QString &name, const QString &resInf, const QColor &back, int tag);
+    void showRowTags(const GameModel &game, const std::array<int, Rows> &tags);
 
+    int ownerIndexOf(QObject *watched) const; // -1 when not an owner label
+    int rowOf(QObject *watched) const; // -1 when not a name label
+    static int draggedRow(const QMimeData *data); // -1 when not a planet row of ours
+
+    // The drag's steps: a label highlighted under the planet, a drop on an
+    // owner label, a drop on the panel's own background.
+    void InvasionPlayer_DragOver(int index, int row);
+    void InvasionPlayer_DragDrop(int index, int row);
+    void InvasionPic_DragDrop();
+
+    void startDrag(int row);
+    void showGiveMenu(int row, const QPoint &globalPos);
+    bool rowKey(int row, int key);
+    void setBack(DesignLabel *label, const QColor &back);
+
+    const GameModel *m_game = nullptr;
     std::array<DesignLabel *, 21> m_owners {}; // 0..10 and 20 are used
     std::array<DesignLabel *, Rows> m_names {};
     std::array<DesignLabel *, Rows> m_resInf {};
     std::array<int, Rows> m_tags {};
     QScrollBar *m_scroller = nullptr;
+    bool m_showing = false; // the panel itself moves the scroll bar
 };

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
 {
     if (!m_slant)
         QLabel::paintEvent(event);
-    if (!m_flatFrame && !m_overstrike && !m_slant)
+    if (!m_flatFrame && !m_overstrike && !m_slant && !hasFocus())
         return;
     QPainter painter(this);
     if ((m_overstrike || m_slant) && !text().isEmpty()) {
@@ -154,6 +155,26 @@ void DesignLabel::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) {
+        // A label that takes the keyboard focus shows it as the desktop does.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        focus.backgroundColor = backColour();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void DesignLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void DesignLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 bool DesignLabel::listensForClicks() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/gamemodel.h"
+#include "planets/planetlistfile.h"
 
 #include <string>
 #include <vector>
@@ -19,4 +20,14 @@ inline std::vector<PlanetRecord> testCatalogue(int count)
         planets.push_back(planet);
     }
     return planets;
+}
+
+// The planet list the program ships with.
+inline std::vector<PlanetRecord> shippedCatalogue()
+{
+    const PlanetListResult list
+        = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
+    if (!list.ok())
+        qFatal("the shipped planet list cannot be read");
+    return list.planets;
 }

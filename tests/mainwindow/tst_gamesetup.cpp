@@ -3,7 +3,6 @@
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
-#include "planets/planetlistfile.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -20,15 +19,6 @@
 
 namespace {
 
-std::vector<PlanetRecord> shippedCatalogue()
-{
-    const PlanetListResult list
-        = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
-    if (!list.ok())
-        qFatal("the shipped planet list cannot be read");
-    return list.planets;
-}
-
 QString text(const Corvane &window, const char *name, int i)
 {
     return control<QLabel>(window, name, i)->text();
@@ -44,18 +34,6 @@ QStringList column(const Corvane &window, int i)
           "PlayerBlueTech", "PlayerYellowTech", "PlayerGreenTech"})
         shown << text(window, name, i);
     return shown;
-}
-
-// Chooses a race from the open list with the keyboard, as a user does.
-void chooseRace(Corvane &window, int i, const QString &race)
-{
-    auto *list = control<QComboBox>(window, "Race", i);
-    const int index = list->findText(race, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        qFatal("race %s is not listed", qPrintable(race));
-    list->showPopup();
-    list->view()->setCurrentIndex(list->model()->index(index, 0));
-    QTest::keyClick(list->view(), Qt::Key_Return);
 }
 
 // Owners of the named planets, in the order given.

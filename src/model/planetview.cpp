@@ -1,0 +1,53 @@
+#include "model/planetview.h"
+
+#include <algorithm>
+
+int planetsOf(const GameModel &game, int owner)
+{
+    const auto first = game.Planets.begin();
+    return static_cast<int>(
+        std::count_if(first, first + game.PlanetCount,
+                      [owner](const PlanetRecord &p) { return p.Owner == owner; }));
+}
+
+int largestPosition(const GameModel &game, int view)
+{
+    const int listed = view == GameModel::AllPlanets ? game.PlanetCount : planetsOf(game, view);
+    return std::max(0, listed - PanelRows);
+}
+
+std::array<int, PanelRows> viewRows(const GameModel &game, int view, int position)
+{
+    std::array<int, PanelRows> rows;
+    rows.fill(EmptyRow);
+    int row = 0;
+    int listed = 0;
+    for (int slot = 0; slot < game.PlanetCount && row < PanelRows; ++slot) {
+        if (view != GameModel::AllPlanets
+            && game.Planets[static_cast<std::size_t>(slot)].Owner != view)
+            continue;
+        if (listed++ >= position)
+            rows[static_cast<std::size_t>(row++)] = slot;
+    }
+    return rows;
+}
+
+bool dropApplies(const GameModel &game, int slot, int target)
+{
+    if (slot < 0 || slot >= game.PlanetCount)
+        return false; // an empty row, or no planet of this catalogue
+    if (target == game.PanelPlayer || target == GameModel::AllPlanets)
+        return false;
+    return target == 0 || game.inGame(target);
+}
+
+bool handOver(GameModel &game, int slot, int target)
+{
+    if (!dropApplies(game, slot, target))
+        return false;
+    PlanetRecord &planet = game.Planets[static_cast<std::size_t>(slot)];
+    if (planet.Owner == target)
+        return false;
+    planet.Owner = static_cast<std::uint8_t>(target);
+    return true;
+}

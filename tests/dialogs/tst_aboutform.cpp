@@ -25,6 +25,10 @@ private slots:
     void cleanupTestCase();
     void texts_data();
     void texts();
+    void ownWordsFit_data();
+    void ownWordsFit();
+    void pictures_data();
+    void pictures();
     void linkBoxesKeepTheirAddresses_data();
     void linkBoxesKeepTheirAddresses();
     void okHasTheFocusAndCloses();
@@ -76,11 +80,48 @@ void TestAboutForm::texts()
     auto *label = control<DesignLabel>(about, name);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->textColour(), colour);
-    QVERIFY(!control<QLabel>(about, QStringLiteral("Label4"))->text().isEmpty()); // the credit line
-    QCOMPARE(control<DesignLabel>(about, QStringLiteral("Label2"))->textColour(),
-             QColor(0xFF, 0x00, 0x00));
-    for (const char *picture : {"Image1(0)", "Image1(1)", "Image2(0)", "Image2(1)"})
-        QVERIFY2(!control<QLabel>(about, QLatin1String(picture))->pixmap().isNull(), picture);
+}
+
+// The credit line and the notice on copying are in our own words; they have
+// to fit on their one line.
+void TestAboutForm::ownWordsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("credit line") << "Label4"
+                                 << QGuiApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("notice on copying") << "Label2" << QColor(0xFF, 0x00, 0x00);
+}
+
+void TestAboutForm::ownWordsFit()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    AboutForm about;
+    auto *label = control<DesignLabel>(about, name);
+    QVERIFY(!label->text().isEmpty());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QCOMPARE(label->textColour(), colour);
+}
+
+void TestAboutForm::pictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("left planet") << "Image1(0)" << QSize(53, 52);
+    QTest::newRow("right planet") << "Image1(1)" << QSize(53, 52);
+    QTest::newRow("left ship") << "Image2(0)" << QSize(24, 34);
+    QTest::newRow("right ship") << "Image2(1)" << QSize(24, 34);
+}
+
+void TestAboutForm::pictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    AboutForm about;
+    auto *picture = control<QLabel>(about, name);
+    QCOMPARE(picture->pixmap().size(), size);
+    QCOMPARE(picture->size(), size);
 }
 
 void TestAboutForm::linkBoxesKeepTheirAddresses_data()
@@ -101,6 +142,7 @@ void TestAboutForm::linkBoxesKeepTheirAddresses()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto *box = control<QLineEdit>(about, name);
     QCOMPARE(box->text(), address);
+    QVERIFY(box->fontMetrics().horizontalAdvance(address) < box->width());
     QCOMPARE(box->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xFF));
     QVERIFY(box->font().underline());
 

@@ -1,0 +1,45 @@
+#include "dialogs/noteform.h"
+
+#include "dialogs/windowdesign.h"
+#include "widgets/designfonts.h"
+#include "widgets/drawnpanel.h"
+
+#include <QPlainTextEdit>
+
+using WindowDesign::px;
+
+NoteForm::NoteForm(const QString &notes, QWidget *parent)
+    : QWidget(parent)
+{
+    const QSize client(px(2415), px(3735));
+    WindowDesign::setUp(this, "NoteForm", QStringLiteral("Notes"), client,
+                        WindowDesign::Frame::FixedSingle);
+
+    DrawnPanel *area = WindowDesign::drawnClientArea(this);
+    area->addShape({QRect(QPoint(0, 0), client), std::nullopt, Qt::black}); // Shape1
+
+    m_aant = new QPlainTextEdit(area);
+    m_aant->setObjectName(QStringLiteral("Aant"));
+    m_aant->setGeometry(px(120, 195, 2175, 3375));
+    DesignFonts::apply(m_aant, DesignFonts::sansSerif());
+    m_aant->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_aant->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_aant->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_aant->setAccessibleName(tr("Notes"));
+    m_aant->setPlainText(notes);
+    // Connected after the text is shown: the game already holds it.
+    connect(m_aant, &QPlainTextEdit::textChanged, this, &NoteForm::Aant_Change);
+
+    if (parent)
+        move(positionBeside(parent->window()->frameGeometry()));
+}
+
+QPoint NoteForm::positionBeside(const QRect &mainFrame)
+{
+    return mainFrame.topLeft() + px(8400, 3300);
+}
+
+void NoteForm::Aant_Change()
+{
+    emit notesChanged(m_aant->toPlainText());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// NoteForm, the notes window: a scratch pad whose text lasts for the whole run
+// of the program (the game keeps it; nothing is written to disk).
+//
+// Opened by the main window's "&Notes" command, non-modal beside it:
+//     WindowDesign::showOnce(m_notes, [this] {
+//         auto *notes = new NoteForm(QString::fromStdString(m_game.NotesText), this);
+//         connect(notes, &NoteForm::notesChanged, this, ...); // store the text
+//         return notes;
+//     });
+// It shows the text it is given and emits notesChanged with the whole text after
+// every change the user makes (keystroke, paste, cut, deletion), so the game's
+// copy is always current. It stands at the main window's left + 560, top + 220
+// pixels (8400 and 3300 units).
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class NoteForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Lines are separated by "\n". With a parent the window stands beside the
+    // parent's window.
+    explicit NoteForm(const QString &notes, QWidget *parent = nullptr);
+
+    // The window's top-left corner (of its frame) for a main window whose frame
+    // has the given screen geometry.
+    static QPoint positionBeside(const QRect &mainFrame);
+
+signals:
+    void notesChanged(const QString &notes);
+
+private:
+    void Aant_Change();
+
+    QPlainTextEdit *m_aant = nullptr;
+};

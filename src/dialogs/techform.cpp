@@ -1,0 +1,6 @@
+#include "dialogs/techform.h"
+
+TechForm::TechForm(QWidget *parent)
+    : TechChart(standardTechChart(), parent)
+{
+}

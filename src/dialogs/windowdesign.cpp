@@ -1,0 +1,59 @@
+#include "dialogs/windowdesign.h"
+
+#include "widgets/designfonts.h"
+#include "widgets/designlabel.h"
+#include "widgets/drawnpanel.h"
+
+namespace WindowDesign {
+
+void setUp(QWidget *window, const char *objectName, const QString &caption, QSize clientArea,
+           Frame frame)
+{
+    DesignFonts::load();
+    window->setObjectName(QLatin1String(objectName));
+    window->setWindowTitle(caption);
+
+    // A dialog or tool window with a parent is its transient: the window manager
+    // keeps it above the main window and lists only the main window in the taskbar.
+    Qt::WindowFlags type = Qt::Dialog;
+    switch (frame) {
+    case Frame::FixedSingle:
+        break;
+    case Frame::FixedSingleInTaskbar:
+        type = Qt::Window;
+        break;
+    case Frame::ToolWindow:
+        type = Qt::Tool;
+        break;
+    }
+    // Exactly these buttons: the caption bar and its menu, and close.
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientArea);
+}
+
+DrawnPanel *drawnClientArea(QWidget *window)
+{
+    auto *area = new DrawnPanel(window);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setGeometry(window->rect());
+    return area;
+}
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
+                       const QRect &geometry, const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new DesignLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    DesignFonts::apply(label, font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace WindowDesign

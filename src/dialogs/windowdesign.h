@@ -1,0 +1,77 @@
+#pragma once
+
+// What the auxiliary windows share: the design's unit of length, their frames,
+// the names of control arrays, and how a non-modal window is opened.
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class DesignLabel;
+class DrawnPanel;
+class QFont;
+
+namespace WindowDesign {
+
+// The designs measure most windows in units of 1/1440 inch, 15 to the pixel.
+// Rounds to the nearest pixel: 105 -> 7, 500 -> 33, -15 -> -1.
+constexpr int px(int units)
+{
+    return units >= 0 ? (units + 7) / 15 : -((-units + 7) / 15);
+}
+
+constexpr QPoint px(int left, int top)
+{
+    return {px(left), px(top)};
+}
+
+constexpr QRect px(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+enum class Frame {
+    // Caption bar with a close button only, not resizable. The window is a
+    // transient of the main window, which keeps it out of the taskbar.
+    FixedSingle,
+    // The same border, but a window of its own with a taskbar entry.
+    FixedSingleInTaskbar,
+    // Small caption bar with a close button only, not resizable, no taskbar entry.
+    ToolWindow,
+};
+
+// Names the window, gives it its caption, its frame and a client area of the
+// given size. A window with a parent shows the parent's icon.
+void setUp(QWidget *window, const char *objectName, const QString &caption, QSize clientArea,
+           Frame frame);
+
+// A panel named "ClientArea" covering the whole client area of a window set up
+// above, for the lines and shapes of its design.
+DrawnPanel *drawnClientArea(QWidget *window);
+
+// The objectName of entry index of a control array: "Label1(3)".
+QString arrayName(const char *name, int index);
+
+// A label of a window design at a position in pixels.
+DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
+                       const QRect &geometry, const QFont &font,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// Opens a non-modal window that lives from its first opening until the user
+// closes it: the first call builds it with make(), later calls bring the open
+// window to the front as it is. Closing destroys it, so the next call builds a
+// fresh one.
+template<typename Form, typename Make> Form *showOnce(QPointer<Form> &form, Make &&make)
+{
+    if (!form) {
+        form = make();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+} // namespace WindowDesign

@@ -4,7 +4,17 @@
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QPushButton>
+
+namespace {
+
+constexpr int TradeLineWidth = 3;
+constexpr int NoTradeEdgeWidth = 6;
+constexpr int NoTradeCoreWidth = 2;
+
+} // namespace
 
 TradePanel::TradePanel(QWidget *parent)
     : DrawnPanel(parent)
@@ -56,6 +66,7 @@ TradePanel::TradePanel(QWidget *parent)
         label->setColours(design.TradeBack, design.TradeFore);
         label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));
         m_players[static_cast<std::size_t>(slot)] = label;
+        label->installEventFilter(this);
     }
 }
 
@@ -64,4 +75,72 @@ DesignLabel *TradePanel::player(int slot) const
     if (slot < 1 || slot > GameModel::MaxPlayers)
         return nullptr;
     return m_players[static_cast<std::size_t>(slot)];
+}
+
+void TradePanel::setGame(const GameModel *game)
+{
+    m_game = game;
+    update();
+}
+
+bool TradePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the labels are watched: their place and colour are what the lines show.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::PaletteChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        update();
+        break;
+    default:
+        break;
+    }
+    return DrawnPanel::eventFilter(watched, event);
+}
+
+void TradePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintDesign(painter);
+    if (m_game)
+        RedrawTradeLines(painter);
+}
+
+QPoint TradePanel::anchor(int player) const
+{
+    const DesignLabel *label = m_players[static_cast<std::size_t>(player)];
+    return {label->x() + 15, label->y() + 8};
+}
+
+void TradePanel::RedrawTradeLines(QPainter &painter) const
+{
+    // Aliased like the window's other lines; round ends, which the labels cover.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        for (int j = 1; j <= GameModel::MaxPlayers; ++j) {
+            // Only the cell (first, second) is set, so each agreement is drawn once.
+            if (m_game->Trade.cell(i, j) != 0 && m_game->agreementInPlay(i, j))
+                DrawTradeLine(painter, i, j);
+        }
+    }
+    // A pair still being chosen has no second player yet and draws nothing.
+    if (m_game->inGame(m_game->NoTradeFirst) && m_game->inGame(m_game->NoTradeSecond))
+        DrawNoTradeLine(painter);
+}
+
+void TradePanel::DrawTradeLine(QPainter &painter, int first, int second) const
+{
+    const QColor colour = m_players[static_cast<std::size_t>(first)]->backColour();
+    painter.setPen(QPen(colour, TradeLineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(anchor(first), anchor(second));
+}
+
+void TradePanel::DrawNoTradeLine(QPainter &painter) const
+{
+    const QLine line(anchor(m_game->NoTradeFirst), anchor(m_game->NoTradeSecond));
+    painter.setPen(QPen(QColor(255, 0, 0), NoTradeEdgeWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(line);
+    painter.setPen(QPen(QColor(255, 255, 255), NoTradeCoreWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(line);
 }

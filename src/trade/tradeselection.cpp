@@ -1,0 +1,160 @@
+#include "trade/tradeselection.h"
+
+#include <cassert>
+
+namespace {
+
+const std::string LineBreak = "\r\n";
+
+} // namespace
+
+const std::string &TradeSelection::name(int player) const
+{
+    return m_game.Players[static_cast<std::size_t>(player)].Name;
+}
+
+// The barred pair, in either order; with no pair chosen (0, 0) nobody is barred.
+bool TradeSelection::barred(int a, int b) const
+{
+    return (a == m_game.NoTradeSecond && b == m_game.NoTradeFirst)
+        || (a == m_game.NoTradeFirst && b == m_game.NoTradeSecond);
+}
+
+// Asked of the game itself rather than of the last recomputation's count, so the
+// answer holds even before the figures were recomputed.
+bool TradeSelection::anyAgreementInPlay() const
+{
+    for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
+        for (int b = a + 1; b <= GameModel::MaxPlayers; ++b) {
+            if (m_game.agreementInPlay(a, b))
+                return true;
+        }
+    }
+    return false;
+}
+
+TradeResult TradeSelection::AddTAbutton_Click()
+{
+    if (m_game.TradeState != Idle)
+        return {};
+    m_game.TradeState = AddFirst;
+    return {LineBreak + "Select first player...", false};
+}
+
+TradeResult TradeSelection::RemoveTAButton_Click()
+{
+    if (m_game.TradeState != Idle)
+        return {};
+    if (!anyAgreementInPlay())
+        return {"There are no Trade Agreements to remove.", false};
+    m_game.TradeState = RemoveFirst;
+    return {LineBreak + "Select first player...", false};
+}
+
+// In every message the player clicked second is named first.
+TradeResult TradeSelection::TradePlayer_Click(int i)
+{
+    assert(i >= 1 && i <= GameModel::MaxPlayers);
+    switch (m_game.TradeState) {
+    case AddFirst:
+        m_game.TradeFirstPlayer = i;
+        m_game.TradeState = AddSecond;
+        return {name(i) + " makes Trade Agreement with...", false};
+    case AddSecond:
+        return clickWhileAdding(i);
+    case RemoveFirst:
+        m_game.TradeFirstPlayer = i;
+        m_game.TradeState = RemoveSecond;
+        return {name(i) + " breaks Trade Agreement with...", false};
+    case RemoveSecond:
+        return clickWhileRemoving(i);
+    case BarFirst:
+        m_game.NoTradeFirst = i;
+        m_game.TradeState = BarSecond;
+        return {name(i) + " is not allowed to trade with...", false};
+    case BarSecond:
+        return clickChoosingSecondBarred(i);
+    default:
+        return {};
+    }
+}
+
+TradeResult TradeSelection::clickWhileAdding(int i)
+{
+    const int first = m_game.TradeFirstPlayer;
+    if (i == first)
+        return {};
+    m_game.TradeState = Idle;
+    if (barred(i, first))
+        return {name(i) + " and " + name(first) + " are not allowed to trade with eachother",
+                false};
+    if (m_game.Trade.hasAgreement(first, i))
+        return {name(i) + " and " + name(first) + " already have a TA", false};
+    m_game.Trade.makeAgreement(first, i);
+    return {name(i) + " and " + name(first) + " make a TA", true};
+}
+
+TradeResult TradeSelection::clickWhileRemoving(int i)
+{
+    const int first = m_game.TradeFirstPlayer;
+    if (i == first)
+        return {};
+    m_game.TradeState = Idle;
+    if (!m_game.Trade.hasAgreement(first, i))
+        return {name(i) + " & " + name(first) + " don't have a TA to break", false};
+    m_game.Trade.breakAgreement(first, i);
+    return {name(i) + " and " + name(first) + " break their TA", true};
+}
+
+// A second click on the player already chosen is ignored, as when adding or
+// removing: a player barred from trading with itself would bar nothing.
+TradeResult TradeSelection::clickChoosingSecondBarred(int i)
+{
+    const int first = m_game.NoTradeFirst;
+    if (i == first)
+        return {};
+    // The two may no longer trade, so an agreement they hold ends here.
+    const bool ended = m_game.Trade.hasAgreement(first, i);
+    if (ended)
+        m_game.Trade.breakAgreement(first, i);
+    m_game.NoTradeSecond = i;
+    m_game.TradeState = Idle;
+    return {name(i) + " and " + name(first) + " are not allowed to trade with eachother", ended};
+}
+
+// Dissolving also ends a barred pair still being chosen: otherwise the next
+// clicks would bar a pair while the law is not in force.
+TradeResult TradeSelection::Tres_Click()
+{
+    Laws &law = m_game.Law;
+    if (law.EconomicIndependance) {
+        law.EconomicIndependance = false;
+        m_game.NoTradeFirst = m_game.NoTradeSecond = 0;
+        if (m_game.TradeState == BarFirst || m_game.TradeState == BarSecond)
+            m_game.TradeState = Idle;
+        return {"Forced Economic Independance dissolved.", false};
+    }
+    law.EconomicIndependance = true;
+    m_game.TradeState = BarFirst;
+    return {"Select First Player...", false};
+}
+
+TradeResult TradeSelection::TFree_Click()
+{
+    bool &inForce = m_game.Law.FreeTrade;
+    inForce = !inForce;
+    return {LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."), true};
+}
+
+TradeResult TradeSelection::TRestr_Click()
+{
+    bool &inForce = m_game.Law.TradeRestrictions;
+    inForce = !inForce;
+    return {LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."), true};
+}
+
+TradeResult TradeSelection::TStop_Click()
+{
+    m_game.Trade.clear();
+    return {LineBreak + LineBreak + "TRADE STOP!", true};
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The trade panel's two-click selection and the four trade laws, on the game
+// alone: no window, so every rule can be driven and checked without one.
+//
+// Agreements are made with Add and two player clicks, broken with Remove and two
+// clicks; Economic Independance picks, with two clicks, the pair of players who
+// may not trade with each other. The selection state is the game's TradeState
+// (State below). There is no cancel: Add and Remove start a selection only when
+// idle, and the second click always ends it, except a second click on the player
+// picked first, which is ignored. Economic Independance takes over whatever
+// selection is pending. The messages name the player clicked second first.
+//
+// Each handler changes the game (TradeState, TradeFirstPlayer, the agreements,
+// the barred pair, the laws' flags) and returns what the window must then do:
+// write the text into the information label, recompute every figure when asked,
+// repaint the trade panel (which draws the agreements from the game) and show
+// the Trade menu's check marks from the laws' flags.
+
+#include "model/gamemodel.h"
+
+#include <optional>
+#include <string>
+
+// What a trade handler asks of the window.
+struct TradeResult
+{
+    // The information label's new text, UTF-8, lines broken by "\r\n"; no value:
+    // the label keeps what it shows.
+    std::optional<std::string> info;
+    // The agreements or a law that the figures read changed: every figure must
+    // be recomputed.
+    bool recompute = false;
+
+    bool operator==(const TradeResult &) const = default;
+};
+
+class TradeSelection
+{
+public:
+    // The values of TradeState.
+    enum State : int {
+        Idle = 0,
+        AddFirst = 1,
+        AddSecond = 2,
+        RemoveFirst = 3,
+        RemoveSecond = 4,
+        BarFirst = 5,
+        BarSecond = 6,
+    };
+
+    // The game outlives the selection; nothing but the handlers writes to it here.
+    explicit TradeSelection(GameModel &game)
+        : m_game(game)
+    {
+    }
+
+    // "Add": starts an agreement when idle.
+    TradeResult AddTAbutton_Click();
+    // "Remove": starts breaking an agreement when idle and one is in play.
+    TradeResult RemoveTAButton_Click();
+    // A click on player i's label, 1..10.
+    TradeResult TradePlayer_Click(int i);
+
+    // "Economic Independance": dissolves the law when in force (a barred pair
+    // still being chosen is dropped too), else puts it in force and starts
+    // choosing the barred pair.
+    TradeResult Tres_Click();
+    // "Free Trade" and "Trade Restrictions": each click toggles the law.
+    TradeResult TFree_Click();
+    TradeResult TRestr_Click();
+    // "Trade Stop": every agreement ends; the laws, the barred pair and a pending
+    // selection stay.
+    TradeResult TStop_Click();
+
+private:
+    const std::string &name(int player) const;
+    TradeResult clickWhileAdding(int i);
+    TradeResult clickWhileRemoving(int i);
+    TradeResult clickChoosingSecondBarred(int i);
+    bool barred(int a, int b) const;
+    bool anyAgreementInPlay() const;
+
+    GameModel &m_game;
+};

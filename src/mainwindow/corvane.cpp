@@ -1,5 +1,12 @@
 #include "mainwindow/corvane.h"
 
+#include "dialogs/aboutform.h"
+#include "dialogs/diceform.h"
+#include "dialogs/noteform.h"
+#include "dialogs/techform.h"
+#include "dialogs/techform2.h"
+#include "dialogs/techmodform.h"
+#include "dialogs/windowdesign.h"
 #include "mainwindow/playerlayout.h"
 #include "model/planetview.h"
 #include "model/statistics.h"
@@ -121,6 +128,15 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     connect(m_invasionPic, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
     buildSetupPanel(central);
     m_tradePic = new TradePanel(central);
+    m_tradePic->setGame(&m_game);
+    connect(m_tradePic->addButton(), &QPushButton::clicked, this,
+            [this] { applyTrade(m_trade.AddTAbutton_Click()); });
+    connect(m_tradePic->removeButton(), &QPushButton::clicked, this,
+            [this] { applyTrade(m_trade.RemoveTAButton_Click()); });
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        connect(m_tradePic->player(i), &DesignLabel::clicked, this,
+                [this, i] { applyTrade(m_trade.TradePlayer_Click(i)); });
+    }
     m_tradePic->move(338, 0);
     buildPlayerTable(central);
 
@@ -186,14 +202,19 @@ void Corvane::buildMenus()
         = checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
     connect(m_menuTavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
 
-    command("Notes", QStringLiteral("&Notes"));
-    command("Dice", QStringLiteral("&Dice Roller"));
+    connect(command("Notes", QStringLiteral("&Notes")), &QAction::triggered, this,
+            &Corvane::Notes_Click);
+    connect(command("Dice", QStringLiteral("&Dice Roller")), &QAction::triggered, this,
+            &Corvane::Dice_Click);
 
     QMenu *techs = menu("Techs", QStringLiteral("Tech"));
-    item(techs, "Stech", QStringLiteral("Standard"), true, QKeySequence(Qt::Key_F5));
-    item(techs, "HTech", QStringLiteral("Hope's End"), true, QKeySequence(Qt::Key_F6));
+    connect(item(techs, "Stech", QStringLiteral("Standard"), true, QKeySequence(Qt::Key_F5)),
+            &QAction::triggered, this, &Corvane::Stech_Click);
+    connect(item(techs, "HTech", QStringLiteral("Hope's End"), true, QKeySequence(Qt::Key_F6)),
+            &QAction::triggered, this, &Corvane::HTech_Click);
     separator(techs, "Indent");
-    item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true);
+    connect(item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true), &QAction::triggered,
+            this, &Corvane::MenuTechMod_Click);
 
     QMenu *laws = menu("MenuLaws", QStringLiteral("&Laws"));
     m_menuLabour = checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
@@ -201,12 +222,19 @@ void Corvane::buildMenus()
     checkItem(laws, "MenuStudies", QStringLiteral("Subsidized Studies"), false, false);
 
     QMenu *trade = menu("Trad", QStringLiteral("&Trade"));
-    checkItem(trade, "Tres", QStringLiteral("Economic Independance"), true, false);
-    checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
-    checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
-    item(trade, "TStop", QStringLiteral("Trade Stop"), true);
+    // The laws' check marks are shown from the game after each choice.
+    m_menuTres = checkItem(trade, "Tres", QStringLiteral("Economic Independance"), true, false);
+    m_menuTFree = checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
+    m_menuTRestr = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
+    QAction *stop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
+    connect(m_menuTres, &QAction::triggered, this, [this] { applyTrade(m_trade.Tres_Click()); });
+    connect(m_menuTFree, &QAction::triggered, this, [this] { applyTrade(m_trade.TFree_Click()); });
+    connect(m_menuTRestr, &QAction::triggered, this,
+            [this] { applyTrade(m_trade.TRestr_Click()); });
+    connect(stop, &QAction::triggered, this, [this] { applyTrade(m_trade.TStop_Click()); });
 
-    command("About", QStringLiteral("&About"));
+    connect(command("About", QStringLiteral("&About")), &QAction::triggered, this,
+            &Corvane::About_Click);
 }
 
 void Corvane::buildSetupPanel(QWidget *central)
@@ -583,6 +611,8 @@ void Corvane::UpdateValues()
     // Owners may have changed: the planet panel's view lists what they hold now.
     settlePanelPosition();
     m_invasionPic->showRows();
+    // The trade panel draws the agreements in play from the game.
+    m_tradePic->update();
     TurnOrder();
 }
 
@@ -829,8 +859,85 @@ void Corvane::closeEvent(QCloseEvent *event)
 
 void Corvane::Form_Unload()
 {
+    // The dice roller first and the notes last; the modal windows in between
+    // cannot be open while the main window takes a close.
+    if (m_diceForm)
+        m_diceForm->close();
     for (QWidget *window : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (window->isWindow())
+        if (window->isWindow() && window != m_noteForm)
             window->close();
     }
+    if (m_noteForm)
+        m_noteForm->close();
+}
+
+void Corvane::applyTrade(const TradeResult &result)
+{
+    if (result.info)
+        m_tradePic->info()->setText(QString::fromStdString(*result.info));
+    if (result.recompute)
+        UpdateValues();
+    m_tradePic->update();
+    m_menuTres->setChecked(m_game.Law.EconomicIndependance);
+    m_menuTFree->setChecked(m_game.Law.FreeTrade);
+    m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
+}
+
+void Corvane::Dice_Click()
+{
+    WindowDesign::showOnce(m_diceForm, [this] { return new DiceForm(this); });
+}
+
+void Corvane::Notes_Click()
+{
+    WindowDesign::showOnce(m_noteForm, [this] {
+        auto *notes = new NoteForm(toQString(m_game.NotesText), this);
+        connect(notes, &NoteForm::notesChanged, this,
+                [this](const QString &text) { m_game.NotesText = text.toStdString(); });
+        return notes;
+    });
+}
+
+void Corvane::Stech_Click()
+{
+    TechForm chart(this);
+    chart.exec();
+}
+
+void Corvane::HTech_Click()
+{
+    TechForm2 chart(this);
+    chart.exec();
+}
+
+void Corvane::MenuTechMod_Click()
+{
+    TechModForm dialog(
+        {m_game.GreenModifier, m_game.BlueModifier, m_game.RedModifier, m_game.YellowModifier},
+        this);
+    connect(&dialog, &TechModForm::modifierChanged, this,
+            [this](TechModForm::TechColour colour, std::int16_t modifier) {
+                switch (colour) {
+                case TechModForm::TechColour::Green:
+                    setGreenModifier(modifier);
+                    break;
+                case TechModForm::TechColour::Blue:
+                    setBlueModifier(modifier);
+                    break;
+                case TechModForm::TechColour::Red:
+                    setRedModifier(modifier);
+                    break;
+                case TechModForm::TechColour::Yellow:
+                    setYellowModifier(modifier);
+                    break;
+                }
+                UpdateValues();
+            });
+    dialog.exec();
+}
+
+void Corvane::About_Click()
+{
+    AboutForm about(this);
+    about.exec();
 }

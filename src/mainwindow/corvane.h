@@ -21,14 +21,18 @@
 // players in the game and hides the columns of the others.
 
 #include "model/gamemodel.h"
+#include "trade/tradeselection.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <string_view>
 #include <vector>
 
 class DesignLabel;
+class DiceForm;
+class NoteForm;
 class QAction;
 class DrawnPanel;
 class LineControl;
@@ -50,6 +54,17 @@ public:
     ~Corvane() override;
 
     const GameModel &game() const { return m_game; }
+
+    // The technology cost modifiers: 15 + the shift of each colour's cost, 0..30.
+    // Setting one does not recompute; the caller runs UpdateValues.
+    std::int16_t greenModifier() const { return m_game.GreenModifier; }
+    std::int16_t blueModifier() const { return m_game.BlueModifier; }
+    std::int16_t redModifier() const { return m_game.RedModifier; }
+    std::int16_t yellowModifier() const { return m_game.YellowModifier; }
+    void setGreenModifier(std::int16_t value) { m_game.GreenModifier = value; }
+    void setBlueModifier(std::int16_t value) { m_game.BlueModifier = value; }
+    void setRedModifier(std::int16_t value) { m_game.RedModifier = value; }
+    void setYellowModifier(std::int16_t value) { m_game.YellowModifier = value; }
 
     // Recomputes every figure from the model, writes every player column and the
     // agreement count sentence, then re-ranks (TurnOrder).
@@ -147,6 +162,19 @@ private:
     // Opens the identity dialog of player i beside the name label.
     void PlayerName_Click(int i);
 
+    // The trade panel's buttons, labels and the Trade menu's laws: the selection
+    // changes the game, and the window shows what it asks for.
+    void applyTrade(const TradeResult &result);
+
+    // The auxiliary windows. The dice roller and the notes stay open beside the
+    // main window; the others are modal.
+    void Dice_Click();
+    void Notes_Click();
+    void Stech_Click();
+    void HTech_Click();
+    void MenuTechMod_Click();
+    void About_Click();
+
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -154,6 +182,7 @@ private:
     PlayerSetup &setupOf(int i) { return m_game.Setup[static_cast<std::size_t>(i)]; }
 
     GameModel m_game;
+    TradeSelection m_trade {m_game};
     std::vector<PlanetRecord> m_catalogue;
 
     std::array<PlayerControls, GameModel::MaxPlayers + 1> m_player {}; // 1..10 are used
@@ -170,4 +199,10 @@ private:
     QPushButton *m_startGameButton = nullptr;
     QAction *m_menuLabour = nullptr;
     QAction *m_menuTavrin = nullptr;
+    QAction *m_menuTres = nullptr;
+    QAction *m_menuTFree = nullptr;
+    QAction *m_menuTRestr = nullptr;
+
+    QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
+    QPointer<NoteForm> m_noteForm;
 };

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 class TestCorvane : public QObject
@@ -218,8 +219,13 @@ void TestCorvane::unavailableShortcutsDoNothing()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    // The working shortcut shows that key presses reach the window's actions.
+    // The working shortcut shows that key presses reach the window's actions; the
+    // chart it opens is closed again at once.
     QSignalSpy standard(control<QAction>(window, QStringLiteral("Stech")), &QAction::triggered);
+    QTimer::singleShot(0, &window, [] {
+        if (QWidget *chart = QApplication::activeModalWidget())
+            chart->close();
+    });
     QTest::keyClick(&window, Qt::Key_F5);
     QCOMPARE(standard.count(), 1);
 

@@ -1,0 +1,228 @@
+// The main window's commands reach the auxiliary windows and the trade panel:
+// what each opens, what flows back into the game, and what the figures show.
+
+#include "controls.h"
+#include "dialogs/diceform.h"
+#include "dialogs/noteform.h"
+#include "dialogs/techform.h"
+#include "dialogs/techform2.h"
+#include "dialogs/techmodform.h"
+#include "mainwindow/corvane.h"
+#include "testcatalogue.h"
+#include "widgets/designlabel.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QAction *command(const Corvane &window, const char *name)
+{
+    return control<QAction>(window, QLatin1String(name));
+}
+
+QString text(const Corvane &window, const char *name, int i)
+{
+    return control<DesignLabel>(window, name, i)->text();
+}
+
+QString info(const Corvane &window)
+{
+    return control<DesignLabel>(window, QStringLiteral("TInfo"))->text();
+}
+
+// Triggers a command that opens a modal window and runs `use` on it while open;
+// the window is closed afterwards if `use` left it open.
+template<typename Form>
+void inModal(Corvane &window, const char *name, const std::function<void(Form &)> &use)
+{
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        ran = true;
+        use(*form);
+        if (form->isVisible())
+            form->close();
+    });
+    command(window, name)->trigger();
+    QVERIFY2(ran, name);
+}
+
+void clickTrade(Corvane &window, int i)
+{
+    QTest::mouseClick(control(window, "TradePlayer", i), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestWindowsAndTrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diceRoller_opensOnceBesideTheWindow();
+    void notes_lastForTheWholeRun();
+    void charts_areModal();
+    void techModifiers_shiftEveryPlayersCosts();
+    void exit_closesTheOpenWindows();
+    void agreement_followsInFiguresCountAndItalics();
+    void tradeLaws_showTheirCheckMarksAndBonus();
+};
+
+void TestWindowsAndTrade::diceRoller_opensOnceBesideTheWindow()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    command(window, "Dice")->trigger();
+    command(window, "Dice")->trigger();
+    const QList<DiceForm *> dice = window.findChildren<DiceForm *>();
+    QCOMPARE(dice.size(), 1);
+    QVERIFY(dice.front()->isVisible());
+    QCOMPARE(dice.front()->pos(), DiceForm::positionBeside(window.frameGeometry()));
+    QVERIFY(!QApplication::activeModalWidget()); // the main window stays usable
+}
+
+void TestWindowsAndTrade::notes_lastForTheWholeRun()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    command(window, "Notes")->trigger();
+    auto *notes = window.findChild<NoteForm *>();
+    QVERIFY(notes);
+    auto *box = notes->findChild<QWidget *>(QStringLiteral("Aant"));
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Jord lost"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("round 3"));
+    QCOMPARE(window.game().NotesText, std::string("Jord lost\nround 3"));
+
+    notes->close();
+    QTRY_VERIFY(!window.findChild<NoteForm *>());
+    command(window, "Notes")->trigger();
+    notes = window.findChild<NoteForm *>();
+    QVERIFY(notes);
+    QCOMPARE(window.game().NotesText, std::string("Jord lost\nround 3"));
+    auto *reopened = notes->findChild<QWidget *>(QStringLiteral("Aant"));
+    const QString shown = qobject_cast<QPlainTextEdit *>(reopened)
+        ? qobject_cast<QPlainTextEdit *>(reopened)->toPlainText()
+        : qobject_cast<QTextEdit *>(reopened)->toPlainText();
+    QCOMPARE(shown, QStringLiteral("Jord lost\nround 3"));
+}
+
+void TestWindowsAndTrade::charts_areModal()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    inModal<TechForm>(window, "Stech", [&](TechForm &chart) {
+        QCOMPARE(QApplication::activeModalWidget(), &chart); // the main window is blocked
+        QCOMPARE(chart.pos(), window.frameGeometry().topLeft());
+    });
+    inModal<TechForm2>(window, "HTech", [](TechForm2 &) {});
+}
+
+void TestWindowsAndTrade::techModifiers_shiftEveryPlayersCosts()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    inModal<TechModForm>(window, "MenuTechMod", [&](TechModForm &dialog) {
+        // One click up on red raises every player's red cost by one at once.
+        control<QScrollBar>(dialog, "VScroll1", 2)
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(text(window, "PlayerRedTech", i), QStringLiteral("31"));
+        QCOMPARE(text(window, "PlayerGreenTech", 1), QStringLiteral("30"));
+    });
+    QCOMPARE(window.redModifier(), std::int16_t(16));
+
+    // Opening and closing without touching anything changes nothing.
+    inModal<TechModForm>(window, "MenuTechMod", [](TechModForm &) {});
+    QCOMPARE(window.redModifier(), std::int16_t(16));
+    QCOMPARE(text(window, "PlayerRedTech", 3), QStringLiteral("31"));
+}
+
+void TestWindowsAndTrade::exit_closesTheOpenWindows()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    command(window, "Dice")->trigger();
+    command(window, "Notes")->trigger();
+    QPointer<DiceForm> dice = window.findChild<DiceForm *>();
+    QPointer<NoteForm> notes = window.findChild<NoteForm *>();
+    QVERIFY(dice && notes);
+    command(window, "Quit")->trigger();
+    QVERIFY(!window.isVisible());
+    QTRY_VERIFY(!dice && !notes);
+}
+
+void TestWindowsAndTrade::agreement_followsInFiguresCountAndItalics()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Letnev")); // 2 planets
+    chooseRace(window, 2, QStringLiteral("Hacan")); // 3 planets
+    QVERIFY(control<DesignLabel>(window, "PolPlay", 2)->font().italic()); // Letnev, no agreement
+
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    QCOMPARE(info(window), QStringLiteral("\r\nSelect first player..."));
+    clickTrade(window, 1);
+    clickTrade(window, 2);
+    // The players are not named yet, so the message names nobody.
+    QCOMPARE(info(window), QStringLiteral(" and  make a TA"));
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
+             QStringLiteral("There is one Trade Agreement in play."));
+    // Each earns the other's planet count on top of its resources.
+    QCOMPARE(text(window, "PlayerCredits", 1), QString::number(6 + 3));
+    QCOMPARE(text(window, "PlayerCredits", 2), QString::number(3 + 2));
+    for (int rank = 1; rank <= 6; ++rank)
+        QVERIFY(!control<DesignLabel>(window, "PolPlay", rank)->font().italic());
+
+    // Broken again by Remove and two clicks.
+    QTest::mouseClick(control(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
+    clickTrade(window, 2);
+    clickTrade(window, 1);
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
+             QStringLiteral("There are no Trade Agreements in play."));
+    QCOMPARE(text(window, "PlayerCredits", 1), QStringLiteral("6"));
+}
+
+void TestWindowsAndTrade::tradeLaws_showTheirCheckMarksAndBonus()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Letnev"));
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    clickTrade(window, 1);
+    clickTrade(window, 3); // player 3 holds nothing
+    QCOMPARE(text(window, "PlayerCredits", 1), QStringLiteral("6"));
+
+    command(window, "TFree")->trigger();
+    QVERIFY(command(window, "TFree")->isChecked());
+    QCOMPARE(info(window), QStringLiteral("\r\n\r\nFREE TRADE!"));
+    QCOMPARE(text(window, "PlayerCredits", 1), QStringLiteral("11"));
+
+    // Trade Stop ends every agreement; Free Trade stays in force.
+    command(window, "TStop")->trigger();
+    QCOMPARE(info(window), QStringLiteral("\r\n\r\nTRADE STOP!"));
+    QVERIFY(command(window, "TFree")->isChecked());
+    QCOMPARE(text(window, "PlayerCredits", 1), QStringLiteral("6"));
+
+    command(window, "Tres")->trigger();
+    QVERIFY(command(window, "Tres")->isChecked());
+    QCOMPARE(info(window), QStringLiteral("Select First Player..."));
+    command(window, "Tres")->trigger();
+    QVERIFY(!command(window, "Tres")->isChecked());
+    QCOMPARE(info(window), QStringLiteral("Forced Economic Independance dissolved."));
+}
+
+QTEST_MAIN(TestWindowsAndTrade)
+#include "tst_windowsandtrade.moc"

@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 
-// What a failed comparison prints.
+// What a failed comparison prints; toString is found next to the types.
+namespace {
 QByteArray colourName(const Colour &c)
 {
     switch (c.role) {
@@ -27,6 +29,7 @@ QByteArray colourName(const Colour &c)
     }
     return "#" + QByteArray::number(c.rgb, 16);
 }
+} // namespace
 
 char *toString(const Colour &c)
 {
@@ -705,7 +708,7 @@ void TestSavedGame::write_failingMidway_leavesTheOldFileByteForByte()
         error = writeSavedGame(path, game);
     }
     QCOMPARE(QString::fromStdString(error),
-             QStringLiteral("cannot write \"%1\": File too large").arg(path));
+             QStringLiteral("cannot write \"%1\": %2").arg(path, qt_error_string(EFBIG)));
     QCOMPARE(readAll(path), old);
     QCOMPARE(filesIn(dir), QStringList {"savegame.kor"});
 
@@ -719,12 +722,10 @@ void TestSavedGame::write_refused_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder missing") << "no such folder/savegame.kor"
-                                    << "No such file or directory";
+    QTest::newRow("folder missing") << "no such folder/savegame.kor" << qt_error_string(ENOENT);
     QTest::newRow("name of a folder") << "folder"
                                       << "Filename refers to a directory";
-    QTest::newRow("name too long") << QString(300, u'n') + ".kor"
-                                   << "File name too long";
+    QTest::newRow("name too long") << QString(300, u'n') + ".kor" << qt_error_string(ENAMETOOLONG);
 }
 
 void TestSavedGame::write_refused()
@@ -748,7 +749,7 @@ void TestSavedGame::read_refused_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("file missing") << "lost.kor"
-                                  << "cannot read \"%1\": No such file or directory";
+                                  << "cannot read \"%1\": " + qt_error_string(ENOENT);
     QTest::newRow("name of a folder") << "folder"
                                       << "cannot read \"%1\": file to open is a directory";
     QTest::newRow("empty file") << "empty.kor"

@@ -1,0 +1,575 @@
+#include "model/savedgame.h"
+
+#include "model/statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int CurrentFormat = 1;
+const QString ProgramName = QStringLiteral("Quellar Manager II");
+
+// The four technology colours as the keys of the costs and the modifiers name them.
+constexpr std::array<const char *, 4> CostKeys {"redCost", "blueCost", "yellowCost", "greenCost"};
+constexpr std::array<const char *, 4> CostColours {"red", "blue", "yellow", "green"};
+
+// In the order of the keys above; for a const or a changeable record.
+template<typename Player> auto costsOf(Player &player)
+{
+    return std::array {&player.RedCost, &player.BlueCost, &player.YellowCost, &player.GreenCost};
+}
+
+template<typename Game> auto modifiersOf(Game &game)
+{
+    return std::array {&game.RedModifier, &game.BlueModifier, &game.YellowModifier,
+                       &game.GreenModifier};
+}
+
+// The three technology boxes: key and the box's caption for messages.
+struct BoxField
+{
+    const char *key;
+    const char *caption;
+    int PlayerSetup::*value;
+};
+constexpr std::array<BoxField, 3> Boxes {{
+    {"enviroComp", "Enviro Comp.", &PlayerSetup::Enviro},
+    {"sarweenTools", "Sarween Tools", &PlayerSetup::SarweenTools},
+    {"microTech", "Micro Tech.", &PlayerSetup::Micro},
+}};
+
+struct ColourField
+{
+    const char *key;
+    Colour PlayerSetup::*value;
+};
+constexpr std::array<ColourField, 4> Colours {{
+    {"nameFore", &PlayerSetup::NameFore},
+    {"nameBack", &PlayerSetup::NameBack},
+    {"tradeFore", &PlayerSetup::TradeFore},
+    {"tradeBack", &PlayerSetup::TradeBack},
+}};
+
+struct LawField
+{
+    const char *key;
+    bool Laws::*value;
+};
+constexpr std::array<LawField, 5> LawFields {{
+    {"labourUnion", &Laws::LabourUnion},
+    {"tavrinHouseRules", &Laws::TavrinHouseRules},
+    {"economicIndependance", &Laws::EconomicIndependance},
+    {"freeTrade", &Laws::FreeTrade},
+    {"tradeRestrictions", &Laws::TradeRestrictions},
+}};
+
+constexpr std::array<std::pair<GameType, const char *>, 3> GameTypes {{
+    {GameType::Normal, "normal"},
+    {GameType::Expansion, "expansion"},
+    {GameType::Custom, "custom"},
+}};
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// "#RRGGBB", "WindowText" or "ButtonFace".
+QString colourText(Colour colour)
+{
+    switch (colour.role) {
+    case Colour::Role::WindowText:
+        return QStringLiteral("WindowText");
+    case Colour::Role::ButtonFace:
+        return QStringLiteral("ButtonFace");
+    case Colour::Role::Rgb:
+        break;
+    }
+    return u'#' + QStringLiteral("%1").arg(colour.rgb & 0xFFFFFFu, 6, 16, QChar(u'0')).toUpper();
+}
+
+// The inverse of colourText; the hex digits may be of either case.
+std::optional<Colour> colourFromText(const QString &text)
+{
+    if (text == "WindowText")
+        return Colour::windowText();
+    if (text == "ButtonFace")
+        return Colour::buttonFace();
+    if (text.size() != 7 || text[0] != u'#')
+        return std::nullopt;
+    std::uint32_t rgb = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const qsizetype digit = QStringView(u"0123456789abcdef").indexOf(text[i].toLower());
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return Colour::fromRgb(rgb);
+}
+
+QJsonObject firstAndSecond(int first, int second)
+{
+    return {{"first", first}, {"second", second}};
+}
+
+// A refusal ends the reading at once; loadGame turns it into its one line.
+struct Refusal
+{
+    QString line;
+};
+
+[[noreturn]] void refuse(const QString &line)
+{
+    throw Refusal {line};
+}
+
+// Text from the file as a message shows it: in quotes and escaped as in JSON, so
+// that a line break in it cannot break the message's one line.
+QString quoted(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// A JSON number as a message shows it: 11, -1, 2.5, 1e+20.
+QString shown(double value)
+{
+    return QString::number(value, 'g', 16);
+}
+
+// The fields of one JSON object, each read as the type it must have. `where`
+// names the object in messages ("player 3"); it is empty for the top level.
+class Fields
+{
+public:
+    Fields(QJsonObject object, QString where)
+        : m_object(std::move(object))
+        , m_where(std::move(where))
+    {
+    }
+
+    QJsonValue value(const char *key) const
+    {
+        const auto it = m_object.constFind(QLatin1StringView(key));
+        if (it == m_object.constEnd())
+            wrong(key, "is missing");
+        return *it;
+    }
+
+    bool boolean(const char *key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isBool())
+            wrong(key, "is not true or false");
+        return v.toBool();
+    }
+
+    QString text(const char *key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isString())
+            wrong(key, "is not text");
+        return v.toString();
+    }
+
+    std::string utf8(const char *key) const { return text(key).toStdString(); }
+
+    // A whole number of any size; ranges are the caller's.
+    double whole(const char *key) const
+    {
+        const QJsonValue v = value(key);
+        const double d = v.toDouble();
+        if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d))
+            wrong(key, "is not a whole number");
+        return d;
+    }
+
+    // A whole number in lo..hi; outside it, the refusal is describe(shown value).
+    template<typename Describe> int whole(const char *key, int lo, int hi, Describe describe) const
+    {
+        const double d = whole(key);
+        if (d < lo || d > hi)
+            refuse(describe(shown(d)));
+        return static_cast<int>(d);
+    }
+
+    Fields object(const char *key, const QString &where) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isObject())
+            wrong(key, "is not an object");
+        return {v.toObject(), where};
+    }
+
+    QJsonArray list(const char *key) const
+    {
+        const QJsonValue v = value(key);
+        if (!v.isArray())
+            wrong(key, "is not a list");
+        return v.toArray();
+    }
+
+private:
+    [[noreturn]] void wrong(const char *key, const char *what) const
+    {
+        const QString field
+            = QStringLiteral("\"%1\" %2").arg(QLatin1StringView(key), QLatin1StringView(what));
+        refuse(m_where.isEmpty() ? field : m_where + ": " + field);
+    }
+
+    QJsonObject m_object;
+    QString m_where;
+};
+
+// The entry of a list that must be an object; `where` names it ("planet 4").
+Fields entry(const QJsonValue &value, const QString &where)
+{
+    if (!value.isObject())
+        refuse(where + " is not an object");
+    return {value.toObject(), where};
+}
+
+// The parse error as one line: where and what. A text that ends before the
+// parser found what it expected was cut short, by a full disk or an interrupted copy.
+QString syntaxError(const QByteArray &text, const QJsonParseError &error)
+{
+    const qsizetype offset = std::min<qsizetype>(error.offset, text.size());
+    const QString line = QStringLiteral("line %1: ").arg(text.left(offset).count('\n') + 1);
+    if (error.offset >= text.trimmed().size())
+        return line + "the JSON is cut short";
+    return line + "the JSON is corrupt (" + error.errorString() + u')';
+}
+
+void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetup &setup)
+{
+    player.Name = fields.utf8("name");
+    setup.Named = fields.boolean("named");
+    setup.ShortName = fields.utf8("shortName");
+    setup.Race = fields.utf8("race");
+    for (const ColourField &c : Colours) {
+        const QString text = fields.text(c.key);
+        const std::optional<Colour> colour = colourFromText(text);
+        if (!colour) {
+            refuse(QStringLiteral("player %1: \"%2\" holds an unknown colour %3")
+                       .arg(slot)
+                       .arg(QLatin1StringView(c.key), quoted(text)));
+        }
+        setup.*c.value = *colour;
+    }
+    for (const BoxField &box : Boxes) {
+        setup.*box.value = fields.whole(box.key, 0, 1, [&](const QString &v) {
+            return QStringLiteral("the %1 box of player %2 holds %3")
+                .arg(QLatin1StringView(box.caption))
+                .arg(slot)
+                .arg(v);
+        });
+    }
+    setup.SarweenToolsEnabled = fields.boolean("sarweenToolsAvailable");
+    setup.MicroEnabled = fields.boolean("microTechAvailable");
+    setup.SpaceDocks = fields.whole("spaceDocks", 0, 10, [&](const QString &v) {
+        return QStringLiteral("player %1 has %2 space docks").arg(slot).arg(v);
+    });
+    const auto costs = costsOf(player);
+    for (std::size_t c = 0; c < costs.size(); ++c) {
+        *costs[c] = fields.whole(CostKeys[c], 0, 255, [&](const QString &v) {
+            return QStringLiteral("the %1 cost of player %2 is %3")
+                .arg(QLatin1StringView(CostColours[c]))
+                .arg(slot)
+                .arg(v);
+        });
+    }
+}
+
+// Owners only: the planets' figures are the running catalogue's.
+void readPlanets(const QJsonArray &planets, GameModel &game)
+{
+    if (planets.size() != game.PlanetCount) {
+        refuse(QStringLiteral("it was made with another planet list (%1 planets in the file, %2 "
+                              "here)")
+                   .arg(planets.size())
+                   .arg(game.PlanetCount));
+    }
+    for (int p = 0; p < game.PlanetCount; ++p) {
+        const int number = p + 1;
+        const Fields fields = entry(planets[p], QStringLiteral("planet %1").arg(number));
+        PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
+        const QString name = fields.text("name");
+        if (name != qs(planet.Name)) {
+            refuse(QStringLiteral("it was made with another planet list (planet %1 is %2 in the "
+                                  "file, %3 here)")
+                       .arg(number)
+                       .arg(quoted(name), quoted(qs(planet.Name))));
+        }
+        planet.Owner = static_cast<std::uint8_t>(
+            fields.whole("owner", 0, GameModel::MaxPlayers, [&](const QString &v) {
+                return QStringLiteral("planet %1 has owner %2").arg(number).arg(v);
+            }));
+    }
+}
+
+void readAgreements(const QJsonArray &agreements, TradeMatrix &trade)
+{
+    trade.clear();
+    for (qsizetype n = 0; n < agreements.size(); ++n) {
+        const Fields fields = entry(agreements[n], QStringLiteral("agreement %1").arg(n + 1));
+        const double first = fields.whole("first");
+        const double second = fields.whole("second");
+        const auto isPlayer = [](double p) { return p >= 1 && p <= GameModel::MaxPlayers; };
+        if (!isPlayer(first) || !isPlayer(second)) {
+            refuse(QStringLiteral("an agreement of player %1 with player %2")
+                       .arg(shown(first), shown(second)));
+        }
+        const int a = static_cast<int>(first);
+        const int b = static_cast<int>(second);
+        if (a == b)
+            refuse(QStringLiteral("an agreement of player %1 with itself").arg(a));
+        // One cell per agreement: a pair in either orientation may come once.
+        if (trade.hasAgreement(a, b)) {
+            refuse(QStringLiteral("the agreement of players %1 and %2 is listed twice")
+                       .arg(std::min(a, b))
+                       .arg(std::max(a, b)));
+        }
+        trade.makeAgreement(a, b);
+    }
+}
+
+// Nobody (0 and 0) or two different players.
+void readBarredPair(const Fields &fields, GameModel &game)
+{
+    const double first = fields.whole("first");
+    const double second = fields.whole("second");
+    const auto isPlayer = [](double p) { return p >= 1 && p <= GameModel::MaxPlayers; };
+    const bool nobody = first == 0 && second == 0;
+    if (!nobody && (!isPlayer(first) || !isPlayer(second) || first == second)) {
+        refuse(QStringLiteral("the barred pair is players %1 and %2")
+                   .arg(shown(first), shown(second)));
+    }
+    game.NoTradeFirst = static_cast<int>(first);
+    game.NoTradeSecond = static_cast<int>(second);
+}
+
+GameModel readGame(const QByteArray &text, const GameModel &fresh)
+{
+    if (text.trimmed().isEmpty())
+        refuse(QStringLiteral("the file is empty"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        refuse(syntaxError(text, error));
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.value(QLatin1StringView("program")) != ProgramName)
+        refuse("it is not a saved game of " + ProgramName);
+
+    const Fields top(object, {});
+    // The format comes first: a newer file may differ in anything else.
+    const double format = top.whole("format");
+    if (format > CurrentFormat)
+        refuse(QStringLiteral("made by a newer version (format %1)").arg(shown(format)));
+    if (format < CurrentFormat)
+        refuse(QStringLiteral("an unknown format (%1)").arg(shown(format)));
+
+    GameModel game = fresh;
+    game.PlayerCount = top.whole("playerCount", 2, GameModel::MaxPlayers,
+                                 [](const QString &v) { return "the number of players is " + v; });
+    game.Started = top.boolean("started");
+    const QString type = top.text("gameType");
+    const auto known = std::find_if(GameTypes.begin(), GameTypes.end(), [&](const auto &t) {
+        return type == QLatin1StringView(t.second);
+    });
+    if (known == GameTypes.end())
+        refuse("the game type " + quoted(type) + " is unknown");
+    game.Type = known->first;
+    game.ExpansionListed = top.boolean("expansionListed");
+
+    const QJsonArray players = top.list("players");
+    if (players.size() != GameModel::MaxPlayers) {
+        refuse(QStringLiteral("\"players\" holds %1 entries, not %2")
+                   .arg(players.size())
+                   .arg(GameModel::MaxPlayers));
+    }
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        readPlayer(entry(players[slot - 1], QStringLiteral("player %1").arg(slot)), slot,
+                   game.Players[s], game.Setup[s]);
+    }
+
+    readPlanets(top.list("planets"), game);
+    readAgreements(top.list("agreements"), game.Trade);
+    readBarredPair(top.object("barredPair", QStringLiteral("the barred pair")), game);
+
+    const Fields laws = top.object("laws", QStringLiteral("the laws"));
+    for (const LawField &law : LawFields)
+        game.Law.*law.value = laws.boolean(law.key);
+
+    const Fields modifiers = top.object("modifiers", QStringLiteral("the modifiers"));
+    const auto modifier = modifiersOf(game);
+    for (std::size_t c = 0; c < modifier.size(); ++c) {
+        *modifier[c] = static_cast<std::int16_t>(
+            modifiers.whole(CostColours[c], 0, 30, [&](const QString &v) {
+                return QStringLiteral("the %1 modifier is %2")
+                    .arg(QLatin1StringView(CostColours[c]), v);
+            }));
+    }
+
+    game.NotesText = top.utf8("notes");
+
+    const Fields panel = top.object("planetPanel", QStringLiteral("the planet panel"));
+    const double panelPlayer = panel.whole("player");
+    if (!(panelPlayer >= 0 && panelPlayer <= GameModel::MaxPlayers)
+        && panelPlayer != GameModel::AllPlanets)
+        refuse("the planet panel shows owner " + shown(panelPlayer));
+    game.PanelPlayer = static_cast<int>(panelPlayer);
+    game.PanelPosition = panel.whole("position", 0, INT_MAX, [](const QString &v) {
+        return "the planet panel position is " + v;
+    });
+
+    // Not saved: the selection is idle and every figure is rebuilt from the inputs.
+    game.TradeState = 0;
+    game.TradeFirstPlayer = 0;
+    UpdateStatistics(game);
+    return game;
+}
+
+} // namespace
+
+QByteArray saveGame(const GameModel &game)
+{
+    QJsonArray players;
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        const PlayerRecord &record = game.Players[s];
+        const PlayerSetup &setup = game.Setup[s];
+        QJsonObject player {
+            {"name", qs(record.Name)},
+            {"named", setup.Named},
+            {"shortName", qs(setup.ShortName)},
+            {"race", qs(setup.Race)},
+            {"sarweenToolsAvailable", setup.SarweenToolsEnabled},
+            {"microTechAvailable", setup.MicroEnabled},
+            {"spaceDocks", setup.SpaceDocks},
+        };
+        for (const ColourField &c : Colours)
+            player.insert(QLatin1StringView(c.key), colourText(setup.*c.value));
+        for (const BoxField &box : Boxes)
+            player.insert(QLatin1StringView(box.key), setup.*box.value);
+        const auto costs = costsOf(record);
+        for (std::size_t c = 0; c < costs.size(); ++c)
+            player.insert(QLatin1StringView(CostKeys[c]), *costs[c]);
+        players.append(player);
+    }
+
+    QJsonArray planets;
+    for (int p = 0; p < game.PlanetCount; ++p) {
+        const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
+        planets.append(QJsonObject {{"name", qs(planet.Name)}, {"owner", int(planet.Owner)}});
+    }
+
+    // Row and column 0 belong to the neutral owner and are never set.
+    QJsonArray agreements;
+    for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
+        for (int b = 1; b <= GameModel::MaxPlayers; ++b) {
+            if (game.Trade.cell(a, b) != 0)
+                agreements.append(firstAndSecond(a, b));
+        }
+    }
+
+    QJsonObject laws;
+    for (const LawField &law : LawFields)
+        laws.insert(QLatin1StringView(law.key), game.Law.*law.value);
+
+    QJsonObject modifiers;
+    const auto modifier = modifiersOf(game);
+    for (std::size_t c = 0; c < modifier.size(); ++c)
+        modifiers.insert(QLatin1StringView(CostColours[c]), *modifier[c]);
+
+    const auto type = std::find_if(GameTypes.begin(), GameTypes.end(),
+                                   [&](const auto &t) { return t.first == game.Type; });
+
+    const QJsonObject root {
+        {"program", ProgramName},
+        {"format", CurrentFormat},
+        {"playerCount", game.PlayerCount},
+        {"started", game.Started},
+        {"gameType", QLatin1StringView(type->second)},
+        {"expansionListed", game.ExpansionListed},
+        {"players", players},
+        {"planets", planets},
+        {"agreements", agreements},
+        {"barredPair", firstAndSecond(game.NoTradeFirst, game.NoTradeSecond)},
+        {"laws", laws},
+        {"modifiers", modifiers},
+        {"notes", qs(game.NotesText)},
+        {"planetPanel",
+         QJsonObject {{"player", game.PanelPlayer}, {"position", game.PanelPosition}}},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)
+{
+    try {
+        return {readGame(text, fresh), {}};
+    } catch (const Refusal &refusal) {
+        return {std::nullopt, refusal.line.toStdString()};
+    }
+}
+
+std::string writeSavedGame(const QString &path, const GameModel &game)
+{
+    const QByteArray text = saveGame(game);
+    const auto failed = [&](const QFileDevice &file) {
+        return QStringLiteral("cannot write \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString())
+            .toStdString();
+    };
+
+    QSaveFile file(path);
+    // Unbuffered, so that every short write is seen here: a failed flush of the
+    // buffer inside commit() does not stop the commit, which would then replace
+    // the old file with the part that was written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file);
+    for (qsizetype done = 0; done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        // An uncommitted file is discarded: the old one is untouched.
+        if (written <= 0)
+            return failed(file);
+        done += written;
+    }
+    if (!file.commit())
+        return failed(file);
+    return {};
+}
+
+SavedGameResult readSavedGame(const QString &path, const GameModel &fresh)
+{
+    QByteArray text;
+    {
+        QFile file(path);
+        const auto failed = [&] {
+            return SavedGameResult {std::nullopt,
+                                    QStringLiteral("cannot read \"%1\": %2")
+                                        .arg(QDir::toNativeSeparators(path), file.errorString())
+                                        .toStdString()};
+        };
+        if (!file.open(QIODevice::ReadOnly))
+            return failed();
+        text = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return failed();
+    }
+    return loadGame(text, fresh);
+}

@@ -5,6 +5,7 @@
 
 #include "mainwindow/corvane.h"
 #include "planets/planetlistfile.h"
+#include "setup/autosave.h"
 #include "setup/singlecopy.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
     }
 
     Corvane window(planets.planets);
+    window.setAutosaveFolder(Autosave::defaultFolder());
     window.show();
+    // A game the last run left without saving it to a file can be continued.
+    window.offerRecovery();
     return QApplication::exec();
 }

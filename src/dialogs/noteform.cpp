@@ -34,6 +34,14 @@ NoteForm::NoteForm(const QString &notes, QWidget *parent)
         move(positionBeside(parent->window()->frameGeometry()));
 }
 
+void NoteForm::setNotes(const QString &notes)
+{
+    if (m_aant->toPlainText() == notes)
+        return;
+    const QSignalBlocker blocker(m_aant);
+    m_aant->setPlainText(notes);
+}
+
 QPoint NoteForm::positionBeside(const QRect &mainFrame)
 {
     return mainFrame.topLeft() + px(8400, 3300);

@@ -27,6 +27,9 @@ public:
     // parent's window.
     explicit NoteForm(const QString &notes, QWidget *parent = nullptr);
 
+    // Shows other notes, as a loaded game brings them; reports no change.
+    void setNotes(const QString &notes);
+
     // The window's top-left corner (of its frame) for a main window whose frame
     // has the given screen geometry.
     static QPoint positionBeside(const QRect &mainFrame);

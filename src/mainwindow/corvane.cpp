@@ -2,16 +2,21 @@
 
 #include "dialogs/aboutform.h"
 #include "dialogs/diceform.h"
+#include "dialogs/loadform.h"
 #include "dialogs/noteform.h"
+#include "dialogs/saveform.h"
 #include "dialogs/techform.h"
 #include "dialogs/techform2.h"
 #include "dialogs/techmodform.h"
 #include "dialogs/windowdesign.h"
+#include "mainwindow/gamechange.h"
 #include "mainwindow/playerlayout.h"
 #include "model/planetview.h"
+#include "model/savedgame.h"
 #include "model/statistics.h"
 #include "model/turnorder.h"
 #include "planets/planetpanel.h"
+#include "setup/autosave.h"
 #include "setup/colorselectform.h"
 #include "setup/racetable.h"
 #include "trade/tradepanel.h"
@@ -23,15 +28,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <string_view>
@@ -130,12 +139,14 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     m_tradePic = new TradePanel(central);
     m_tradePic->setGame(&m_game);
     connect(m_tradePic->addButton(), &QPushButton::clicked, this,
-            [this] { applyTrade(m_trade.AddTAbutton_Click()); });
+            [this] { runTrade(&TradeSelection::AddTAbutton_Click, tr("Trade Agreement")); });
     connect(m_tradePic->removeButton(), &QPushButton::clicked, this,
-            [this] { applyTrade(m_trade.RemoveTAButton_Click()); });
+            [this] { runTrade(&TradeSelection::RemoveTAButton_Click, tr("Trade Agreement")); });
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
-        connect(m_tradePic->player(i), &DesignLabel::clicked, this,
-                [this, i] { applyTrade(m_trade.TradePlayer_Click(i)); });
+        connect(m_tradePic->player(i), &DesignLabel::clicked, this, [this, i] {
+            runTrade([i](TradeSelection &trade) { return trade.TradePlayer_Click(i); },
+                     tr("Trade Agreement"));
+        });
     }
     m_tradePic->move(338, 0);
     buildPlayerTable(central);
@@ -144,6 +155,7 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Form_Load();
+    startFreshHistory();
 }
 
 Corvane::~Corvane() = default;
@@ -184,16 +196,31 @@ void Corvane::buildMenus()
     };
 
     QMenu *file = menu("File", QStringLiteral("&File"));
-    item(file, "new", QStringLiteral("New Game"), false);
+    connect(item(file, "new", QStringLiteral("New Game"), true), &QAction::triggered, this,
+            &Corvane::New_Click);
     separator(file, "x");
-    item(file, "LGame", QStringLiteral("Load Game"), false, QKeySequence(Qt::Key_F1));
-    item(file, "SGame", QStringLiteral("Save Game"), false, QKeySequence(Qt::Key_F2));
+    connect(item(file, "LGame", QStringLiteral("Load Game"), true, QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &Corvane::LGame_Click);
+    connect(item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, this, &Corvane::SGame_Click);
     separator(file, "bar1");
     item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
     separator(file, "bar2");
     QAction *quit
         = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(quit, &QAction::triggered, this, &Corvane::Quit_Click);
+
+    // Undo and Redo name the step they take back or bring again.
+    QMenu *edit = menu("MenuEdit", QStringLiteral("&Edit"));
+    QAction *undo = m_history.createUndoAction(edit, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = m_history.createRedoAction(edit, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("Redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(undo);
+    edit->addAction(redo);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
@@ -227,11 +254,14 @@ void Corvane::buildMenus()
     m_menuTFree = checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
     m_menuTRestr = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
     QAction *stop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
-    connect(m_menuTres, &QAction::triggered, this, [this] { applyTrade(m_trade.Tres_Click()); });
-    connect(m_menuTFree, &QAction::triggered, this, [this] { applyTrade(m_trade.TFree_Click()); });
+    connect(m_menuTres, &QAction::triggered, this,
+            [this] { runTrade(&TradeSelection::Tres_Click, tr("Economic Independance")); });
+    connect(m_menuTFree, &QAction::triggered, this,
+            [this] { runTrade(&TradeSelection::TFree_Click, tr("Free Trade")); });
     connect(m_menuTRestr, &QAction::triggered, this,
-            [this] { applyTrade(m_trade.TRestr_Click()); });
-    connect(stop, &QAction::triggered, this, [this] { applyTrade(m_trade.TStop_Click()); });
+            [this] { runTrade(&TradeSelection::TRestr_Click, tr("Trade Restrictions")); });
+    connect(stop, &QAction::triggered, this,
+            [this] { runTrade(&TradeSelection::TStop_Click, tr("Trade Stop")); });
 
     connect(command("About", QStringLiteral("&About")), &QAction::triggered, this,
             &Corvane::About_Click);
@@ -528,6 +558,7 @@ void Corvane::Form_Load()
 
 void Corvane::PlayNumScroll_Change()
 {
+    const Change change(this, tr("Number of Players"));
     // The bar's range is 1..9, so the count stays within 2..10.
     m_game.PlayerCount = 11 - std::clamp(m_playNumScroll->value(), 1, 9);
     ArrangePlayerColumns();
@@ -628,16 +659,22 @@ void Corvane::InvasionPlayer_Click(int index)
     // The new view starts at the old position, lowered to its largest one.
     settlePanelPosition();
     m_invasionPic->showView();
+    keepGame();
 }
 
 void Corvane::PlanetScroller_Change(int position)
 {
     m_game.PanelPosition = position;
     m_invasionPic->showRows();
+    keepGame();
 }
 
 void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 {
+    const Change change(this,
+                        tr("Give %1 to %2")
+                            .arg(toQString(m_game.Planets[static_cast<std::size_t>(slot)].Name),
+                                 m_invasionPic->ownerLabel(target)->text()));
     // A drop on the planet's own holder has only cleared the highlights.
     if (!handOver(m_game, slot, target))
         return;
@@ -666,6 +703,7 @@ void Corvane::TurnOrder()
 
 void Corvane::Enviro_Click(int i)
 {
+    const Change change(this, tr("Enviro Comp. of %1").arg(playerCaption(i)));
     setupOf(i).Enviro = m_player[static_cast<std::size_t>(i)].Enviro->isChecked() ? 1 : 0;
     UpdateValues();
     EnableTechChecks(i);
@@ -673,6 +711,7 @@ void Corvane::Enviro_Click(int i)
 
 void Corvane::SarweenTools_Click(int i)
 {
+    const Change change(this, tr("Sarween Tools of %1").arg(playerCaption(i)));
     setupOf(i).SarweenTools
         = m_player[static_cast<std::size_t>(i)].SarweenTools->isChecked() ? 1 : 0;
     UpdateValues();
@@ -680,6 +719,7 @@ void Corvane::SarweenTools_Click(int i)
 
 void Corvane::Micro_Click(int i)
 {
+    const Change change(this, tr("Micro Tech. of %1").arg(playerCaption(i)));
     setupOf(i).Micro = m_player[static_cast<std::size_t>(i)].Micro->isChecked() ? 1 : 0;
     UpdateValues();
 }
@@ -695,6 +735,7 @@ void Corvane::EnableTechChecks(int i)
 
 void Corvane::DockScroll_Change(int i)
 {
+    const Change change(this, tr("Space Docks of %1").arg(playerCaption(i)));
     const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
     setupOf(i).SpaceDocks = 10 - c.DockScroll->value();
     const QString caption = QString::number(setupOf(i).SpaceDocks);
@@ -711,6 +752,7 @@ void Corvane::SpaceDocks_Change(int /*i*/)
 
 void Corvane::MenuLabour_Click()
 {
+    const Change change(this, tr("Labour Union"));
     // The menu item flips its own check mark; UpdateValues re-ranks as its last step.
     m_game.Law.LabourUnion = m_menuLabour->isChecked();
     UpdateValues();
@@ -718,6 +760,7 @@ void Corvane::MenuLabour_Click()
 
 void Corvane::MenuTavrin_Click()
 {
+    const Change change(this, tr("Tavrin house rules"));
     // Only the order of players equal in influence changes: no recomputation.
     m_game.Law.TavrinHouseRules = m_menuTavrin->isChecked();
     TurnOrder();
@@ -725,6 +768,7 @@ void Corvane::MenuTavrin_Click()
 
 void Corvane::OptionNormal_Click()
 {
+    const Change change(this, tr("Game Type"));
     if (m_game.ExpansionListed) {
         for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
             QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
@@ -738,6 +782,7 @@ void Corvane::OptionNormal_Click()
 
 void Corvane::OptionExpand_Click()
 {
+    const Change change(this, tr("Game Type"));
     if (!m_game.ExpansionListed) {
         for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
             QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
@@ -751,6 +796,7 @@ void Corvane::OptionExpand_Click()
 
 void Corvane::Race_Click(int i)
 {
+    const Change change(this, tr("Race of %1").arg(playerCaption(i)));
     PlayerControls &c = m_player[static_cast<std::size_t>(i)];
     const QString race = c.Race->currentText();
     // A narrow column shows the start of the name, not its end.
@@ -806,10 +852,15 @@ void Corvane::StartGameButton_Click()
     // Uncovers the ranking table and the planet panel beneath.
     m_gameSetupPic->hide();
     UpdateValues();
+    // There is no way back to set-up, so the history begins here.
+    startFreshHistory();
+    m_unsaved = true;
+    keepGame();
 }
 
 void Corvane::PlayerName_Click(int i)
 {
+    const Change change(this, tr("Name of %1").arg(playerCaption(i)));
     m_game.NamedPlayer = i;
     const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
     ColorSelectForm dialog(toQString(m_game.Players[static_cast<std::size_t>(i)].Name),
@@ -871,8 +922,10 @@ void Corvane::Form_Unload()
         m_noteForm->close();
 }
 
-void Corvane::applyTrade(const TradeResult &result)
+void Corvane::runTrade(const TradeAction &action, const QString &what)
 {
+    const Change change(this, what);
+    const TradeResult result = action(m_trade);
     if (result.info)
         m_tradePic->info()->setText(QString::fromStdString(*result.info));
     if (result.recompute)
@@ -892,8 +945,11 @@ void Corvane::Notes_Click()
 {
     WindowDesign::showOnce(m_noteForm, [this] {
         auto *notes = new NoteForm(toQString(m_game.NotesText), this);
-        connect(notes, &NoteForm::notesChanged, this,
-                [this](const QString &text) { m_game.NotesText = text.toStdString(); });
+        connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
+            m_game.NotesText = text.toStdString();
+            m_unsaved = true;
+            keepGame();
+        });
         return notes;
     });
 }
@@ -912,6 +968,7 @@ void Corvane::HTech_Click()
 
 void Corvane::MenuTechMod_Click()
 {
+    const Change change(this, tr("Tech Modifiers"));
     TechModForm dialog(
         {m_game.GreenModifier, m_game.BlueModifier, m_game.RedModifier, m_game.YellowModifier},
         this);
@@ -940,4 +997,281 @@ void Corvane::About_Click()
 {
     AboutForm about(this);
     about.exec();
+}
+
+Corvane::Change::Change(Corvane *window, QString what)
+    : m_window(window)
+    , m_outer(window->m_changeDepth++ == 0)
+    , m_what(std::move(what))
+{
+    if (m_outer)
+        m_before = window->m_game;
+}
+
+Corvane::Change::~Change()
+{
+    --m_window->m_changeDepth;
+    if (m_outer)
+        m_window->endChange(m_before, m_what);
+}
+
+void Corvane::endChange(const GameModel &before, const QString &what)
+{
+    if (sameRecordedInputs(before, m_game))
+        return;
+    m_history.push(new GameChange(what, before, m_game,
+                                  [this](const GameModel &inputs) { restoreInputs(inputs); }));
+    m_unsaved = true;
+    keepGame();
+}
+
+void Corvane::restoreInputs(const GameModel &inputs)
+{
+    GameModel game = inputs;
+    game.NotesText = m_game.NotesText;
+    game.PanelPlayer = m_game.PanelPlayer;
+    game.PanelPosition = m_game.PanelPosition;
+    game.TradeState = 0;
+    game.TradeFirstPlayer = 0;
+    m_game = game;
+    showAll();
+    m_unsaved = true;
+    keepGame();
+}
+
+void Corvane::showStartRanking()
+{
+    // A game as it starts shows the ranking's design captions, as at start-up.
+    if (m_game.Started || !sameRecordedInputs(m_game, freshGame()))
+        return;
+    for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
+        const PlayerControls &row = m_player[static_cast<std::size_t>(rank)];
+        row.PolPlay->setText(QStringLiteral("Player"));
+        row.PRes->setText(QStringLiteral("0"));
+        row.PInf->setText(QStringLiteral("0"));
+    }
+}
+
+void Corvane::showGame(const GameModel &game)
+{
+    m_game = game;
+    m_game.TradeState = 0;
+    m_game.TradeFirstPlayer = 0;
+    showAll();
+    startFreshHistory();
+}
+
+GameModel Corvane::freshGame() const
+{
+    GameModel game;
+    game.installCatalogue(m_catalogue);
+    return game;
+}
+
+void Corvane::startFreshHistory()
+{
+    m_history.clear();
+}
+
+QString Corvane::playerCaption(int i) const
+{
+    const QString caption = m_player[static_cast<std::size_t>(i)].PlayerName->text();
+    return caption.isEmpty() ? QString::fromStdString(designPlayerNameCaption(i)) : caption;
+}
+
+void Corvane::showAll()
+{
+    // Showing the game changes no input: the handlers that the controls would
+    // run stay silent, and nothing joins the history.
+    ++m_changeDepth;
+
+    // The game type and the race lists it offers.
+    {
+        const QSignalBlocker normal(m_optionNormal);
+        const QSignalBlocker expand(m_optionExpand);
+        (m_game.ExpansionListed ? m_optionExpand : m_optionNormal)->setChecked(true);
+    }
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
+        const int listed = m_game.ExpansionListed ? int(RaceTable.size()) : BasicRaceCount;
+        while (list->count() > listed)
+            list->removeItem(list->count() - 1);
+        while (list->count() < listed)
+            list->addItem(toQString(RaceTable[static_cast<std::size_t>(list->count())].name));
+    }
+
+    {
+        const QSignalBlocker blocker(m_playNumScroll);
+        m_playNumScroll->setValue(11 - m_game.PlayerCount);
+    }
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+        const PlayerSetup &setup = setupOf(i);
+        const QString name = toQString(m_game.Players[static_cast<std::size_t>(i)].Name);
+
+        c.PlayerName->setText(setup.Named ? name : toQString(designPlayerNameCaption(i)));
+        c.PlayerName->setColours(setup.NameBack, setup.NameFore);
+        c.InvasionPlayer->setText(setup.Named ? name : toQString(designInvasionCaption(i)));
+        c.TradePlayer->setText(toQString(setup.ShortName));
+        c.TradePlayer->setColours(setup.TradeBack, setup.TradeFore);
+
+        c.RaceLabel->setText(toQString(setup.Race));
+        const int listed
+            = c.Race->findText(toQString(setup.Race), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        c.Race->setCurrentIndex(listed);
+        if (listed < 0)
+            c.Race->setEditText(toQString(setup.Race));
+        c.Race->lineEdit()->setCursorPosition(0);
+
+        for (const auto &[box, value] :
+             {std::pair {c.Enviro, setup.Enviro}, std::pair {c.SarweenTools, setup.SarweenTools},
+              std::pair {c.Micro, setup.Micro}}) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(value != 0);
+        }
+        c.SarweenTools->setEnabled(setup.SarweenToolsEnabled);
+        c.Micro->setEnabled(setup.MicroEnabled);
+        {
+            const QSignalBlocker blocker(c.DockScroll);
+            c.DockScroll->setValue(10 - setup.SpaceDocks);
+        }
+        c.SpaceDocks->setText(QString::number(setup.SpaceDocks));
+    }
+
+    m_menuLabour->setChecked(m_game.Law.LabourUnion);
+    m_menuTavrin->setChecked(m_game.Law.TavrinHouseRules);
+    m_menuTres->setChecked(m_game.Law.EconomicIndependance);
+    m_menuTFree->setChecked(m_game.Law.FreeTrade);
+    m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
+    m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+
+    // Set-up or play: the set-up panel and the race lists are there only before START.
+    m_gameSetupPic->setVisible(!m_game.Started);
+    ArrangePlayerColumns();
+
+    if (m_noteForm)
+        m_noteForm->setNotes(toQString(m_game.NotesText));
+
+    settlePanelPosition();
+    m_invasionPic->showView();
+    UpdateValues();
+    showStartRanking();
+    --m_changeDepth;
+}
+
+void Corvane::setAutosaveFolder(const QString &folder)
+{
+    m_autosaveFolder = folder;
+}
+
+void Corvane::keepGame()
+{
+    if (m_autosaveFolder.isEmpty())
+        return;
+    const QString problem = Autosave(m_autosaveFolder).store(saveGame(m_game), m_unsaved);
+    if (!problem.isEmpty() && !m_autosaveWarned) {
+        // Said once: the game goes on, only the safety net is missing.
+        m_autosaveWarned = true;
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
+                                 .arg(QDir::toNativeSeparators(m_autosaveFolder), problem));
+    }
+}
+
+void Corvane::offerRecovery()
+{
+    if (m_autosaveFolder.isEmpty())
+        return;
+    const Autosave autosave(m_autosaveFolder);
+    const std::optional<Autosave::Pending> pending = autosave.pending();
+    if (!pending)
+        return;
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("The game last changed on %1 was not saved to a file.\n"
+                            "Continue it?")
+                             .arg(QLocale().toString(pending->changed, QLocale::LongFormat)),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("ContinueGame"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes) {
+        autosave.setAside();
+        return;
+    }
+    const SavedGameResult loaded = loadGame(pending->game, freshGame());
+    if (!loaded.game) {
+        autosave.setAside();
+        QMessageBox::critical(this, windowTitle(),
+                              tr("The game of the last run cannot be continued: %1.\n"
+                                 "It is kept as %2.")
+                                  .arg(QString::fromStdString(loaded.error),
+                                       QDir::toNativeSeparators(autosave.backupPath(1))));
+        return;
+    }
+    showGame(*loaded.game);
+    m_unsaved = true;
+}
+
+void Corvane::New_Click()
+{
+    const bool inProgress
+        = m_game.Started || !sameRecordedInputs(m_game, freshGame()) || !m_game.NotesText.empty();
+    if (inProgress) {
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             tr("Start a new game? The game in progress is kept as a backup."),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName(QStringLiteral("NewGameQuestion"));
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    if (!m_autosaveFolder.isEmpty() && m_unsaved)
+        Autosave(m_autosaveFolder).setAside();
+    showGame(freshGame());
+    m_unsaved = false;
+    keepGame();
+}
+
+QString Corvane::gamesFolder()
+{
+    // A program started from the desktop may have / or a read-only folder as its
+    // working folder, so the games live in the user's documents.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void Corvane::SGame_Click()
+{
+    SaveForm dialog(
+        gamesFolder(),
+        [this](const QString &path) {
+            const std::string problem = writeSavedGame(path, m_game);
+            if (!problem.empty())
+                return QString::fromStdString(problem);
+            m_unsaved = false;
+            keepGame();
+            return QString();
+        },
+        this);
+    dialog.exec();
+}
+
+void Corvane::LGame_Click()
+{
+    LoadForm dialog(
+        gamesFolder(),
+        [this](const QString &path) {
+            const SavedGameResult loaded = readSavedGame(path, freshGame());
+            if (!loaded.game)
+                return QString::fromStdString(loaded.error);
+            // The game in progress, if it had changes not saved, stays as a backup.
+            if (!m_autosaveFolder.isEmpty() && m_unsaved)
+                Autosave(m_autosaveFolder).setAside();
+            showGame(*loaded.game);
+            m_unsaved = false;
+            keepGame();
+            return QString();
+        },
+        this);
+    dialog.exec();
 }

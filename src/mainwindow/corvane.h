@@ -25,8 +25,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QUndoStack>
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +56,22 @@ public:
     ~Corvane() override;
 
     const GameModel &game() const { return m_game; }
+
+    // Shows a whole game in every window: it replaces the game in progress with
+    // its history, and the trade selection starts idle. The game must hold this
+    // window's planet catalogue.
+    void showGame(const GameModel &game);
+    // The game as the program starts it, with this window's planet catalogue.
+    GameModel freshGame() const;
+
+    // Keeps the game after every change in this folder, and offers there the
+    // game of the last run. Without a folder (tests) nothing is kept.
+    void setAutosaveFolder(const QString &folder);
+    // When the last run left a game with changes not saved to a file, asks
+    // whether to continue it; declining keeps it as a backup.
+    void offerRecovery();
+    // The history of the game's changes, for Undo and Redo.
+    QUndoStack *history() { return &m_history; }
 
     // The technology cost modifiers: 15 + the shift of each colour's cost, 0..30.
     // Setting one does not recompute; the caller runs UpdateValues.
@@ -164,7 +182,8 @@ private:
 
     // The trade panel's buttons, labels and the Trade menu's laws: the selection
     // changes the game, and the window shows what it asks for.
-    void applyTrade(const TradeResult &result);
+    using TradeAction = std::function<TradeResult(TradeSelection &)>;
+    void runTrade(const TradeAction &action, const QString &what);
 
     // The auxiliary windows. The dice roller and the notes stay open beside the
     // main window; the others are modal.
@@ -175,13 +194,55 @@ private:
     void MenuTechMod_Click();
     void About_Click();
 
+    // "New Game": after a question when a game is in progress, everything as at
+    // start-up; the game in progress is kept as a backup.
+    void New_Click();
+    // "Save Game" and "Load Game" pick a file of the user's documents folder.
+    void SGame_Click();
+    void LGame_Click();
+    static QString gamesFolder();
+
     void Quit_Click();
+
+    // Every user action that changes the books opens a change; when the outermost
+    // one closes and the recorded inputs differ, the step joins the history and
+    // the game is kept. Nested actions (a race ticking Enviro Comp.) join the
+    // outer step.
+    class Change
+    {
+    public:
+        Change(Corvane *window, QString what);
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+    private:
+        Corvane *m_window;
+        bool m_outer;
+        GameModel m_before;
+        QString m_what;
+    };
+    void endChange(const GameModel &before, const QString &what);
+    // Undo and redo: the recorded inputs of a step, shown as loading shows them;
+    // the notes and the planet panel's view stay as they are.
+    void restoreInputs(const GameModel &inputs);
+    // Writes every control from the game, then recomputes.
+    void showAll();
+    void startFreshHistory();
+    void showStartRanking();
+    void keepGame();
+    QString playerCaption(int i) const;
     // Closes every other window of the program; never refused.
     void Form_Unload();
 
     PlayerSetup &setupOf(int i) { return m_game.Setup[static_cast<std::size_t>(i)]; }
 
     GameModel m_game;
+    QUndoStack m_history;
+    int m_changeDepth = 0;
+    QString m_autosaveFolder;
+    bool m_unsaved = false; // changes not saved to a file since the game began
+    bool m_autosaveWarned = false;
     TradeSelection m_trade {m_game};
     std::vector<PlanetRecord> m_catalogue;
 

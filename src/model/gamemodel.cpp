@@ -93,3 +93,20 @@ void EnableTechChecks(PlayerSetup &setup)
     if (setup.SarweenTools == 1)
         setup.SarweenToolsEnabled = setup.MicroEnabled = true;
 }
+
+bool sameRecordedInputs(const GameModel &a, const GameModel &b)
+{
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        const PlayerRecord &pa = a.Players[static_cast<std::size_t>(i)];
+        const PlayerRecord &pb = b.Players[static_cast<std::size_t>(i)];
+        if (pa.Name != pb.Name || pa.RedCost != pb.RedCost || pa.BlueCost != pb.BlueCost
+            || pa.YellowCost != pb.YellowCost || pa.GreenCost != pb.GreenCost)
+            return false;
+    }
+    return a.Planets == b.Planets && a.Trade == b.Trade && a.PlayerCount == b.PlayerCount
+        && a.PlanetCount == b.PlanetCount && a.GreenModifier == b.GreenModifier
+        && a.BlueModifier == b.BlueModifier && a.YellowModifier == b.YellowModifier
+        && a.RedModifier == b.RedModifier && a.NoTradeFirst == b.NoTradeFirst
+        && a.NoTradeSecond == b.NoTradeSecond && a.ExpansionListed == b.ExpansionListed
+        && a.Type == b.Type && a.Started == b.Started && a.Setup == b.Setup && a.Law == b.Law;
+}

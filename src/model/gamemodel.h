@@ -152,6 +152,13 @@ struct GameModel
     }
 };
 
+// True when two games hold the same inputs of the books: everything a player
+// records (races, names, colours, technology boxes, docks, costs, owners,
+// agreements, the barred pair, laws, modifiers, the number of players, set-up or
+// play), leaving out the notes, the planet panel's view and the trade selection
+// in progress, which are not steps of the game's history.
+bool sameRecordedInputs(const GameModel &a, const GameModel &b);
+
 // The design's caption of a player's name label, planet panel label and trade
 // label before the player is named: "Player 1".."Player10", "Player 1".."Player 10",
 // "PL 1".."PL10". Slot 1..10.

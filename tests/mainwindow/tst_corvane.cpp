@@ -39,7 +39,7 @@ private slots:
     void playerColours();
     void menuItems_data();
     void menuItems();
-    void unavailableShortcutsDoNothing();
+    void shortcuts_reachTheirCommands();
     void controlsAvailableAtStart();
     void windowIsFixed();
     void planetRowsShowTheCatalogue();
@@ -156,11 +156,17 @@ void TestCorvane::menuItems_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::newRow("new game") << "new"
-                              << "New Game" << false << false << QKeySequence();
+                              << "New Game" << true << false << QKeySequence();
     QTest::newRow("load game") << "LGame"
-                               << "Load Game" << false << false << QKeySequence(Qt::Key_F1);
+                               << "Load Game" << true << false << QKeySequence(Qt::Key_F1);
     QTest::newRow("save game") << "SGame"
-                               << "Save Game" << false << false << QKeySequence(Qt::Key_F2);
+                               << "Save Game" << true << false << QKeySequence(Qt::Key_F2);
+    QTest::newRow("nothing to undo yet")
+        << "Undo"
+        << "&Undo" << false << false << QKeySequence(QKeySequence::Undo);
+    QTest::newRow("nothing to redo yet")
+        << "Redo"
+        << "&Redo" << false << false << QKeySequence(Qt::CTRL | Qt::Key_Y);
     QTest::newRow("load planet list") << "LoadPlanButton"
                                       << "Load Planet List" << false << false << QKeySequence();
     QTest::newRow("exit") << "Quit"
@@ -212,33 +218,41 @@ void TestCorvane::menuItems()
     QCOMPARE(action->shortcut(), shortcut);
 }
 
-void TestCorvane::unavailableShortcutsDoNothing()
+void TestCorvane::shortcuts_reachTheirCommands()
 {
     Corvane window(testCatalogue(20));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    // The working shortcut shows that key presses reach the window's actions; the
-    // chart it opens is closed again at once.
-    QSignalSpy standard(control<QAction>(window, QStringLiteral("Stech")), &QAction::triggered);
-    QTimer::singleShot(0, &window, [] {
-        if (QWidget *chart = QApplication::activeModalWidget())
-            chart->close();
-    });
-    QTest::keyClick(&window, Qt::Key_F5);
-    QCOMPARE(standard.count(), 1);
-
-    for (const auto &[name, key, modifiers] :
-         {std::tuple {"LGame", Qt::Key_F1, Qt::NoModifier},
-          std::tuple {"SGame", Qt::Key_F2, Qt::NoModifier},
-          std::tuple {"MenuSound", Qt::Key_S, Qt::ControlModifier}}) {
-        auto *action = control<QAction>(window, QLatin1String(name));
-        QSignalSpy triggered(action, &QAction::triggered);
-        QTest::keyClick(&window, key, modifiers);
-        QCOMPARE(triggered.count(), 0);
-        QVERIFY2(action->isChecked() == (QLatin1String(name) == QLatin1String("MenuSound")), name);
+    // The working shortcuts show that key presses reach the window's actions;
+    // the modal window each opens is closed again at once.
+    for (const auto &[name, key] :
+         {std::pair {"Stech", Qt::Key_F5}, std::pair {"SGame", Qt::Key_F2},
+          std::pair {"LGame", Qt::Key_F1}}) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy triggered(control<QAction>(window, QLatin1String(name)), &QAction::triggered);
+        QString opened;
+        QTimer::singleShot(0, &window, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::keyClick(&window, key);
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY2(!opened.isEmpty(), name);
     }
+
+    // Sound stays checked and does nothing.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *sound = control<QAction>(window, QStringLiteral("MenuSound"));
+    QSignalSpy triggered(sound, &QAction::triggered);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(sound->isChecked());
 }
 
 void TestCorvane::controlsAvailableAtStart()

@@ -4,6 +4,7 @@
 // real drag with the mouse is tested under an X display elsewhere.
 
 #include "controls.h"
+#include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
@@ -57,44 +58,6 @@ int ownerOf(const Corvane &window, const QString &planet)
     }
     return -1;
 }
-
-// The drag of a planet row, delivered as the desktop delivers it: the widget
-// that accepted the last enter receives the moves, the leave and the drop.
-class Drag
-{
-public:
-    explicit Drag(int row)
-        : m_data(PlanetPanel::dragData(row))
-    {
-    }
-
-    void over(QWidget *target, QPoint at = {})
-    {
-        at = at.isNull() ? target->rect().center() : at;
-        QDragEnterEvent enter(at, Qt::MoveAction, m_data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, m_data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-    }
-
-    void leave(QWidget *target)
-    {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(target, &leave);
-    }
-
-    // The pointer reaches the target, then the button is released there.
-    void drop(QWidget *target, QPoint at = {})
-    {
-        at = at.isNull() ? target->rect().center() : at;
-        over(target, at);
-        QDropEvent drop(at, Qt::MoveAction, m_data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-    }
-
-private:
-    std::unique_ptr<QMimeData> m_data;
-};
 
 // A point of the panel's own background, between the owner column and the rows.
 const QPoint Background(72, 100);

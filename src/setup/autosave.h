@@ -1,0 +1,50 @@
+#pragma once
+
+// The game as it stands, kept after every change in the user's data folder, so
+// that a crash, a flat battery or a closed window loses nothing: the next start
+// offers to continue a game whose changes were not saved to a file since.
+//
+// The folder holds autosave.kor (the game, written atomically), the marker file
+// "unsaved" while it has changes not saved to a file, and backup-1.kor ..
+// backup-3.kor, the games the user chose not to continue, newest first.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class Autosave
+{
+public:
+    static constexpr int Backups = 3;
+
+    explicit Autosave(const QString &folder);
+
+    // The user's data folder of the program.
+    static QString defaultFolder();
+
+    // Keeps the game; `unsaved` when it has changes not saved to a file since.
+    // Returns "" or the reason it could not be written.
+    QString store(const QByteArray &game, bool unsaved) const;
+
+    struct Pending
+    {
+        QByteArray game;
+        QDateTime changed; // when it was last stored
+    };
+    // The game of the last run, when it had changes not saved to a file.
+    std::optional<Pending> pending() const;
+
+    // The pending game becomes the newest backup; the oldest beyond the last
+    // three is dropped, and nothing is pending any more.
+    void setAside() const;
+
+    QString gamePath() const;
+    QString backupPath(int n) const; // 1 = newest
+
+private:
+    QString markerPath() const;
+
+    QString m_folder;
+};

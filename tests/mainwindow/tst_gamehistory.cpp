@@ -1,0 +1,205 @@
+// The game's history and New Game: every action is one step that Undo takes
+// back and Redo brings again, with every figure the windows show.
+
+#include "controls.h"
+#include "dragging.h"
+#include "mainwindow/corvane.h"
+#include "testcatalogue.h"
+#include "widgets/designlabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Everything the main window shows of the game, as text.
+QStringList shown(const Corvane &window)
+{
+    QStringList texts;
+    for (int i = 1; i <= 10; ++i) {
+        for (const char *name :
+             {"PlayerName", "RaceLabel", "PlayerResources", "PlayerInfluence", "PlayerPlanets",
+              "PlayerCredits", "PlayerRedTech", "PlayerBlueTech", "PlayerGreenTech",
+              "PlayerYellowTech", "SpaceDocks", "PolPlay", "PRes", "PInf", "TradePlayer",
+              "InvasionPlayer"})
+            texts << control<DesignLabel>(window, name, i)->text();
+        for (const char *box : {"Enviro", "SarweenTools", "Micro"}) {
+            auto *check = control<QCheckBox>(window, box, i);
+            texts << QStringLiteral("%1 %2").arg(check->isChecked()).arg(check->isEnabled());
+        }
+        texts << QString::number(control(window, "PlayerName", i)->isVisibleTo(&window));
+    }
+    texts << control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text();
+    for (const char *law : {"MenuLabour", "MenuTavrin", "Tres", "TFree", "TRestr"})
+        texts << QString::number(control<QAction>(window, QLatin1String(law))->isChecked());
+    return texts;
+}
+
+QAction *command(const Corvane &window, const char *name)
+{
+    return control<QAction>(window, QLatin1String(name));
+}
+
+// Answers the next question box with the given button.
+void answerNext(QObject *context, QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, context, [button] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(button)->click();
+    });
+}
+
+int rowOf(const Corvane &window, const QString &planet)
+{
+    auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
+    for (int row = 0; row < PlanetPanel::Rows; ++row) {
+        if (panel->planetName(row)->text() == planet)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestGameHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void undoAndRedo_walkEveryStep();
+    void undo_leavesNotesAndTradeSelectionAlone();
+    void start_beginsAFreshHistory();
+    void newGame_returnsToStartUp();
+};
+
+void TestGameHistory::undoAndRedo_walkEveryStep()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    QList<QStringList> states {shown(window)};
+    QStringList names;
+    auto step = [&](const QString &name, const std::function<void()> &action) {
+        action();
+        states << shown(window);
+        names << name;
+    };
+
+    step(QStringLiteral("Race of Player 1"),
+         [&] { chooseRace(window, 1, QStringLiteral("Letnev")); });
+    step(QStringLiteral("Race of Player 2"),
+         [&] { chooseRace(window, 2, QStringLiteral("Xxcha")); });
+    step(QStringLiteral("Enviro Comp. of Player 3"),
+         [&] { QTest::mouseClick(control(window, "Enviro", 3), Qt::LeftButton); });
+    step(QStringLiteral("Space Docks of Player 3"), [&] {
+        control<QScrollBar>(window, "DockScroll", 3)
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    step(QStringLiteral("Give Arc Prime to Player 3"), [&] {
+        Drag drag(rowOf(window, QStringLiteral("Arc Prime")));
+        drag.drop(control(window, "InvasionPlayer", 3));
+    });
+    step(QStringLiteral("Trade Agreement"), [&] {
+        QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
+    });
+    step(QStringLiteral("Free Trade"), [&] { command(window, "TFree")->trigger(); });
+    step(QStringLiteral("Labour Union"), [&] { command(window, "MenuLabour")->trigger(); });
+    step(QStringLiteral("Trade Stop"), [&] { command(window, "TStop")->trigger(); });
+    step(QStringLiteral("Number of Players"), [&] {
+        control<QScrollBar>(window, QStringLiteral("PlayNumScroll"))
+            ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    });
+
+    // Each action changed something, and each is one step.
+    for (qsizetype k = 1; k < states.size(); ++k)
+        QVERIFY2(states[k] != states[k - 1], qPrintable(names[k - 1]));
+    QCOMPARE(window.history()->count(), int(names.size()));
+
+    QAction *undo = command(window, "Undo");
+    QAction *redo = command(window, "Redo");
+    for (qsizetype k = names.size(); k > 0; --k) {
+        QCOMPARE(undo->text(), QStringLiteral("&Undo %1").arg(names[k - 1]));
+        undo->trigger();
+        QCOMPARE(shown(window), states[k - 1]);
+    }
+    QVERIFY(!undo->isEnabled());
+    for (qsizetype k = 1; k <= names.size(); ++k) {
+        QCOMPARE(redo->text(), QStringLiteral("&Redo %1").arg(names[k - 1]));
+        redo->trigger();
+        QCOMPARE(shown(window), states[k]);
+    }
+    QVERIFY(!redo->isEnabled());
+
+    // The keys: Ctrl+Z and Ctrl+Shift+Z.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(window), states[states.size() - 2]);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown(window), states.last());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(shown(window), states.last());
+}
+
+void TestGameHistory::undo_leavesNotesAndTradeSelectionAlone()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Hacan"));
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    QCOMPARE(window.game().TradeState, 1);
+    command(window, "Undo")->trigger();
+    // The selection in progress ends, and the label says so as at start-up.
+    QCOMPARE(window.game().TradeState, 0);
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TInfo"))->text(),
+             QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+    QCOMPARE(control<DesignLabel>(window, "RaceLabel", 1)->text(), QStringLiteral("Race"));
+}
+
+void TestGameHistory::start_beginsAFreshHistory()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Hacan"));
+    QVERIFY(window.history()->canUndo());
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    QVERIFY(!window.history()->canUndo());
+    QVERIFY(!control<QAction>(window, QStringLiteral("Undo"))->isEnabled());
+}
+
+void TestGameHistory::newGame_returnsToStartUp()
+{
+    Corvane fresh(shippedCatalogue());
+    fresh.show();
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Jol-Nar"));
+    command(window, "MenuTavrin")->trigger();
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", 4), Qt::LeftButton);
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    const QStringList played = shown(window);
+
+    // "No" keeps the game.
+    answerNext(&window, QMessageBox::No);
+    command(window, "new")->trigger();
+    QCOMPARE(shown(window), played);
+
+    answerNext(&window, QMessageBox::Yes);
+    command(window, "new")->trigger();
+    QCOMPARE(shown(window), shown(fresh));
+    QVERIFY(control(window, QStringLiteral("GameSetupPic"))->isVisibleTo(&window));
+    QVERIFY(control(window, "Race", 1)->isVisibleTo(&window));
+    QVERIFY(!window.history()->canUndo());
+    QVERIFY(sameRecordedInputs(window.game(), fresh.game()));
+}
+
+QTEST_MAIN(TestGameHistory)
+#include "tst_gamehistory.moc"

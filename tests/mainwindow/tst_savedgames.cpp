@@ -1,0 +1,221 @@
+// Saving and loading from the main window: a rich game comes back into another
+// window showing exactly what the first showed, and a file that cannot be used
+// is refused with the game on screen unchanged.
+
+#include "controls.h"
+#include "mainwindow/corvane.h"
+#include "planets/planetpanel.h"
+#include "testcatalogue.h"
+#include "trade/tradepanel.h"
+#include "widgets/designlabel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Every control of the window as the user sees it: text, colours, check mark,
+// availability, visibility and italics, by objectName.
+QStringList everything(const Corvane &window)
+{
+    QStringList seen;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->isWindow())
+            continue;
+        QString line = QStringLiteral("%1 visible %2 enabled %3 italic %4")
+                           .arg(w->objectName())
+                           .arg(w->isVisibleTo(&window))
+                           .arg(w->isEnabled())
+                           .arg(w->font().italic());
+        if (const auto *label = qobject_cast<const DesignLabel *>(w))
+            line += QStringLiteral(" '%1' %2 on %3")
+                        .arg(label->text(), label->textColour().name(), label->backColour().name());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += QStringLiteral(" '%1' checked %2").arg(button->text()).arg(button->isChecked());
+        if (const auto *list = qobject_cast<const QComboBox *>(w))
+            line += QStringLiteral(" '%1' of %2").arg(list->currentText()).arg(list->count());
+        seen << line;
+    }
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            seen << QStringLiteral("%1 checked %2")
+                        .arg(action->objectName())
+                        .arg(action->isChecked());
+    }
+    seen.sort();
+    return seen;
+}
+
+// A game of ten players with most of what can be recorded.
+GameModel richGame(const Corvane &window)
+{
+    GameModel game = window.freshGame();
+    game.PlayerCount = 10;
+    game.Started = true;
+    const char *races[] = {"Federation", "Hacan",  "Jol-Nar", "Letnev", "Sardakk",
+                           "Xxcha",      "Letnev", "Hacan",   "Race",   "Xxcha"};
+    for (int i = 1; i <= 10; ++i) {
+        PlayerSetup &setup = game.Setup[std::size_t(i)];
+        setup.Race = races[i - 1];
+        setup.Named = i != 9;
+        game.Players[std::size_t(i)].Name = setup.Named ? "Zoë " + std::to_string(i) : "";
+        setup.ShortName = "Z" + std::to_string(i);
+        setup.NameBack = setup.TradeBack = Colour::fromRgb(0x101010u * std::uint32_t(i));
+        setup.NameFore = Colour::windowText();
+        setup.Enviro = i % 2;
+        setup.SarweenToolsEnabled = setup.MicroEnabled = i % 2 == 1;
+        setup.SarweenTools = i % 4 == 1;
+        setup.Micro = i == 3;
+        setup.SpaceDocks = i % 5;
+    }
+    game.Players[3].RedCost = 40;
+    game.Players[3].BlueCost = game.Players[3].YellowCost = game.Players[3].GreenCost = 20;
+    for (int p = 0; p < game.PlanetCount; ++p)
+        game.Planets[std::size_t(p)].Owner = std::uint8_t(p % 11);
+    game.Trade.makeAgreement(1, 2);
+    game.Trade.makeAgreement(7, 3);
+    game.Trade.makeAgreement(10, 4);
+    game.NoTradeFirst = 5;
+    game.NoTradeSecond = 6;
+    game.Law = {true, true, true, true, true};
+    game.RedModifier = 20;
+    game.GreenModifier = 3;
+    game.NotesText = "Round 4\nJord fell";
+    game.PanelPlayer = 3;
+    game.PanelPosition = 1;
+    return game;
+}
+
+// Runs a file dialog of the window: types the name, then presses its button.
+// Returns the text of an error box it showed, if any; a question is answered Yes
+// and its text kept in `question`.
+QString throughDialog(Corvane &window, const char *command, const QString &name, const char *button,
+                      QString *question = nullptr)
+{
+    QString error;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        control<QLineEdit>(*dialog, QStringLiteral("FileNam"))->setText(name);
+        // Errors and questions come up inside the click.
+        QTimer::singleShot(0, dialog, [&error, question, dialog] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (box->icon() == QMessageBox::Critical)
+                    error = box->text();
+                else if (question)
+                    *question = box->text();
+                box->button(box->icon() == QMessageBox::Critical ? QMessageBox::Ok
+                                                                 : QMessageBox::Yes)
+                    ->click();
+                if (dialog->isVisible())
+                    dialog->close();
+            }
+        });
+        QTest::mouseClick(control(*dialog, QLatin1String(button)), Qt::LeftButton);
+    });
+    control<QAction>(window, QLatin1String(command))->trigger();
+    return error;
+}
+
+} // namespace
+
+class TestSavedGames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void richGame_comesBackExactly();
+    void unusableFile_isRefusedAndChangesNothing_data();
+    void unusableFile_isRefusedAndChangesNothing();
+    void saveOverAFile_asksFirst();
+};
+
+void TestSavedGames::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true); // the documents folder of the tests
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
+}
+
+void TestSavedGames::richGame_comesBackExactly()
+{
+    Corvane first(shippedCatalogue());
+    first.show();
+    first.showGame(richGame(first));
+    QCOMPARE(throughDialog(first, "SGame", QStringLiteral("rich"), "Sav"), QString());
+
+    Corvane second(shippedCatalogue());
+    second.show();
+    QCOMPARE(throughDialog(second, "LGame", QStringLiteral("rich.kor"), "Loa"), QString());
+    QCOMPARE(everything(second), everything(first));
+    QVERIFY(sameRecordedInputs(second.game(), first.game()));
+    QCOMPARE(second.game().NotesText, first.game().NotesText);
+
+    auto *firstTrade = control<TradePanel>(first, QStringLiteral("TradePic"));
+    auto *secondTrade = control<TradePanel>(second, QStringLiteral("TradePic"));
+    QCOMPARE(secondTrade->grab().toImage(), firstTrade->grab().toImage());
+    // The selection starts idle, and the label shows its start-up text.
+    QCOMPARE(control<DesignLabel>(second, QStringLiteral("TInfo"))->text(),
+             QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+}
+
+void TestSavedGames::unusableFile_isRefusedAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("not JSON") << QByteArray("Jord,4,2\n") << "line 1: the JSON is corrupt";
+    QTest::newRow("newer") << QByteArray(R"({"program": "Quellar Manager II", "format": 2})")
+                           << "made by a newer version (format 2)";
+}
+
+void TestSavedGames::unusableFile_isRefusedAndChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                             .filePath(QStringLiteral("bad.kor"));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Hacan"));
+    const QStringList before = everything(window);
+    const QString error = throughDialog(window, "LGame", QStringLiteral("bad.kor"), "Loa");
+    QVERIFY2(error.startsWith(QStringLiteral("An error occured loading the file.\n") + reason),
+             qPrintable(error));
+    QCOMPARE(everything(window), before);
+}
+
+void TestSavedGames::saveOverAFile_asksFirst()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    QCOMPARE(throughDialog(window, "SGame", QStringLiteral("twice"), "Sav"), QString());
+    chooseRace(window, 2, QStringLiteral("Xxcha"));
+    // The second save in the same run works, once the question is answered Yes.
+    QString question;
+    QCOMPARE(throughDialog(window, "SGame", QStringLiteral("twice.kor"), "Sav", &question),
+             QString());
+    QCOMPARE(question, QStringLiteral("Replace twice.kor?"));
+    QFile file(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                   .filePath(QStringLiteral("twice.kor")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Xxcha\""));
+}
+
+QTEST_MAIN(TestSavedGames)
+#include "tst_savedgames.moc"

@@ -1231,13 +1231,18 @@ void Corvane::New_Click()
     keepGame();
 }
 
-QString Corvane::gamesFolder()
+void Corvane::setGamesFolder(const QString &folder)
+{
+    m_gamesFolder = folder;
+}
+
+QString Corvane::gamesFolder() const
 {
     // A program started from the desktop may have / or a read-only folder as its
     // working folder, so the games live in the user's documents.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(folder);
-    return folder;
+    return m_gamesFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : m_gamesFolder;
 }
 
 void Corvane::SGame_Click()

@@ -70,6 +70,9 @@ public:
     // When the last run left a game with changes not saved to a file, asks
     // whether to continue it; declining keeps it as a backup.
     void offerRecovery();
+    // The folder the Save Game and Load Game dialogs show; the user's documents
+    // folder unless set.
+    void setGamesFolder(const QString &folder);
     // The history of the game's changes, for Undo and Redo.
     QUndoStack *history() { return &m_history; }
 
@@ -200,7 +203,7 @@ private:
     // "Save Game" and "Load Game" pick a file of the user's documents folder.
     void SGame_Click();
     void LGame_Click();
-    static QString gamesFolder();
+    QString gamesFolder() const;
 
     void Quit_Click();
 
@@ -241,6 +244,7 @@ private:
     QUndoStack m_history;
     int m_changeDepth = 0;
     QString m_autosaveFolder;
+    QString m_gamesFolder;
     bool m_unsaved = false; // changes not saved to a file since the game began
     bool m_autosaveWarned = false;
     TradeSelection m_trade {m_game};

@@ -16,9 +16,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -132,29 +134,34 @@ class TestSavedGames : public QObject
 {
     Q_OBJECT
 
+private:
+    // The games of the tests live here, never in the user's documents.
+    QTemporaryDir m_folder;
+
+    std::unique_ptr<Corvane> window()
+    {
+        auto made = std::make_unique<Corvane>(shippedCatalogue());
+        made->setGamesFolder(m_folder.path());
+        made->show();
+        return made;
+    }
+
 private slots:
-    void initTestCase();
     void richGame_comesBackExactly();
     void unusableFile_isRefusedAndChangesNothing_data();
     void unusableFile_isRefusedAndChangesNothing();
     void saveOverAFile_asksFirst();
 };
 
-void TestSavedGames::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true); // the documents folder of the tests
-    QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
-}
-
 void TestSavedGames::richGame_comesBackExactly()
 {
-    Corvane first(shippedCatalogue());
-    first.show();
+    const auto firstWindow = window();
+    Corvane &first = *firstWindow;
     first.showGame(richGame(first));
     QCOMPARE(throughDialog(first, "SGame", QStringLiteral("rich"), "Sav"), QString());
 
-    Corvane second(shippedCatalogue());
-    second.show();
+    const auto secondWindow = window();
+    Corvane &second = *secondWindow;
     QCOMPARE(throughDialog(second, "LGame", QStringLiteral("rich.kor"), "Loa"), QString());
     QCOMPARE(everything(second), everything(first));
     QVERIFY(sameRecordedInputs(second.game(), first.game()));
@@ -182,37 +189,33 @@ void TestSavedGames::unusableFile_isRefusedAndChangesNothing()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                             .filePath(QStringLiteral("bad.kor"));
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
+    QFile file(QDir(m_folder.path()).filePath(QStringLiteral("bad.kor")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
 
-    Corvane window(shippedCatalogue());
-    window.show();
-    chooseRace(window, 1, QStringLiteral("Hacan"));
-    const QStringList before = everything(window);
-    const QString error = throughDialog(window, "LGame", QStringLiteral("bad.kor"), "Loa");
+    const auto made = window();
+    Corvane &shown = *made;
+    chooseRace(shown, 1, QStringLiteral("Hacan"));
+    const QStringList before = everything(shown);
+    const QString error = throughDialog(shown, "LGame", QStringLiteral("bad.kor"), "Loa");
     QVERIFY2(error.startsWith(QStringLiteral("An error occured loading the file.\n") + reason),
              qPrintable(error));
-    QCOMPARE(everything(window), before);
+    QCOMPARE(everything(shown), before);
 }
 
 void TestSavedGames::saveOverAFile_asksFirst()
 {
-    Corvane window(shippedCatalogue());
-    window.show();
-    QCOMPARE(throughDialog(window, "SGame", QStringLiteral("twice"), "Sav"), QString());
-    chooseRace(window, 2, QStringLiteral("Xxcha"));
+    const auto made = window();
+    Corvane &shown = *made;
+    QCOMPARE(throughDialog(shown, "SGame", QStringLiteral("twice"), "Sav"), QString());
+    chooseRace(shown, 2, QStringLiteral("Xxcha"));
     // The second save in the same run works, once the question is answered Yes.
     QString question;
-    QCOMPARE(throughDialog(window, "SGame", QStringLiteral("twice.kor"), "Sav", &question),
+    QCOMPARE(throughDialog(shown, "SGame", QStringLiteral("twice.kor"), "Sav", &question),
              QString());
     QCOMPARE(question, QStringLiteral("Replace twice.kor?"));
-    QFile file(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                   .filePath(QStringLiteral("twice.kor")));
+    QFile file(QDir(m_folder.path()).filePath(QStringLiteral("twice.kor")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\"Xxcha\""));
 }

@@ -143,6 +143,8 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     connect(m_tradePic->removeButton(), &QPushButton::clicked, this,
             [this] { runTrade(&TradeSelection::RemoveTAButton_Click, tr("Trade Agreement")); });
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        // The keyboard picks players too: Tab to the label, Space or Enter.
+        m_tradePic->player(i)->setFocusPolicy(Qt::TabFocus);
         connect(m_tradePic->player(i), &DesignLabel::clicked, this, [this, i] {
             runTrade([i](TradeSelection &trade) { return trade.TradePlayer_Click(i); },
                      tr("Trade Agreement"));
@@ -424,6 +426,8 @@ void Corvane::buildPlayerTable(QWidget *central)
         c.PlayerName->setColours(setup.NameBack, setup.NameFore);
         c.PlayerName->setAccessibleDescription(tr("Player %1 name").arg(i));
         connect(c.PlayerName, &DesignLabel::clicked, this, [this, i] { PlayerName_Click(i); });
+        // Tab reaches the name, and Space or Enter opens the identity dialog.
+        c.PlayerName->setFocusPolicy(Qt::TabFocus);
 
         c.StatLine = new LineControl(Qt::black, central);
         c.StatLine->setObjectName(arrayName("StatLine", i));

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,6 +164,18 @@ void DesignLabel::paintEvent(QPaintEvent *event)
         focus.backgroundColor = backColour();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+void DesignLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (listensForClicks()
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void DesignLabel::focusInEvent(QFocusEvent *event)

@@ -33,14 +33,16 @@ public:
     bool slantsItalic() const { return m_slant; }
 
 signals:
-    // A left click on the label. A label that nobody listens to passes its mouse
-    // events on to the widget beneath, as a plain label does.
+    // A left click on the label, or Space or Enter while it has the keyboard
+    // focus. A label that nobody listens to passes its mouse events on to the
+    // widget beneath, as a plain label does.
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -19,8 +19,10 @@
 
 namespace {
 
-// Clicks the name label of player i and runs `use` on the dialog while it is open.
-void inDialog(Corvane &window, int i, const std::function<void(ColorSelectForm &)> &use)
+// Clicks the name label of player i (or presses Space on it) and runs `use` on
+// the dialog while it is open.
+void inDialog(Corvane &window, int i, const std::function<void(ColorSelectForm &)> &use,
+              bool keyboard = false)
 {
     bool ran = false;
     QTimer::singleShot(0, &window, [&] {
@@ -34,7 +36,13 @@ void inDialog(Corvane &window, int i, const std::function<void(ColorSelectForm &
         if (dialog->isVisible())
             dialog->reject(); // closes as OK does
     });
-    QTest::mouseClick(control(window, "PlayerName", i), Qt::LeftButton);
+    QWidget *name = control(window, "PlayerName", i);
+    if (keyboard) {
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(name, Qt::LeftButton);
+    }
     QVERIFY(ran);
 }
 
@@ -59,6 +67,7 @@ private slots:
     void swatch_colorsNameAndTradeLabels();
     void openingAndClosing_changesNothing();
     void dialog_opensBesideTheLabelOnScreen();
+    void keyboard_opensTheDialog();
 };
 
 void TestPlayerIdentity::typingAName_showsInEveryLabelAndTheRanking()
@@ -163,6 +172,20 @@ void TestPlayerIdentity::dialog_opensBesideTheLabelOnScreen()
                             .arg(placed.y())
                             .arg(placed.width())
                             .arg(placed.height())));
+}
+
+void TestPlayerIdentity::keyboard_opensTheDialog()
+{
+    Corvane window(testCatalogue(20));
+    window.show();
+    QVERIFY(control(window, "PlayerName", 2)->focusPolicy() & Qt::TabFocus);
+    inDialog(
+        window, 2,
+        [](ColorSelectForm &dialog) {
+            QTest::keyClicks(entry(dialog, "NameEntry"), QStringLiteral("Kim"));
+        },
+        true);
+    QCOMPARE(text(window, "PlayerName", 2), QStringLiteral("Kim"));
 }
 
 QTEST_MAIN(TestPlayerIdentity)

@@ -76,6 +76,7 @@ private slots:
     void exit_closesTheOpenWindows();
     void agreement_followsInFiguresCountAndItalics();
     void tradeLaws_showTheirCheckMarksAndBonus();
+    void agreement_byKeyboard();
 };
 
 void TestWindowsAndTrade::diceRoller_opensOnceBesideTheWindow()
@@ -222,6 +223,22 @@ void TestWindowsAndTrade::tradeLaws_showTheirCheckMarksAndBonus()
     command(window, "Tres")->trigger();
     QVERIFY(!command(window, "Tres")->isChecked());
     QCOMPARE(info(window), QStringLiteral("Forced Economic Independance dissolved."));
+}
+
+void TestWindowsAndTrade::agreement_byKeyboard()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    auto press = [](QWidget *w, Qt::Key key) {
+        w->setFocus();
+        QTest::keyClick(w, key);
+    };
+    press(control(window, QStringLiteral("AddTAbutton")), Qt::Key_Space);
+    press(control(window, "TradePlayer", 3), Qt::Key_Return);
+    press(control(window, "TradePlayer", 5), Qt::Key_Space);
+    QVERIFY(window.game().Trade.hasAgreement(3, 5));
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
+             QStringLiteral("There is one Trade Agreement in play."));
 }
 
 QTEST_MAIN(TestWindowsAndTrade)

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -478,6 +479,10 @@ void Corvane::buildPlayerTable(QWidget *central)
             = makeLabel(central, arrayName("SpaceDocks", i), QString::number(setup.SpaceDocks),
                         QRect(docksLeft, 295, 17, 17), font, centred);
         c.SpaceDocks->setAccessibleDescription(tr("Player %1 space docks").arg(i));
+        // The bar is not a tab stop, so the count takes the focus instead: Up adds
+        // a dock and Down takes one away, as the bar's arrows do.
+        c.SpaceDocks->setFocusPolicy(Qt::TabFocus);
+        c.SpaceDocks->installEventFilter(this);
 
         // The check boxes are only as wide as their box, so they show no caption.
         auto check = [&](const char *name, int top, int height, const QString &what) {
@@ -1283,4 +1288,23 @@ void Corvane::LGame_Click()
         },
         this);
     dialog.exec();
+}
+
+bool Corvane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+            const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
+            if (watched != c.SpaceDocks)
+                continue;
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                c.DockScroll->triggerAction(key == Qt::Key_Up
+                                                ? QAbstractSlider::SliderSingleStepSub
+                                                : QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -102,6 +102,8 @@ public:
 protected:
     // Closing the main window ends the program: every other window closes too.
     void closeEvent(QCloseEvent *event) override;
+    // Up and Down on a player's space docks count move its dock bar.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls of one player, index 1..10 in every array of the window.

@@ -36,6 +36,7 @@ private:
 private slots:
     void enviroAndDocks_raiseInfluenceAndRanking();
     void programmaticTick_runsTheHandler();
+    void docks_followTheKeyboard();
     void techBoxesAvailability_followsEnviro();
     void labourUnion_exchangesColumnsAndBack();
     void tavrinHouseRules_keepPlayersInTheShownRows();
@@ -81,6 +82,21 @@ void TestUpdateValues::programmaticTick_runsTheHandler()
     QCOMPARE(text(window, "PlayerInfluence", 6), QStringLiteral("1"));
     QVERIFY(box(window, "SarweenTools", 6)->isEnabled());
     QVERIFY(box(window, "Micro", 6)->isEnabled());
+}
+
+void TestUpdateValues::docks_followTheKeyboard()
+{
+    Corvane window(testCatalogue(20));
+    QTest::mouseClick(box(window, "Enviro", 2), Qt::LeftButton);
+    auto *count = control<QLabel>(window, "SpaceDocks", 2);
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Up);
+    QTest::keyClick(count, Qt::Key_Up);
+    QCOMPARE(count->text(), QStringLiteral("3"));
+    QCOMPARE(text(window, "PlayerInfluence", 2), QStringLiteral("3"));
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(count->text(), QStringLiteral("2"));
+    QCOMPARE(docks(window, 2)->value(), 8);
 }
 
 void TestUpdateValues::techBoxesAvailability_followsEnviro()

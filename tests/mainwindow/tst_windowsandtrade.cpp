@@ -233,10 +233,16 @@ void TestWindowsAndTrade::agreement_byKeyboard()
         w->setFocus();
         QTest::keyClick(w, key);
     };
+    // Player 3 owns Micro Tech.: 3 credits per trade partner.
+    press(control(window, "Enviro", 3), Qt::Key_Space);
+    press(control(window, "Micro", 3), Qt::Key_Space);
+    QCOMPARE(control<DesignLabel>(window, "PlayerCredits", 3)->text(), QStringLiteral("0"));
+
     press(control(window, QStringLiteral("AddTAbutton")), Qt::Key_Space);
     press(control(window, "TradePlayer", 3), Qt::Key_Return);
     press(control(window, "TradePlayer", 5), Qt::Key_Space);
     QVERIFY(window.game().Trade.hasAgreement(3, 5));
+    QCOMPARE(control<DesignLabel>(window, "PlayerCredits", 3)->text(), QStringLiteral("3"));
     QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
              QStringLiteral("There is one Trade Agreement in play."));
 }

@@ -7,14 +7,20 @@
 // names and colours. Corvane creates the model and every control, and makes
 // every connection: the player table (one column per player), the set-up panel,
 // the turn-order panel, the planet ownership panel (planets/PlanetPanel) and the
-// trade panel (trade/TradePanel). The controls hold no fact that the model lacks;
-// they show the model and turn the user's actions into changes of it.
+// trade panel (trade/TradePanel, driven by trade/TradeSelection), and the
+// table-side windows (dialogs/), built when first opened. The controls hold no
+// fact that the model lacks; they show the model and turn the user's actions
+// into changes of it.
 //
 // One event, end to end: the user drops the planet "Jord" on player 2's label in
-// the planet panel -> the panel asks the model whether the drop applies -> the
-// planet's Owner becomes 2 -> UpdateValues() recomputes every figure from the
-// model and writes every label -> TurnOrder() re-ranks -> the planet panel
-// rebuilds the view it shows. No other path changes a figure.
+// the planet panel -> the panel asks the model whether the drop applies -> a
+// Change opens -> the planet's Owner becomes 2 -> UpdateValues() recomputes every
+// figure from the model and writes every label, the planet panel's view and the
+// trade lines -> TurnOrder() re-ranks -> the Change closes: the step joins the
+// history (Edit > Undo) and the game is kept in the autosave folder. No other
+// path changes a figure. Undo, loading a file, recovering the last run's game
+// and New Game all show a whole game through showAll(), which writes every
+// control from the model without raising their handlers.
 //
 // Positions are the design's pixels (device-independent, so high-density screens
 // scale). ArrangePlayerColumns() lays the player controls out for the number of

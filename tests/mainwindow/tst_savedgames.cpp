@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -30,8 +31,8 @@ QStringList everything(const Corvane &window)
 {
     QStringList seen;
     for (const QWidget *w : window.findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->isWindow())
-            continue;
+        if (w->objectName().isEmpty() || w->window() != &window)
+            continue; // the main window's own controls, not those of its other windows
         QString line = QStringLiteral("%1 visible %2 enabled %3 italic %4")
                            .arg(w->objectName())
                            .arg(w->isVisibleTo(&window))
@@ -162,10 +163,16 @@ void TestSavedGames::richGame_comesBackExactly()
 
     const auto secondWindow = window();
     Corvane &second = *secondWindow;
+    // An open notes window shows the loaded notes.
+    control<QAction>(second, QStringLiteral("Notes"))->trigger();
     QCOMPARE(throughDialog(second, "LGame", QStringLiteral("rich.kor"), "Loa"), QString());
     QCOMPARE(everything(second), everything(first));
     QVERIFY(sameRecordedInputs(second.game(), first.game()));
     QCOMPARE(second.game().NotesText, first.game().NotesText);
+    auto *notes = second.findChild<QWidget *>(QStringLiteral("NoteForm"));
+    QVERIFY(notes);
+    QCOMPARE(control<QPlainTextEdit>(*notes, QStringLiteral("Aant"))->toPlainText(),
+             QStringLiteral("Round 4\nJord fell"));
 
     auto *firstTrade = control<TradePanel>(first, QStringLiteral("TradePic"));
     auto *secondTrade = control<TradePanel>(second, QStringLiteral("TradePic"));

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -113,11 +112,8 @@ void TestWindowsAndTrade::notes_lastForTheWholeRun()
     notes = window.findChild<NoteForm *>();
     QVERIFY(notes);
     QCOMPARE(window.game().NotesText, std::string("Jord lost\nround 3"));
-    auto *reopened = notes->findChild<QWidget *>(QStringLiteral("Aant"));
-    const QString shown = qobject_cast<QPlainTextEdit *>(reopened)
-        ? qobject_cast<QPlainTextEdit *>(reopened)->toPlainText()
-        : qobject_cast<QTextEdit *>(reopened)->toPlainText();
-    QCOMPARE(shown, QStringLiteral("Jord lost\nround 3"));
+    QCOMPARE(control<QPlainTextEdit>(*notes, QStringLiteral("Aant"))->toPlainText(),
+             QStringLiteral("Jord lost\nround 3"));
 }
 
 void TestWindowsAndTrade::charts_areModal()

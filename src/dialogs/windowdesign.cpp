@@ -40,20 +40,4 @@ DrawnPanel *drawnClientArea(QWidget *window)
     return area;
 }
 
-QString arrayName(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
-                       const QRect &geometry, const QFont &font, Qt::Alignment alignment)
-{
-    auto *label = new DesignLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    DesignFonts::apply(label, font);
-    label->setAlignment(alignment);
-    return label;
-}
-
 } // namespace WindowDesign

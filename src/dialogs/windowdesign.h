@@ -3,12 +3,13 @@
 // What the auxiliary windows share: the design's unit of length, their frames,
 // the names of control arrays, and how a non-modal window is opened.
 
+#include "widgets/designlabel.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-class DesignLabel;
 class DrawnPanel;
 class QFont;
 
@@ -50,13 +51,9 @@ void setUp(QWidget *window, const char *objectName, const QString &caption, QSiz
 // above, for the lines and shapes of its design.
 DrawnPanel *drawnClientArea(QWidget *window);
 
-// The objectName of entry index of a control array: "Label1(3)".
-QString arrayName(const char *name, int index);
-
-// A label of a window design at a position in pixels.
-DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
-                       const QRect &geometry, const QFont &font,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// The control-array names and design labels every window uses (widgets/).
+using ::arrayName;
+using ::makeLabel;
 
 // Opens a non-modal window that lives from its first opening until the user
 // closes it: the first call builds it with make(), later calls bring the open

@@ -51,27 +51,9 @@ namespace {
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 446;
 
-QString arrayName(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A label of the window at a design position.
-DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
-                       const QRect &geometry, const QFont &font,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = new DesignLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    DesignFonts::apply(label, font);
-    label->setAlignment(alignment);
-    return label;
 }
 
 // Design x of player column i in the ten-player layout; the run-time layout
@@ -535,10 +517,9 @@ void Corvane::Form_Load()
 
     m_game.GreenModifier = m_game.BlueModifier = m_game.YellowModifier = m_game.RedModifier = 15;
 
+    listRaces(m_game.ExpansionListed);
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerControls &c = m_player[static_cast<std::size_t>(i)];
-        for (int r = 0; r < BasicRaceCount; ++r)
-            c.Race->addItem(toQString(RaceTable[static_cast<std::size_t>(r)].name));
         // An item added to an empty list becomes current; the list keeps showing "Race".
         c.Race->setCurrentIndex(-1);
         c.Race->setEditText(QStringLiteral("Race"));
@@ -668,7 +649,7 @@ void Corvane::InvasionPlayer_Click(int index)
     // The new view starts at the old position, lowered to its largest one.
     settlePanelPosition();
     m_invasionPic->showView();
-    keepGame();
+    keepGame(); // the view is part of the game a later start restores
 }
 
 void Corvane::PlanetScroller_Change(int position)
@@ -775,16 +756,23 @@ void Corvane::MenuTavrin_Click()
     TurnOrder();
 }
 
+void Corvane::listRaces(bool expansion)
+{
+    const int listed = expansion ? int(RaceTable.size()) : BasicRaceCount;
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
+        QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
+        while (list->count() > listed)
+            list->removeItem(list->count() - 1);
+        while (list->count() < listed)
+            list->addItem(toQString(RaceTable[static_cast<std::size_t>(list->count())].name));
+    }
+}
+
 void Corvane::OptionNormal_Click()
 {
     const Change change(this, tr("Game Type"));
-    if (m_game.ExpansionListed) {
-        for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
-            QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
-            list->removeItem(7);
-            list->removeItem(6);
-        }
-    }
+    if (m_game.ExpansionListed)
+        listRaces(false);
     m_game.ExpansionListed = false;
     m_game.Type = GameType::Normal;
 }
@@ -792,13 +780,8 @@ void Corvane::OptionNormal_Click()
 void Corvane::OptionExpand_Click()
 {
     const Change change(this, tr("Game Type"));
-    if (!m_game.ExpansionListed) {
-        for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
-            QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
-            for (std::size_t r = BasicRaceCount; r < RaceTable.size(); ++r)
-                list->addItem(toQString(RaceTable[r].name));
-        }
-    }
+    if (!m_game.ExpansionListed)
+        listRaces(true);
     m_game.ExpansionListed = true;
     m_game.Type = GameType::Expansion;
 }
@@ -938,8 +921,9 @@ void Corvane::runTrade(const TradeAction &action, const QString &what)
     if (result.info)
         m_tradePic->info()->setText(QString::fromStdString(*result.info));
     if (result.recompute)
-        UpdateValues();
-    m_tradePic->update();
+        UpdateValues(); // repaints the trade panel too
+    else
+        m_tradePic->update();
     m_menuTres->setChecked(m_game.Law.EconomicIndependance);
     m_menuTFree->setChecked(m_game.Law.FreeTrade);
     m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
@@ -1040,8 +1024,6 @@ void Corvane::restoreInputs(const GameModel &inputs)
     game.NotesText = m_game.NotesText;
     game.PanelPlayer = m_game.PanelPlayer;
     game.PanelPosition = m_game.PanelPosition;
-    game.TradeState = 0;
-    game.TradeFirstPlayer = 0;
     m_game = game;
     showAll();
     m_unsaved = true;
@@ -1064,8 +1046,6 @@ void Corvane::showStartRanking()
 void Corvane::showGame(const GameModel &game)
 {
     m_game = game;
-    m_game.TradeState = 0;
-    m_game.TradeFirstPlayer = 0;
     showAll();
     startFreshHistory();
 }
@@ -1100,14 +1080,7 @@ void Corvane::showAll()
         const QSignalBlocker expand(m_optionExpand);
         (m_game.ExpansionListed ? m_optionExpand : m_optionNormal)->setChecked(true);
     }
-    for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
-        QComboBox *list = m_player[static_cast<std::size_t>(i)].Race;
-        const int listed = m_game.ExpansionListed ? int(RaceTable.size()) : BasicRaceCount;
-        while (list->count() > listed)
-            list->removeItem(list->count() - 1);
-        while (list->count() < listed)
-            list->addItem(toQString(RaceTable[static_cast<std::size_t>(list->count())].name));
-    }
+    listRaces(m_game.ExpansionListed);
 
     {
         const QSignalBlocker blocker(m_playNumScroll);
@@ -1152,6 +1125,9 @@ void Corvane::showAll()
     m_menuTres->setChecked(m_game.Law.EconomicIndependance);
     m_menuTFree->setChecked(m_game.Law.FreeTrade);
     m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
+    // No trade selection is pending in a game just shown.
+    m_game.TradeState = 0;
+    m_game.TradeFirstPlayer = 0;
     m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
@@ -1175,7 +1151,8 @@ void Corvane::setAutosaveFolder(const QString &folder)
 
 void Corvane::keepGame()
 {
-    if (m_autosaveFolder.isEmpty())
+    // Within a change the closing of the change keeps the game, once.
+    if (m_autosaveFolder.isEmpty() || m_changeDepth > 0)
         return;
     const QString problem = Autosave(m_autosaveFolder).store(saveGame(m_game), m_unsaved);
     if (!problem.isEmpty() && !m_autosaveWarned) {

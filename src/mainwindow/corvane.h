@@ -173,6 +173,8 @@ private:
 
     // Game set-up: the game type, a player's race, START.
     void OptionNormal_Click();
+    // Makes every race list offer the basic races, or those and the expansion's.
+    void listRaces(bool expansion);
     void OptionExpand_Click();
     void Race_Click(int i);
     // Gives every planet of this exact name to the player, whoever held it.

@@ -228,8 +228,9 @@ void PlanetPanel::showRows()
 {
     if (!m_game)
         return;
+    // The main window keeps the position within the view's largest one.
     const int view = m_game->PanelPlayer;
-    const int position = std::min(m_game->PanelPosition, largestPosition(*m_game, view));
+    const int position = m_game->PanelPosition;
     m_showing = true;
     m_scroller->setMaximum(largestPosition(*m_game, view));
     m_scroller->setValue(position);
@@ -284,59 +285,45 @@ int PlanetPanel::rowOf(QObject *watched) const
 
 bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (const int index = ownerIndexOf(watched); index >= 0) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            // Every owner label takes the drop, so none reaches the background;
-            // the rules decide whether it does anything.
-            auto *drag = static_cast<QDragMoveEvent *>(event);
-            const int row = draggedRow(drag->mimeData());
-            if (row < 0)
-                return false;
-            drag->acceptProposedAction();
-            InvasionPlayer_DragOver(index, row);
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *drop = static_cast<QDropEvent *>(event);
-            const int row = draggedRow(drop->mimeData());
-            if (row < 0)
-                return false;
-            drop->acceptProposedAction();
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // Every owner label takes the drop, so none reaches the background; the
+        // rules decide whether it does anything.
+        const int index = ownerIndexOf(watched);
+        auto *drop = static_cast<QDropEvent *>(event);
+        const int row = index >= 0 ? draggedRow(drop->mimeData()) : -1;
+        if (row < 0)
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
             InvasionPlayer_DragDrop(index, row);
-            return true;
-        }
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                emit ownerClicked(index);
-                return true;
-            }
-            return false;
-        }
-        default:
-            return false;
-        }
+        else
+            InvasionPlayer_DragOver(index, row);
+        return true;
     }
-
-    if (const int row = rowOf(watched); row >= 0) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-                return false;
-            startDrag(row);
-            return true;
-        case QEvent::ContextMenu:
-            showGiveMenu(row, static_cast<QContextMenuEvent *>(event)->globalPos());
-            return true;
-        case QEvent::KeyPress:
-            return rowKey(row, static_cast<QKeyEvent *>(event)->key());
-        default:
+    case QEvent::MouseButtonPress: {
+        const int row = rowOf(watched);
+        if (row < 0 || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
-        }
+        startDrag(row);
+        return true;
     }
-    return DrawnPanel::eventFilter(watched, event);
+    case QEvent::ContextMenu: {
+        const int row = rowOf(watched);
+        if (row < 0)
+            return false;
+        showGiveMenu(row, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const int row = rowOf(watched);
+        return row >= 0 && rowKey(row, static_cast<QKeyEvent *>(event)->key());
+    }
+    default:
+        return DrawnPanel::eventFilter(watched, event);
+    }
 }
 
 void PlanetPanel::startDrag(int row)

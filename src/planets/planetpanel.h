@@ -21,7 +21,7 @@ class QScrollBar;
 // planet and the dragged name turn red until a drop or a new view clears them.
 //
 // Without a mouse: the rows and owner labels take the keyboard focus; Space or
-// Enter on an owner label chooses its view; Up and Down move between rows and
+// Enter on an owner label chooses its view, as a click does; Up and Down move between rows and
 // scroll at the ends, Page Up and Page Down scroll a page; the Menu key (or a
 // right click) opens "Give to", which hands the planet over as a drop does.
 class PlanetPanel : public DrawnPanel

@@ -1,5 +1,7 @@
 #include "widgets/designlabel.h"
 
+#include "widgets/designfonts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -26,6 +28,22 @@ QColor toQColor(const Colour &colour)
         break;
     }
     return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
+}
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
+                       const QRect &geometry, const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new DesignLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    DesignFonts::apply(label, font);
+    label->setAlignment(alignment);
+    return label;
 }
 
 DesignLabel::DesignLabel(const QString &text, QWidget *parent)

@@ -56,5 +56,13 @@ private:
     bool m_slant = false;
 };
 
+// The objectName of entry index of a control array: "Label1(3)".
+QString arrayName(const char *name, int index);
+
+// A label of a window design at a position in pixels, in the design's font.
+DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
+                       const QRect &geometry, const QFont &font,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
 // Resolves a stored colour against the desktop's colour scheme.
 QColor toQColor(const Colour &colour);

@@ -3,18 +3,12 @@
 // What the window tests share: finding a control by its objectName and working
 // a scroll bar the way the user does, with a click on one of its arrows.
 
+#include "findcontrol.h"
+
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-
-template<typename T = QWidget> T *control(const QWidget &window, const QString &name)
-{
-    T *w = window.findChild<T *>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
 
 // Clicks the upper arrow (Qt's sub-line) or the lower one (add-line).
 enum class Arrow { Up, Down };

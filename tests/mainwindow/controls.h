@@ -1,25 +1,16 @@
 #pragma once
 
+#include "findcontrol.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTest>
-
-// Finds a control of a window by its objectName, "Name" or "Name(i)" for an
-// entry of a control array; a missing control ends the test run at once.
-template<typename T = QWidget> T *control(const QObject &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-template<typename T = QWidget> T *control(const QObject &window, const char *name, int index)
-{
-    return control<T>(window, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
-}
+#include <QTimer>
 
 // Chooses a race from player i's open race list with the keyboard, as a user does.
 inline void chooseRace(const QObject &window, int i, const QString &race)
@@ -31,4 +22,18 @@ inline void chooseRace(const QObject &window, int i, const QString &race)
     list->showPopup();
     list->view()->setCurrentIndex(list->model()->index(index, 0));
     QTest::keyClick(list->view(), Qt::Key_Return);
+}
+
+// Answers the next message box with the given button, keeping its text in `text`.
+inline void answerNext(QObject *context, QMessageBox::StandardButton button,
+                       QString *text = nullptr)
+{
+    QTimer::singleShot(0, context, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
 }

@@ -44,15 +44,6 @@ QAction *command(const Corvane &window, const char *name)
     return control<QAction>(window, QLatin1String(name));
 }
 
-// Answers the next question box with the given button.
-void answerNext(QObject *context, QMessageBox::StandardButton button)
-{
-    QTimer::singleShot(0, context, [button] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(button)->click();
-    });
-}
-
 int rowOf(const Corvane &window, const QString &planet)
 {
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));

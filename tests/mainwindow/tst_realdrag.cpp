@@ -4,8 +4,8 @@
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
-#include "planets/planetlistfile.h"
 #include "planets/planetpanel.h"
+#include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
 #include <QAbstractItemView>
@@ -28,10 +28,7 @@ void TestRealDrag::mouseDrag_handsThePlanetOver()
     if (xdotool.isEmpty())
         QFAIL("xdotool is missing: the test command installs it");
 
-    const PlanetListResult list
-        = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
-    QVERIFY(list.ok());
-    Corvane window(list.planets);
+    Corvane window(shippedCatalogue());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);

@@ -71,17 +71,6 @@ private:
         return QByteArray::fromBase64(line.trimmed());
     }
 
-    static void answerNext(QObject *context, QMessageBox::StandardButton button, QString *text)
-    {
-        QTimer::singleShot(0, context, [button, text] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            *text = box->text();
-            box->button(button)->click();
-        });
-    }
-
 private slots:
     void lastGame_isOfferedAndRestored_data();
     void lastGame_isOfferedAndRestored();

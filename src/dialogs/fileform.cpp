@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 using WindowDesign::px;
 
@@ -17,6 +18,30 @@ namespace {
 
 // Compared case-sensitively everywhere: "A.KOR" is no saved game.
 const QString Extension = QStringLiteral(".kor");
+
+// A run of text without a space (a long file name, a path) cannot wrap, so the
+// error box would cut it at its edge: a zero-width space after every few
+// characters of such a run lets it wrap there. Shorter runs stay as they are.
+QString wrappable(const QString &text)
+{
+    constexpr int LongestUnbroken = 60;
+    QString result;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int run = 0;
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        const QStringView grapheme = QStringView(text).mid(start, end - start);
+        result += grapheme;
+        start = end;
+        if (grapheme.front().isSpace())
+            run = 0;
+        else if (++run >= LongestUnbroken && end < text.size()) {
+            result += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return result;
+}
 
 } // namespace
 
@@ -143,8 +168,8 @@ void FileForm::carryOut()
 
 void FileForm::showError(const QString &reason)
 {
-    QMessageBox box(QMessageBox::Critical, m_errorTitle, m_errorText + QLatin1Char('\n') + reason,
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, m_errorTitle,
+                    m_errorText + QLatin1Char('\n') + wrappable(reason), QMessageBox::Ok, this);
     // A reason may quote a file name; none of it is markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -129,8 +130,11 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
         // The keyboard picks players too: Tab to the label, Space or Enter.
         m_tradePic->player(i)->setFocusPolicy(Qt::TabFocus);
         connect(m_tradePic->player(i), &DesignLabel::clicked, this, [this, i] {
+            // A click while the barred pair is chosen is a step of that law.
+            const bool barring = m_game.TradeState == TradeSelection::BarFirst
+                || m_game.TradeState == TradeSelection::BarSecond;
             runTrade([i](TradeSelection &trade) { return trade.TradePlayer_Click(i); },
-                     tr("Trade Agreement"));
+                     barring ? tr("Economic Independance") : tr("Trade Agreement"));
         });
     }
     m_tradePic->move(338, 0);
@@ -532,7 +536,8 @@ void Corvane::Form_Load()
         c.DockScroll->setValue(10 - 1);
     }
 
-    m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+    m_game.TradeInfo = GameModel().TradeInfo;
+    m_tradePic->info()->setText(toQString(m_game.TradeInfo));
     m_game.NotesText.clear();
     m_game.PanelPlayer = GameModel::AllPlanets;
 
@@ -552,6 +557,10 @@ void Corvane::PlayNumScroll_Change()
     // The bar's range is 1..9, so the count stays within 2..10.
     m_game.PlayerCount = 11 - std::clamp(m_playNumScroll->value(), 1, 9);
     ArrangePlayerColumns();
+    // An agreement counts only while both players are in the game, so every figure
+    // depends on the number of players.
+    UpdateValues();
+    showStartRanking();
 }
 
 void Corvane::LoadPlanetList()
@@ -918,8 +927,10 @@ void Corvane::runTrade(const TradeAction &action, const QString &what)
 {
     const Change change(this, what);
     const TradeResult result = action(m_trade);
-    if (result.info)
-        m_tradePic->info()->setText(QString::fromStdString(*result.info));
+    if (result.info) {
+        m_game.TradeInfo = *result.info;
+        m_tradePic->info()->setText(toQString(m_game.TradeInfo));
+    }
     if (result.recompute)
         UpdateValues(); // repaints the trade panel too
     else
@@ -1010,11 +1021,16 @@ Corvane::Change::~Change()
 
 void Corvane::endChange(const GameModel &before, const QString &what)
 {
-    if (sameRecordedInputs(before, m_game))
+    if (!sameRecordedInputs(before, m_game)) {
+        m_history.push(new GameChange(what, before, m_game,
+                                      [this](const GameModel &inputs) { restoreInputs(inputs); }));
+        m_unsaved = true;
+    } else if (before.TradeState == m_game.TradeState
+               && before.TradeFirstPlayer == m_game.TradeFirstPlayer
+               && before.TradeInfo == m_game.TradeInfo) {
         return;
-    m_history.push(new GameChange(what, before, m_game,
-                                  [this](const GameModel &inputs) { restoreInputs(inputs); }));
-    m_unsaved = true;
+    }
+    // A trade selection in progress is kept too, though it is no step of the history.
     keepGame();
 }
 
@@ -1125,10 +1141,8 @@ void Corvane::showAll()
     m_menuTres->setChecked(m_game.Law.EconomicIndependance);
     m_menuTFree->setChecked(m_game.Law.FreeTrade);
     m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
-    // No trade selection is pending in a game just shown.
-    m_game.TradeState = 0;
-    m_game.TradeFirstPlayer = 0;
-    m_tradePic->info()->setText(QStringLiteral("\r\nPress Add to make a Trade Agreement"));
+    // The selection goes on where the game left it.
+    m_tradePic->info()->setText(toQString(m_game.TradeInfo));
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
     m_gameSetupPic->setVisible(!m_game.Started);
@@ -1236,6 +1250,12 @@ void Corvane::SGame_Click()
     SaveForm dialog(
         gamesFolder(),
         [this](const QString &path) {
+            // A fresh account may have no documents folder yet; a folder the user
+            // typed is theirs to make.
+            const QString folder = gamesFolder();
+            if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
+                && !QDir().mkpath(folder))
+                return tr("cannot make the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
             const std::string problem = writeSavedGame(path, m_game);
             if (!problem.empty())
                 return QString::fromStdString(problem);

@@ -236,8 +236,9 @@ private:
         QString m_what;
     };
     void endChange(const GameModel &before, const QString &what);
-    // Undo and redo: the recorded inputs of a step, shown as loading shows them;
-    // the notes and the planet panel's view stay as they are.
+    // Undo and redo: the game as it was before or after a step, the trade selection
+    // and the trade panel's text included, shown as loading shows them; the notes
+    // and the planet panel's view stay as they are.
     void restoreInputs(const GameModel &inputs);
     // Writes every control from the game, then recomputes.
     void showAll();

@@ -116,6 +116,9 @@ struct GameModel
     int AgreementCount = 0; // trade agreements in play
     int TradeState = 0; // two-click trade selection, 0 = idle
     int TradeFirstPlayer = 0; // the player picked first in that selection
+    // The trade panel's information text: the selection's prompt or the outcome of
+    // the last trade action; UTF-8, lines broken by "\r\n".
+    std::string TradeInfo = "\r\nPress Add to make a Trade Agreement";
     int NamedPlayer = 0; // the player the identity dialog edits
     std::string NotesText; // the notes window's text
 
@@ -127,7 +130,9 @@ struct GameModel
 
     int PanelPlayer = AllPlanets; // whose planets the planet panel lists: 0, 1..10 or 20
     int PanelPosition = 0; // the planet panel's scroll position
-    int NoTradeFirst = 0; // the pair barred from trading; 0 = no player
+    // The pair barred from trading: 0 and 0 for nobody; a first player and 0 while
+    // the second is still being chosen.
+    int NoTradeFirst = 0;
     int NoTradeSecond = 0;
     bool ExpansionListed = false; // "Mentak" and "Yssaril" are in the race lists
     GameType Type = GameType::Normal;
@@ -155,8 +160,9 @@ struct GameModel
 // True when two games hold the same inputs of the books: everything a player
 // records (races, names, colours, technology boxes, docks, costs, owners,
 // agreements, the barred pair, laws, modifiers, the number of players, set-up or
-// play), leaving out the notes, the planet panel's view and the trade selection
-// in progress, which are not steps of the game's history.
+// play), leaving out the notes, the planet panel's view, the trade selection in
+// progress and the trade panel's information text, which are not steps of the
+// game's history.
 bool sameRecordedInputs(const GameModel &a, const GameModel &b);
 
 // The design's caption of a player's name label, planet panel label and trade

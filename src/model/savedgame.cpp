@@ -161,6 +161,8 @@ public:
     {
     }
 
+    bool has(const char *key) const { return m_object.contains(QLatin1StringView(key)); }
+
     QJsonValue value(const char *key) const
     {
         const auto it = m_object.constFind(QLatin1StringView(key));
@@ -233,6 +235,11 @@ private:
     QJsonObject m_object;
     QString m_where;
 };
+
+bool isPlayer(double p)
+{
+    return p >= 1 && p <= GameModel::MaxPlayers;
+}
 
 // The entry of a list that must be an object; `where` names it ("planet 4").
 Fields entry(const QJsonValue &value, const QString &where)
@@ -327,7 +334,6 @@ void readAgreements(const QJsonArray &agreements, TradeMatrix &trade)
         const Fields fields = entry(agreements[n], QStringLiteral("agreement %1").arg(n + 1));
         const double first = fields.whole("first");
         const double second = fields.whole("second");
-        const auto isPlayer = [](double p) { return p >= 1 && p <= GameModel::MaxPlayers; };
         if (!isPlayer(first) || !isPlayer(second)) {
             refuse(QStringLiteral("an agreement of player %1 with player %2")
                        .arg(shown(first), shown(second)));
@@ -346,19 +352,54 @@ void readAgreements(const QJsonArray &agreements, TradeMatrix &trade)
     }
 }
 
-// Nobody (0 and 0) or two different players.
+// Nobody (0 and 0), a first player while the second is still being chosen (k and
+// 0), or two different players.
 void readBarredPair(const Fields &fields, GameModel &game)
 {
     const double first = fields.whole("first");
     const double second = fields.whole("second");
-    const auto isPlayer = [](double p) { return p >= 1 && p <= GameModel::MaxPlayers; };
     const bool nobody = first == 0 && second == 0;
-    if (!nobody && (!isPlayer(first) || !isPlayer(second) || first == second)) {
+    const bool halfChosen = isPlayer(first) && second == 0;
+    if (!nobody && !halfChosen && (!isPlayer(first) || !isPlayer(second) || first == second)) {
         refuse(QStringLiteral("the barred pair is players %1 and %2")
                    .arg(shown(first), shown(second)));
     }
     game.NoTradeFirst = static_cast<int>(first);
     game.NoTradeSecond = static_cast<int>(second);
+}
+
+// The trade selection's states, as the trade panel numbers them: 0 idle, 1 and 2
+// adding, 3 and 4 removing, 5 and 6 choosing the barred pair.
+constexpr int AddingSecond = 2;
+constexpr int RemovingSecond = 4;
+constexpr int BarringSecond = 6;
+
+// The selection in progress and the trade panel's text. A file that holds none
+// (written before they were kept) loads idle, with the panel's start-up text.
+void readTradeSelection(const Fields &top, GameModel &game)
+{
+    if (!top.has("tradeSelection")) {
+        const GameModel idle;
+        game.TradeState = idle.TradeState;
+        game.TradeFirstPlayer = idle.TradeFirstPlayer;
+        game.TradeInfo = idle.TradeInfo;
+        return;
+    }
+    const Fields selection = top.object("tradeSelection", QStringLiteral("the trade selection"));
+    const int state = selection.whole("state", 0, BarringSecond, [](const QString &v) {
+        return "the trade selection is in state " + v;
+    });
+    const int first = selection.whole("first", 0, GameModel::MaxPlayers, [](const QString &v) {
+        return "the trade selection's first player is " + v;
+    });
+    // The second click pairs the player clicked with the one picked first; without
+    // one it would record an agreement or a barred pair with nobody.
+    const bool waitsForSecond = state == AddingSecond || state == RemovingSecond;
+    if ((waitsForSecond && first == 0) || (state == BarringSecond && !isPlayer(game.NoTradeFirst)))
+        refuse(QStringLiteral("the trade selection waits for a second player without a first"));
+    game.TradeState = state;
+    game.TradeFirstPlayer = first;
+    game.TradeInfo = selection.utf8("info");
 }
 
 GameModel readGame(const QByteArray &text, const GameModel &fresh)
@@ -436,9 +477,9 @@ GameModel readGame(const QByteArray &text, const GameModel &fresh)
         return "the planet panel position is " + v;
     });
 
-    // Not saved: the selection is idle and every figure is rebuilt from the inputs.
-    game.TradeState = 0;
-    game.TradeFirstPlayer = 0;
+    readTradeSelection(top, game);
+
+    // Not saved: every figure is rebuilt from the inputs.
     UpdateStatistics(game);
     return game;
 }
@@ -514,6 +555,10 @@ QByteArray saveGame(const GameModel &game)
         {"notes", qs(game.NotesText)},
         {"planetPanel",
          QJsonObject {{"player", game.PanelPlayer}, {"position", game.PanelPosition}}},
+        {"tradeSelection",
+         QJsonObject {{"state", game.TradeState},
+                      {"first", game.TradeFirstPlayer},
+                      {"info", qs(game.TradeInfo)}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

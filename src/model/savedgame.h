@@ -5,7 +5,8 @@
 //
 // A saved game holds the inputs only (players, races, names, colours, technology
 // boxes, space docks, costs, planet owners, agreements, the barred pair, laws,
-// modifiers, notes, the planet panel's view); every derived figure is rebuilt
+// modifiers, notes, the planet panel's view, the trade selection in progress and
+// the trade panel's text); every derived figure is rebuilt
 // from them on loading. The planet catalogue is not saved, only its planet names
 // in order, so that a game made with another planet list is refused instead of
 // misread. Nothing is taken from a text until all of it has been checked.
@@ -14,7 +15,8 @@
 //
 //   {
 //       "agreements": [ { "first": 3, "second": 7 } ],   the cell (first, second)
-//       "barredPair": { "first": 4, "second": 9 },       0 and 0 when nobody is barred
+//       "barredPair": { "first": 4, "second": 9 },       0 and 0 when nobody is barred,
+//                                                        4 and 0 while the second is chosen
 //       "expansionListed": true,
 //       "format": 1,
 //       "gameType": "expansion",                         "normal", "expansion" or "custom"
@@ -34,7 +36,10 @@
 //             "spaceDocks": 3, "redCost": 30, "blueCost": 30, "yellowCost": 30,
 //             "greenCost": 30 }, ... ],
 //       "program": "Quellar Manager II",
-//       "started": true
+//       "started": true,
+//       "tradeSelection": { "first": 3, "info": "Cyd makes Trade Agreement with...",
+//                           "state": 2 }   0..6 as the trade panel numbers them;
+//                                          absent in older files: idle, start-up text
 //   }
 //
 // Keys the reader does not know are ignored. A file that is not an object naming
@@ -61,7 +66,7 @@ QByteArray saveGame(const GameModel &game);
 // Reads text written by saveGame. `fresh` is a game as the program starts it, with
 // the running planet catalogue installed: the loaded inputs are applied onto a copy
 // of it, and the text must name exactly the same planets in the same order. The
-// result's derived figures are recomputed and its trade selection is idle; what the
+// result's derived figures are recomputed; what the
 // file does not hold (the planets' figures, slots 0, 11 and 12, the player the
 // identity dialog edits) comes from `fresh`.
 //
@@ -78,6 +83,9 @@ QByteArray saveGame(const GameModel &game);
 //   "owner": 11 for the 4th planet    -> "planet 4 has owner 11"
 //   an agreement 3 -> 3               -> "an agreement of player 3 with itself"
 //   agreements 7 -> 3 and 3 -> 7      -> "the agreement of players 3 and 7 is listed twice"
+//   barred pair 0 and 4               -> "the barred pair is players 0 and 4"
+//   selection state 2, first 0        -> "the trade selection waits for a second player
+//                                         without a first"
 //   the 4th planet "Narr" here        -> "it was made with another planet list (planet 4 is
 //                                         \"Nar\" in the file, \"Narr\" here)"
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh);

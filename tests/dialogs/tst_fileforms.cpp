@@ -10,11 +10,13 @@
 #include "widgets/drawnpanel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -54,6 +56,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        bool textFits; // the whole text shows: wrapped within the label, the box on the screen
     };
 
     explicit Boxes(QList<QMessageBox::StandardButton> answers = {})
@@ -68,8 +71,13 @@ private:
     void look()
     {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, label->text());
+            const bool fits = needed.width() <= label->width() && needed.height() <= label->height()
+                && box->screen()->availableGeometry().contains(box->frameGeometry());
             seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                         box->standardButton(box->defaultButton())});
+                         box->standardButton(box->defaultButton()), fits});
             QAbstractButton *answer
                 = m_answers.isEmpty() ? nullptr : box->button(m_answers.takeFirst());
             if (answer)
@@ -196,6 +204,7 @@ private slots:
     void replacingAFileAsksFirst();
     void failureKeepsTheDialogOpen_data();
     void failureKeepsTheDialogOpen();
+    void failure_longReasonWrapsWhole();
     void loadingAMissingFileRunsNothing();
     void cancelRunsNothing_data();
     void cancelRunsNothing();
@@ -430,6 +439,27 @@ void TestFileForms::failureKeepsTheDialogOpen()
     QCOMPARE(session.calls, QStringList({path, path}));
     QVERIFY(session.accepted());
     QCOMPARE(boxes.seen.size(), 1);
+}
+
+// A reason naming a very long file has no space to wrap at; the box still shows
+// all of it.
+void TestFileForms::failure_longReasonWrapsWhole()
+{
+    Session session(QStringLiteral("save"));
+    const QString name = QString(300, u'n') + QStringLiteral(".kor");
+    const QString reason
+        = QStringLiteral("cannot write \"%1\": File name too long").arg(session.dir.filePath(name));
+    session.reasons << reason;
+    QVERIFY(session.open());
+    Boxes boxes({QMessageBox::Ok});
+
+    session.type(name);
+    session.click(QStringLiteral("Sav"));
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY(boxes.seen[0].textFits);
+    QString shown = boxes.seen[0].text;
+    shown.remove(QChar(0x200B));
+    QCOMPARE(shown, QStringLiteral("An error occured saving the file.\n") + reason);
 }
 
 void TestFileForms::loadingAMissingFileRunsNothing()

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -152,6 +153,7 @@ private slots:
     void unusableFile_isRefusedAndChangesNothing_data();
     void unusableFile_isRefusedAndChangesNothing();
     void saveOverAFile_asksFirst();
+    void noDocumentsFolderYet_saveMakesIt();
 };
 
 void TestSavedGames::richGame_comesBackExactly()
@@ -225,6 +227,23 @@ void TestSavedGames::saveOverAFile_asksFirst()
     QFile file(QDir(m_folder.path()).filePath(QStringLiteral("twice.kor")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\"Xxcha\""));
+}
+
+// A fresh account has no documents folder until something makes it.
+void TestSavedGames::noDocumentsFolderYet_saveMakesIt()
+{
+    const QTemporaryDir home;
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    const auto saving = window();
+    saving->setGamesFolder(documents);
+    chooseRace(*saving, 2, QStringLiteral("Hacan"));
+
+    QCOMPARE(throughDialog(*saving, "SGame", QStringLiteral("first"), "Sav"), QString());
+    QVERIFY(QFileInfo(documents).isDir());
+    const auto loading = window();
+    loading->setGamesFolder(documents);
+    QCOMPARE(throughDialog(*loading, "LGame", QStringLiteral("first.kor"), "Loa"), QString());
+    QVERIFY(sameRecordedInputs(loading->game(), saving->game()));
 }
 
 QTEST_MAIN(TestSavedGames)

@@ -8,6 +8,8 @@
 #include "dialogs/techform2.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/corvane.h"
+#include "model/savedgame.h"
+#include "model/statistics.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -76,6 +78,8 @@ private slots:
     void agreement_followsInFiguresCountAndItalics();
     void tradeLaws_showTheirCheckMarksAndBonus();
     void agreement_byKeyboard();
+    void fewerPlayers_recomputeAtOnce();
+    void halfChosenBarredPair_savesUndoesAndLoads();
 };
 
 void TestWindowsAndTrade::diceRoller_opensOnceBesideTheWindow()
@@ -241,6 +245,77 @@ void TestWindowsAndTrade::agreement_byKeyboard()
     QCOMPARE(control<DesignLabel>(window, "PlayerCredits", 3)->text(), QStringLiteral("3"));
     QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
              QStringLiteral("There is one Trade Agreement in play."));
+}
+
+// An agreement counts only while both players are in the game, so lowering the
+// number of players changes the figures at once, not at the next change.
+void TestWindowsAndTrade::fewerPlayers_recomputeAtOnce()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    auto *players = control<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
+    for (int step = 0; step < 4; ++step)
+        players->triggerAction(QAbstractSlider::SliderSingleStepSub); // 6 -> 10 players
+    chooseRace(window, 5, QStringLiteral("Xxcha"));
+    for (const auto &[first, second] : {std::pair {5, 8}, {1, 2}, {5, 9}}) {
+        QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+        clickTrade(window, first);
+        clickTrade(window, second);
+    }
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
+             QStringLiteral("There are 3 Trade Agreements in play."));
+    const QString xxchaWithThree = text(window, "PlayerInfluence", 5);
+
+    for (int step = 0; step < 4; ++step)
+        players->triggerAction(QAbstractSlider::SliderSingleStepAdd); // back to 6 players
+    QCOMPARE(window.game().PlayerCount, 6);
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
+             QStringLiteral("There is one Trade Agreement in play."));
+    // The Xxcha player earns one influence per agreement in play: two fewer now.
+    QCOMPARE(text(window, "PlayerInfluence", 5), QString::number(xxchaWithThree.toInt() - 2));
+    GameModel recomputed = window.game();
+    const Statistics stats = UpdateStatistics(recomputed);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(text(window, "PlayerInfluence", i),
+                 QString::number(stats.Player[std::size_t(i)].Influence));
+        QCOMPARE(text(window, "PlayerCredits", i),
+                 QString::number(stats.Player[std::size_t(i)].Credits));
+    }
+}
+
+// Choosing the barred pair takes two clicks; between them the game is a whole game
+// that saves, loads and undoes like any other.
+void TestWindowsAndTrade::halfChosenBarredPair_savesUndoesAndLoads()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    command(window, "Tres")->trigger();
+    clickTrade(window, 3);
+    QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
+    const QString waiting = info(window);
+    QCOMPARE(waiting, QStringLiteral(" is not allowed to trade with..."));
+
+    // Saved and loaded between the two clicks: the choice goes on in the other window.
+    const SavedGameResult loaded = loadGame(saveGame(window.game()), window.freshGame());
+    QCOMPARE(loaded.error, std::string());
+    Corvane other(shippedCatalogue());
+    other.showGame(*loaded.game);
+    QCOMPARE(info(other), waiting);
+    QVERIFY(command(other, "Tres")->isChecked());
+    clickTrade(other, 4);
+    QCOMPARE(other.game().NoTradeFirst, 3);
+    QCOMPARE(other.game().NoTradeSecond, 4);
+
+    // Undo of the first click: the law is in force and its pair is chosen anew.
+    command(window, "Undo")->trigger();
+    QVERIFY(command(window, "Tres")->isChecked());
+    QCOMPARE(info(window), QStringLiteral("Select First Player..."));
+    clickTrade(window, 6);
+    clickTrade(window, 2);
+    QCOMPARE(window.game().NoTradeFirst, 6);
+    QCOMPARE(window.game().NoTradeSecond, 2);
+    QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
 }
 
 QTEST_MAIN(TestWindowsAndTrade)

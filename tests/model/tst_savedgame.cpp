@@ -263,7 +263,7 @@ class TestSavedGame : public QObject
 
 private slots:
     void roundTrip_keepsEveryInput();
-    void load_rebuildsFiguresAndIdlesTheSelection();
+    void load_rebuildsFiguresAndKeepsTheSelection();
     void load_formatOneFileWrittenByHand();
     void save_isIndentedUtf8();
     void load_acceptsTheEdgesOfEveryRange_data();
@@ -320,19 +320,22 @@ void TestSavedGame::roundTrip_keepsEveryInput()
     QCOMPARE(saveGame(loaded), saveGame(game));
 }
 
-void TestSavedGame::load_rebuildsFiguresAndIdlesTheSelection()
+void TestSavedGame::load_rebuildsFiguresAndKeepsTheSelection()
 {
     GameModel game = richGame();
     game.TradeState = 2;
     game.TradeFirstPlayer = 5;
+    game.TradeInfo = "Émile makes Trade Agreement with...";
     GameModel expected = game;
     UpdateStatistics(expected);
 
     const SavedGameResult result = loadGame(saveGame(game), freshGame());
     QVERIFY(result.game.has_value());
     const GameModel &loaded = *result.game;
-    QCOMPARE(loaded.TradeState, 0);
-    QCOMPARE(loaded.TradeFirstPlayer, 0);
+    // The selection goes on with the next click, as before the save.
+    QCOMPARE(loaded.TradeState, 2);
+    QCOMPARE(loaded.TradeFirstPlayer, 5);
+    QCOMPARE(loaded.TradeInfo, game.TradeInfo);
     QCOMPARE(loaded.AgreementCount, 3);
     for (std::size_t s = 0; s <= GameModel::MaxPlayers; ++s) {
         QCOMPARE(loaded.Players[s].PlanetsHeld, expected.Players[s].PlanetsHeld);
@@ -403,6 +406,13 @@ void TestSavedGame::load_acceptsTheEdgesOfEveryRange_data()
     const auto barred = [](const GameModel &g) { return g.NoTradeFirst * 100 + g.NoTradeSecond; };
     const auto agreements = [](const GameModel &g) { return int(cellsOf(g.Trade).size()); };
     const auto colour = [](const GameModel &g) { return int(g.Setup[3].NameFore.rgb); };
+    const auto selection = [](const GameModel &g) {
+        return g.TradeState * 100 + g.TradeFirstPlayer
+            + (g.TradeInfo == GameModel().TradeInfo ? 0 : 1000);
+    };
+    const auto chosen = [](int state, int first) {
+        return QJsonObject {{"state", state}, {"first", first}, {"info", "Cyd is not allowed..."}};
+    };
 
     QTest::newRow("two players") << edited({"playerCount"}, 2) << Reading(players) << 2;
     QTest::newRow("no space docks")
@@ -425,6 +435,12 @@ void TestSavedGame::load_acceptsTheEdgesOfEveryRange_data()
     QTest::newRow("nobody barred") << edited({"barredPair"}, pair(0, 0)) << Reading(barred) << 0;
     QTest::newRow("players 1 and 10 barred")
         << edited({"barredPair"}, pair(10, 1)) << Reading(barred) << 1001;
+    QTest::newRow("second barred player still to be chosen")
+        << edited({"barredPair"}, pair(4, 0)) << Reading(barred) << 400;
+    QTest::newRow("selection waiting for the second player")
+        << edited({"tradeSelection"}, chosen(2, 5)) << Reading(selection) << 1205;
+    QTest::newRow("file without a trade selection")
+        << edited({"tradeSelection"}, QJsonValue::Undefined) << Reading(selection) << 0;
     QTest::newRow("no agreements")
         << edited({"agreements"}, QJsonArray()) << Reading(agreements) << 0;
     QTest::newRow("agreement of players 1 and 10")
@@ -573,6 +589,20 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
     QTest::newRow("agreement as a list")
         << edited({"agreements"}, QJsonArray {pair(3, 7), QJsonArray {2, 8}})
         << "agreement 2 is not an object";
+    QTest::newRow("selection state 7")
+        << edited({"tradeSelection", "state"}, 7) << "the trade selection is in state 7";
+    QTest::newRow("selection's first player 11")
+        << edited({"tradeSelection", "first"}, 11) << "the trade selection's first player is 11";
+    QTest::newRow("adding with nobody picked first")
+        << edited({"tradeSelection"}, QJsonObject {{"state", 2}, {"first", 0}, {"info", ""}})
+        << "the trade selection waits for a second player without a first";
+    QJsonObject nobodyBarred = QJsonDocument::fromJson(edited({"barredPair"}, pair(0, 0))).object();
+    nobodyBarred["tradeSelection"] = QJsonObject {{"state", 6}, {"first", 0}, {"info", ""}};
+    QTest::newRow("second barred player awaited with nobody first")
+        << QJsonDocument(nobodyBarred).toJson()
+        << "the trade selection waits for a second player without a first";
+    QTest::newRow("selection text as a number")
+        << edited({"tradeSelection", "info"}, 3) << "the trade selection: \"info\" is not text";
     QTest::newRow("barred with itself")
         << edited({"barredPair"}, pair(3, 3)) << "the barred pair is players 3 and 3";
     QTest::newRow("barred with nobody")

@@ -8,6 +8,7 @@
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
 #include "widgets/designlabel.h"
+#include "windowstate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,38 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Every control of the window as the user sees it: text, colours, check mark,
-// availability, visibility and italics, by objectName.
-QStringList everything(const Corvane &window)
-{
-    QStringList seen;
-    for (const QWidget *w : window.findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->window() != &window)
-            continue; // the main window's own controls, not those of its other windows
-        QString line = QStringLiteral("%1 visible %2 enabled %3 italic %4")
-                           .arg(w->objectName())
-                           .arg(w->isVisibleTo(&window))
-                           .arg(w->isEnabled())
-                           .arg(w->font().italic());
-        if (const auto *label = qobject_cast<const DesignLabel *>(w))
-            line += QStringLiteral(" '%1' %2 on %3")
-                        .arg(label->text(), label->textColour().name(), label->backColour().name());
-        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-            line += QStringLiteral(" '%1' checked %2").arg(button->text()).arg(button->isChecked());
-        if (const auto *list = qobject_cast<const QComboBox *>(w))
-            line += QStringLiteral(" '%1' of %2").arg(list->currentText()).arg(list->count());
-        seen << line;
-    }
-    for (const QAction *action : window.findChildren<QAction *>()) {
-        if (!action->objectName().isEmpty())
-            seen << QStringLiteral("%1 checked %2")
-                        .arg(action->objectName())
-                        .arg(action->isChecked());
-    }
-    seen.sort();
-    return seen;
-}
 
 // A game of ten players with most of what can be recorded.
 GameModel richGame(const Corvane &window)

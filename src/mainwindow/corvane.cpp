@@ -560,7 +560,6 @@ void Corvane::PlayNumScroll_Change()
     // An agreement counts only while both players are in the game, so every figure
     // depends on the number of players.
     UpdateValues();
-    showStartRanking();
 }
 
 void Corvane::LoadPlanetList()
@@ -1021,6 +1020,10 @@ Corvane::Change::~Change()
 
 void Corvane::endChange(const GameModel &before, const QString &what)
 {
+    // The ranking follows the game whichever handler ran: a game back at its
+    // start shows the start-up captions, as a game loaded in that state does.
+    TurnOrder();
+    showStartRanking();
     if (!sameRecordedInputs(before, m_game)) {
         m_history.push(new GameChange(what, before, m_game,
                                       [this](const GameModel &inputs) { restoreInputs(inputs); }));

@@ -1,5 +1,6 @@
 #include "model/statistics.h"
 
+#include "model/races.h"
 #include "model/tradeincome.h"
 
 #include <algorithm>
@@ -28,17 +29,18 @@ int countAgreementsInPlay(const GameModel &game)
 
 int XxchaBonus(const GameModel &game, int player)
 {
-    return setupOf(game, player).Race == "Xxcha" ? game.AgreementCount : 0;
+    return raceRule(setupOf(game, player).Race) == RaceRule::Xxcha ? game.AgreementCount : 0;
 }
 
 int FederationBonus(const GameModel &game, int player)
 {
-    if (setupOf(game, player).Race != "Federation")
+    if (raceRule(setupOf(game, player).Race) != RaceRule::Federation)
         return 0;
+    const std::string_view home = raceWithRule(RaceRule::Federation).homePlanets.front();
     int bonus = game.Players[static_cast<std::size_t>(player)].PlanetsHeld;
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
-        if (planet.Owner == player && planet.Name == "Jord")
+        if (planet.Owner == player && planet.Name == home)
             --bonus;
     }
     return bonus;

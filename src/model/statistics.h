@@ -45,7 +45,7 @@ Statistics UpdateStatistics(GameModel &game);
 // The bonuses. Each is 0 when it does not apply; races are compared exactly.
 // Influence: the Xxcha race gains one per agreement in play, anyone's.
 int XxchaBonus(const GameModel &game, int player);
-// Influence: the Federation race gains one per planet held other than "Jord".
+// Influence: the Federation race gains one per planet held other than its home planet.
 int FederationBonus(const GameModel &game, int player);
 // Credits: Micro Tech. earns 3 per trade partner in the game.
 int MicroTechBonus(const GameModel &game, int player);

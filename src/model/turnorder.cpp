@@ -1,5 +1,7 @@
 #include "model/turnorder.h"
 
+#include "model/races.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -25,7 +27,7 @@ TurnOrderList rankPlayers(const GameModel &game)
 
 bool showsLetnevItalics(const GameModel &game, int player)
 {
-    if (game.Setup[static_cast<std::size_t>(player)].Race != "Letnev")
+    if (raceRule(game.Setup[static_cast<std::size_t>(player)].Race) != RaceRule::Letnev)
         return false;
     for (int j = 1; j <= GameModel::MaxPlayers; ++j) {
         if (game.agreementInPlay(player, j))

@@ -17,11 +17,27 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 class TestCorvane : public QObject
 {
     Q_OBJECT
 
 private:
+    // The window as it opens, built once per test function and shared by the
+    // function's rows, which only read it.
+    const Corvane &openedWindow()
+    {
+        if (!m_window || m_windowOf != QTest::currentTestFunction()) {
+            m_window = std::make_unique<Corvane>(testCatalogue(20));
+            m_windowOf = QTest::currentTestFunction();
+        }
+        return *m_window;
+    }
+
+    std::unique_ptr<Corvane> m_window;
+    QByteArray m_windowOf;
+
     static QString text(const Corvane &window, const QString &name)
     {
         QWidget *w = control(window, name);
@@ -103,7 +119,7 @@ void TestCorvane::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    Corvane window(testCatalogue(20));
+    const Corvane &window = openedWindow();
     QCOMPARE(text(window, name), caption);
 }
 
@@ -136,7 +152,7 @@ void TestCorvane::playerColours()
     QFETCH(QColor, nameFore);
     QFETCH(QColor, tradeBack);
     QFETCH(QColor, tradeFore);
-    Corvane window(testCatalogue(20));
+    const Corvane &window = openedWindow();
     auto *name = control<DesignLabel>(window, QStringLiteral("PlayerName(%1)").arg(player));
     auto *trade = control<DesignLabel>(window, QStringLiteral("TradePlayer(%1)").arg(player));
     QCOMPARE(name->backColour(), nameBack);
@@ -210,7 +226,7 @@ void TestCorvane::menuItems()
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     QFETCH(QKeySequence, shortcut);
-    Corvane window(testCatalogue(20));
+    const Corvane &window = openedWindow();
     auto *action = control<QAction>(window, name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->isEnabled(), enabled);
@@ -375,7 +391,7 @@ void TestCorvane::fonts()
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, bold);
-    Corvane window(testCatalogue(20));
+    const Corvane &window = openedWindow();
     const QFont font = control(window, name)->font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSizeF(), points);

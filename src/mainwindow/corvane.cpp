@@ -123,9 +123,9 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     m_tradePic = new TradePanel(central);
     m_tradePic->setGame(&m_game);
     connect(m_tradePic->addButton(), &QPushButton::clicked, this,
-            [this] { runTrade(&TradeSelection::AddTAbutton_Click, tr("Trade Agreement")); });
+            [this] { runTrade(&TradeSelection::pressAdd, tr("Trade Agreement")); });
     connect(m_tradePic->removeButton(), &QPushButton::clicked, this,
-            [this] { runTrade(&TradeSelection::RemoveTAButton_Click, tr("Trade Agreement")); });
+            [this] { runTrade(&TradeSelection::pressRemove, tr("Trade Agreement")); });
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         // The keyboard picks players too: Tab to the label, Space or Enter.
         m_tradePic->player(i)->setFocusPolicy(Qt::TabFocus);
@@ -133,7 +133,7 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
             // A click while the barred pair is chosen is a step of that law.
             const bool barring = m_game.TradeState == TradeSelection::BarFirst
                 || m_game.TradeState == TradeSelection::BarSecond;
-            runTrade([i](TradeSelection &trade) { return trade.TradePlayer_Click(i); },
+            runTrade([i](TradeSelection &trade) { return trade.pickPlayer(i); },
                      barring ? tr("Economic Independance") : tr("Trade Agreement"));
         });
     }
@@ -243,14 +243,16 @@ void Corvane::buildMenus()
     m_menuTFree = checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
     m_menuTRestr = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
     QAction *stop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
-    connect(m_menuTres, &QAction::triggered, this,
-            [this] { runTrade(&TradeSelection::Tres_Click, tr("Economic Independance")); });
+    connect(m_menuTres, &QAction::triggered, this, [this] {
+        runTrade(&TradeSelection::toggleEconomicIndependance, tr("Economic Independance"));
+    });
     connect(m_menuTFree, &QAction::triggered, this,
-            [this] { runTrade(&TradeSelection::TFree_Click, tr("Free Trade")); });
-    connect(m_menuTRestr, &QAction::triggered, this,
-            [this] { runTrade(&TradeSelection::TRestr_Click, tr("Trade Restrictions")); });
+            [this] { runTrade(&TradeSelection::toggleFreeTrade, tr("Free Trade")); });
+    connect(m_menuTRestr, &QAction::triggered, this, [this] {
+        runTrade(&TradeSelection::toggleTradeRestrictions, tr("Trade Restrictions"));
+    });
     connect(stop, &QAction::triggered, this,
-            [this] { runTrade(&TradeSelection::TStop_Click, tr("Trade Stop")); });
+            [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
 
     connect(command("About", QStringLiteral("&About")), &QAction::triggered, this,
             &Corvane::About_Click);

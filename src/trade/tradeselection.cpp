@@ -33,7 +33,7 @@ bool TradeSelection::anyAgreementInPlay() const
     return false;
 }
 
-TradeResult TradeSelection::AddTAbutton_Click()
+TradeResult TradeSelection::pressAdd()
 {
     if (m_game.TradeState != Idle)
         return {};
@@ -41,7 +41,7 @@ TradeResult TradeSelection::AddTAbutton_Click()
     return {LineBreak + "Select first player...", false};
 }
 
-TradeResult TradeSelection::RemoveTAButton_Click()
+TradeResult TradeSelection::pressRemove()
 {
     if (m_game.TradeState != Idle)
         return {};
@@ -52,7 +52,7 @@ TradeResult TradeSelection::RemoveTAButton_Click()
 }
 
 // In every message the player clicked second is named first.
-TradeResult TradeSelection::TradePlayer_Click(int i)
+TradeResult TradeSelection::pickPlayer(int i)
 {
     assert(i >= 1 && i <= GameModel::MaxPlayers);
     switch (m_game.TradeState) {
@@ -124,7 +124,7 @@ TradeResult TradeSelection::clickChoosingSecondBarred(int i)
 
 // Dissolving also ends a barred pair still being chosen: otherwise the next
 // clicks would bar a pair while the law is not in force.
-TradeResult TradeSelection::Tres_Click()
+TradeResult TradeSelection::toggleEconomicIndependance()
 {
     Laws &law = m_game.Law;
     if (law.EconomicIndependance) {
@@ -139,21 +139,21 @@ TradeResult TradeSelection::Tres_Click()
     return {"Select First Player...", false};
 }
 
-TradeResult TradeSelection::TFree_Click()
+TradeResult TradeSelection::toggleFreeTrade()
 {
     bool &inForce = m_game.Law.FreeTrade;
     inForce = !inForce;
     return {LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."), true};
 }
 
-TradeResult TradeSelection::TRestr_Click()
+TradeResult TradeSelection::toggleTradeRestrictions()
 {
     bool &inForce = m_game.Law.TradeRestrictions;
     inForce = !inForce;
     return {LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."), true};
 }
 
-TradeResult TradeSelection::TStop_Click()
+TradeResult TradeSelection::stopTrade()
 {
     m_game.Trade.clear();
     return {LineBreak + LineBreak + "TRADE STOP!", true};

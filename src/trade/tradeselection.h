@@ -56,22 +56,22 @@ public:
     }
 
     // "Add": starts an agreement when idle.
-    TradeResult AddTAbutton_Click();
+    TradeResult pressAdd();
     // "Remove": starts breaking an agreement when idle and one is in play.
-    TradeResult RemoveTAButton_Click();
+    TradeResult pressRemove();
     // A click on player i's label, 1..10.
-    TradeResult TradePlayer_Click(int i);
+    TradeResult pickPlayer(int i);
 
     // "Economic Independance": dissolves the law when in force (a barred pair
     // still being chosen is dropped too), else puts it in force and starts
     // choosing the barred pair.
-    TradeResult Tres_Click();
+    TradeResult toggleEconomicIndependance();
     // "Free Trade" and "Trade Restrictions": each click toggles the law.
-    TradeResult TFree_Click();
-    TradeResult TRestr_Click();
+    TradeResult toggleFreeTrade();
+    TradeResult toggleTradeRestrictions();
     // "Trade Stop": every agreement ends; the laws, the barred pair and a pending
     // selection stay.
-    TradeResult TStop_Click();
+    TradeResult stopTrade();
 
 private:
     const std::string &name(int player) const;

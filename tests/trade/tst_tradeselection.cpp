@@ -45,23 +45,23 @@ struct Table
     {
         for (const QString &word : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (word == QLatin1String("add"))
-                apply(selection.AddTAbutton_Click());
+                apply(selection.pressAdd());
             else if (word == QLatin1String("remove"))
-                apply(selection.RemoveTAButton_Click());
+                apply(selection.pressRemove());
             else if (word == QLatin1String("tres"))
-                apply(selection.Tres_Click());
+                apply(selection.toggleEconomicIndependance());
             else if (word == QLatin1String("free"))
-                apply(selection.TFree_Click());
+                apply(selection.toggleFreeTrade());
             else if (word == QLatin1String("restr"))
-                apply(selection.TRestr_Click());
+                apply(selection.toggleTradeRestrictions());
             else if (word == QLatin1String("stop"))
-                apply(selection.TStop_Click());
+                apply(selection.stopTrade());
             else if (word.startsWith(QLatin1String("players=")))
                 game.PlayerCount = word.mid(8).toInt();
             else if (word.startsWith(QLatin1String("unnamed=")))
                 game.Players[word.mid(8).toUInt()].Name.clear();
             else
-                apply(selection.TradePlayer_Click(word.toInt()));
+                apply(selection.pickPlayer(word.toInt()));
         }
     }
 

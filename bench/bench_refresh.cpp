@@ -47,7 +47,7 @@ private slots:
         int sink = 0;
         QBENCHMARK
         {
-            sink += UpdateStatistics(game).Player[3].Credits;
+            sink += computeStatistics(game).Player[3].Credits;
         }
         QVERIFY(sink > 0);
     }

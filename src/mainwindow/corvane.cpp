@@ -624,7 +624,8 @@ void Corvane::ShowPlayerColumn(int player)
 
 void Corvane::UpdateValues()
 {
-    const Statistics stats = UpdateStatistics(m_game);
+    m_stats = computeStatistics(m_game);
+    const Statistics &stats = m_stats;
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         const PlayerControls &c = m_player[static_cast<std::size_t>(i)];
         const PlayerFigures &shown = stats.Player[static_cast<std::size_t>(i)];
@@ -684,14 +685,14 @@ void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 
 void Corvane::TurnOrder()
 {
-    const TurnOrderList order = rankPlayers(m_game);
+    const TurnOrderList order = rankPlayers(m_game, m_stats);
     for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
         const int p = order[static_cast<std::size_t>(rank)];
-        const PlayerRecord &player = m_game.Players[static_cast<std::size_t>(p)];
+        const PlayerFigures &figures = m_stats.Player[static_cast<std::size_t>(p)];
         const PlayerControls &row = m_player[static_cast<std::size_t>(rank)];
-        row.PolPlay->setText(toQString(player.Name));
-        row.PRes->setText(QString::number(player.Resources));
-        row.PInf->setText(QString::number(player.Influence));
+        row.PolPlay->setText(toQString(m_game.Players[static_cast<std::size_t>(p)].Name));
+        row.PRes->setText(QString::number(figures.Resources));
+        row.PInf->setText(QString::number(figures.Influence));
         const bool italic = showsLetnevItalics(m_game, p);
         for (DesignLabel *label : {row.PolPlay, row.PRes, row.PInf}) {
             QFont font = label->font();

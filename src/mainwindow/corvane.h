@@ -27,6 +27,7 @@
 // players in the game and hides the columns of the others.
 
 #include "model/gamemodel.h"
+#include "model/statistics.h"
 #include "trade/tradeselection.h"
 
 #include <QMainWindow>
@@ -252,6 +253,7 @@ private:
     PlayerSetup &setupOf(int i) { return m_game.Setup[static_cast<std::size_t>(i)]; }
 
     GameModel m_game;
+    Statistics m_stats; // the figures last shown
     QUndoStack m_history;
     int m_changeDepth = 0;
     QString m_autosaveFolder;

@@ -138,7 +138,7 @@ template<typename Game> auto &modifierOf(Game &game, TechColour colour)
 
 void setModifier(GameModel &game, TechColour colour, std::int16_t value)
 {
-    modifierOf(game, colour) = std::clamp<std::int16_t>(value, 0, 2 * NoShift);
+    modifierOf(game, colour) = std::clamp<std::int16_t>(value, 0, 2 * NeutralModifier);
 }
 
 std::int16_t modifier(const GameModel &game, TechColour colour)

@@ -56,8 +56,7 @@ void setTavrinHouseRules(GameModel &game, bool inForce);
 
 enum class TechColour { Green, Blue, Red, Yellow };
 
-// A colour's cost shift: NoShift + the shift, kept within 0..30.
-inline constexpr std::int16_t NoShift = 15;
+// A colour's cost shift: NeutralModifier + the shift, kept within 0..30.
 void setModifier(GameModel &game, TechColour colour, std::int16_t modifier);
 std::int16_t modifier(const GameModel &game, TechColour colour);
 

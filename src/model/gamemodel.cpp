@@ -77,7 +77,6 @@ void GameModel::installCatalogue(const std::vector<PlanetRecord> &catalogue)
     for (std::size_t p = 0; p < count; ++p)
         Planets[p].Owner = 0;
     PlanetCount = static_cast<int>(count);
-    Players[0].PlanetsHeld = PlanetCount;
 }
 
 void EnableTechChecks(PlayerSetup &setup)

@@ -7,8 +7,8 @@
 // are never used), 101 planet slots and an 11 x 11 trade matrix. The inputs of the
 // game (planet owners, races, technology boxes, space docks, agreements, laws,
 // cost modifiers, names and colours) are stored here; every derived figure
-// (resources, influence, planets held, discounts, the agreement count) is rebuilt
-// from scratch from these inputs after every change and never patched.
+// (resources, influence, planets held, discounts, the agreement count, the
+// ranking) is computed from these inputs (statistics.h) and never stored.
 
 #include "model/colour.h"
 #include "model/trade.h"
@@ -16,25 +16,28 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Sums, counts and discounts are plain int, so that a figure above 255 is
-// computed and shown exactly instead of wrapping round.
+// The base technology cost of every colour, for a race without costs of its own
+// and for a player before any race is chosen.
+inline constexpr int BaseTechCost = 30;
+// A cost modifier that shifts nothing; 0..30 shifts a cost by -15..+15.
+inline constexpr std::int16_t NeutralModifier = 15;
+// The race label's caption before a race is chosen.
+inline constexpr std::string_view NoRaceCaption = "Race";
+// The trade panel's information text while no trade action has been taken.
+inline constexpr std::string_view TradeStartInfo = "\r\nPress Add to make a Trade Agreement";
+
+// A player's recorded name and technology costs; every figure shown for the
+// player is computed from the game (statistics.h), never stored.
 struct PlayerRecord
 {
     std::string Name; // full name as typed in the identity dialog; UTF-8
-    int Resources = 0; // shown in the Resources column
-    int ResourceSum = 0; // resources of the planets held (with Sarween Tools); base of the credits
-    int Influence = 0; // shown in the Influence column, ranks the turn order
-    int InfluenceSum = 0; // influence of the planets held, before bonuses
-    int PlanetsHeld = 0; // planets whose Owner is this slot; slot 0: planets nobody holds
-    int RedCost = 30; // base technology costs; Jol-Nar pays red 40, the others 20
-    int BlueCost = 30;
-    int YellowCost = 30;
-    int GreenCost = 30;
-    int RedDiscount = 0; // from held planets of the red specialty, never above RedCost
-    int BlueDiscount = 0;
-    int GreenDiscount = 0; // there is no yellow specialty, so no yellow discount
+    int RedCost = BaseTechCost; // base technology costs; Jol-Nar pays red 40, the others 20
+    int BlueCost = BaseTechCost;
+    int YellowCost = BaseTechCost;
+    int GreenCost = BaseTechCost;
 };
 
 // Technology specialty of a planet.
@@ -60,7 +63,7 @@ struct PlanetRecord
 // colours as shown, the technology boxes and the space docks.
 struct PlayerSetup
 {
-    std::string Race = "Race"; // the race label's caption; "Race" until one is chosen
+    std::string Race {NoRaceCaption}; // the race label's caption; "Race" until one is chosen
     bool Named = false; // true once the identity dialog has set Name, even to ""
     std::string ShortName; // the trade panel label's caption ("PL 1" ... "PL10" by design)
     Colour NameFore; // colours of the player's name label
@@ -113,20 +116,19 @@ struct GameModel
 
     int PlayerCount = 6; // players in the game, 2..10
     int PlanetCount = 0; // planets loaded, 0..101
-    int AgreementCount = 0; // trade agreements in play
     int TradeState = 0; // two-click trade selection, 0 = idle
     int TradeFirstPlayer = 0; // the player picked first in that selection
     // The trade panel's information text: the selection's prompt or the outcome of
     // the last trade action; UTF-8, lines broken by "\r\n".
-    std::string TradeInfo = "\r\nPress Add to make a Trade Agreement";
+    std::string TradeInfo {TradeStartInfo};
     int NamedPlayer = 0; // the player the identity dialog edits
     std::string NotesText; // the notes window's text
 
-    // Cost modifiers: 15 means no change, 0..30 gives -15..+15.
-    std::int16_t GreenModifier = 15;
-    std::int16_t BlueModifier = 15;
-    std::int16_t YellowModifier = 15;
-    std::int16_t RedModifier = 15;
+    // Cost modifiers: NeutralModifier means no change, 0..30 gives -15..+15.
+    std::int16_t GreenModifier = NeutralModifier;
+    std::int16_t BlueModifier = NeutralModifier;
+    std::int16_t YellowModifier = NeutralModifier;
+    std::int16_t RedModifier = NeutralModifier;
 
     int PanelPlayer = AllPlanets; // whose planets the planet panel lists: 0, 1..10 or 20
     int PanelPosition = 0; // the planet panel's scroll position

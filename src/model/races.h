@@ -15,13 +15,6 @@ enum class RaceRule {
     Letnev, // shown in italics in the ranking while it trades with nobody
 };
 
-// The base technology cost of every colour, for a race without costs of its own
-// and for a player before any race is chosen.
-inline constexpr int BaseTechCost = 30;
-
-// The race label's caption before a race is chosen.
-inline constexpr std::string_view NoRaceCaption = "Race";
-
 struct RaceInfo
 {
     std::string_view name;

@@ -1,7 +1,5 @@
 #include "model/savedgame.h"
 
-#include "model/statistics.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -478,9 +476,6 @@ GameModel readGame(const QByteArray &text, const GameModel &fresh)
     });
 
     readTradeSelection(top, game);
-
-    // Not saved: every figure is rebuilt from the inputs.
-    UpdateStatistics(game);
     return game;
 }
 

@@ -65,8 +65,7 @@ QByteArray saveGame(const GameModel &game);
 
 // Reads text written by saveGame. `fresh` is a game as the program starts it, with
 // the running planet catalogue installed: the loaded inputs are applied onto a copy
-// of it, and the text must name exactly the same planets in the same order. The
-// result's derived figures are recomputed; what the
+// of it, and the text must name exactly the same planets in the same order; what the
 // file does not hold (the planets' figures, slots 0, 11 and 12, the player the
 // identity dialog edits) comes from `fresh`.
 //

@@ -13,7 +13,19 @@ const PlayerSetup &setupOf(const GameModel &game, int player)
     return game.Setup[static_cast<std::size_t>(player)];
 }
 
-int countAgreementsInPlay(const GameModel &game)
+// What the planet pass adds up for one owner.
+struct Tally
+{
+    int resources = 0; // with Sarween Tools
+    int influence = 0;
+    int red = 0; // discounts from held planets of each specialty, before the cap
+    int blue = 0;
+    int green = 0;
+};
+
+} // namespace
+
+int agreementsInPlay(const GameModel &game)
 {
     int count = 0;
     for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
@@ -25,11 +37,9 @@ int countAgreementsInPlay(const GameModel &game)
     return count;
 }
 
-} // namespace
-
 int XxchaBonus(const GameModel &game, int player)
 {
-    return raceRule(setupOf(game, player).Race) == RaceRule::Xxcha ? game.AgreementCount : 0;
+    return raceRule(setupOf(game, player).Race) == RaceRule::Xxcha ? agreementsInPlay(game) : 0;
 }
 
 int FederationBonus(const GameModel &game, int player)
@@ -37,11 +47,11 @@ int FederationBonus(const GameModel &game, int player)
     if (raceRule(setupOf(game, player).Race) != RaceRule::Federation)
         return 0;
     const std::string_view home = raceWithRule(RaceRule::Federation).homePlanets.front();
-    int bonus = game.Players[static_cast<std::size_t>(player)].PlanetsHeld;
+    int bonus = 0;
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
-        if (planet.Owner == player && planet.Name == home)
-            --bonus;
+        if (planet.Owner == player && planet.Name != home)
+            ++bonus;
     }
     return bonus;
 }
@@ -69,65 +79,56 @@ int DockBonus(const GameModel &game, int player)
     return setup.Enviro != 0 ? setup.SpaceDocks : 0;
 }
 
-Statistics UpdateStatistics(GameModel &game)
+Statistics computeStatistics(const GameModel &game)
 {
     Statistics stats;
-
-    // Agreements are counted each once, and only between players in the game.
-    game.AgreementCount = countAgreementsInPlay(game);
-    for (int s = 0; s <= GameModel::MaxPlayers; ++s) {
-        PlayerRecord &record = game.Players[static_cast<std::size_t>(s)];
-        record.PlanetsHeld = record.Influence = record.InfluenceSum = 0;
-        record.Resources = record.ResourceSum = 0;
-        record.BlueDiscount = record.RedDiscount = record.GreenDiscount = 0;
-    }
+    stats.AgreementCount = agreementsInPlay(game);
 
     // The planets held, in catalogue order; the neutral owner only counts them.
+    std::array<Tally, GameModel::MaxPlayers + 1> tally {};
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
-        PlayerRecord &owner = game.Players[planet.Owner];
-        if (planet.Owner != 0) {
-            const int resources = planet.Resources + SarweenBonus(game, planet.Owner);
-            owner.InfluenceSum += planet.Influence;
-            owner.ResourceSum += resources;
-            if (planet.Specialty == BlueSpecialty)
-                owner.BlueDiscount += resources;
-            else if (planet.Specialty == GreenSpecialty)
-                owner.GreenDiscount += resources;
-            else if (planet.Specialty == RedSpecialty)
-                owner.RedDiscount += resources;
-        }
-        ++owner.PlanetsHeld;
+        ++stats.PlanetsHeld[planet.Owner];
+        if (planet.Owner == 0)
+            continue;
+        Tally &owner = tally[planet.Owner];
+        const int resources = planet.Resources + SarweenBonus(game, planet.Owner);
+        owner.influence += planet.Influence;
+        owner.resources += resources;
+        if (planet.Specialty == BlueSpecialty)
+            owner.blue += resources;
+        else if (planet.Specialty == GreenSpecialty)
+            owner.green += resources;
+        else if (planet.Specialty == RedSpecialty)
+            owner.red += resources;
     }
 
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
-        PlayerRecord &record = game.Players[static_cast<std::size_t>(i)];
-        PlayerFigures &shown = stats.Player[static_cast<std::size_t>(i)];
+        const auto s = static_cast<std::size_t>(i);
+        const PlayerRecord &record = game.Players[s];
+        const Tally &held = tally[s];
+        PlayerFigures &shown = stats.Player[s];
 
-        record.Resources = record.ResourceSum;
-        record.Influence = record.InfluenceSum + DockBonus(game, i) + XxchaBonus(game, i)
-            + FederationBonus(game, i);
-        if (game.Law.LabourUnion) {
-            // The columns change places and the credits follow the influence total.
-            std::swap(record.Resources, record.Influence);
-            record.ResourceSum = record.Resources;
-        }
-        shown.Resources = record.Resources;
-        shown.Influence = record.Influence;
-        shown.Planets = record.PlanetsHeld;
-        shown.Credits = record.ResourceSum + TradeIncome(game, i) + FreeTradeBonus(game, i)
-            + MicroTechBonus(game, i);
+        shown.Resources = held.resources;
+        shown.Influence
+            = held.influence + DockBonus(game, i) + XxchaBonus(game, i) + FederationBonus(game, i);
+        // Labour Union: the columns change places and the credits follow the
+        // influence total.
+        if (game.Law.LabourUnion)
+            std::swap(shown.Resources, shown.Influence);
+        shown.Planets = stats.PlanetsHeld[s];
+        shown.Credits = shown.Resources + TradeIncome(game, stats.PlanetsHeld, i)
+            + FreeTradeBonus(game, i) + MicroTechBonus(game, i);
 
-        record.RedDiscount = std::min(record.RedDiscount, record.RedCost);
-        record.BlueDiscount = std::min(record.BlueDiscount, record.BlueCost);
-        record.GreenDiscount = std::min(record.GreenDiscount, record.GreenCost);
-        shown.RedTech = record.RedCost - record.RedDiscount + game.RedModifier - 15;
-        shown.BlueTech = record.BlueCost - record.BlueDiscount + game.BlueModifier - 15;
-        shown.GreenTech = record.GreenCost - record.GreenDiscount + game.GreenModifier - 15;
-        shown.YellowTech = record.YellowCost + game.YellowModifier - 15;
+        // A discount never exceeds its base cost; yellow has none.
+        shown.RedTech = record.RedCost - std::min(held.red, record.RedCost) + game.RedModifier
+            - NeutralModifier;
+        shown.BlueTech = record.BlueCost - std::min(held.blue, record.BlueCost) + game.BlueModifier
+            - NeutralModifier;
+        shown.GreenTech = record.GreenCost - std::min(held.green, record.GreenCost)
+            + game.GreenModifier - NeutralModifier;
+        shown.YellowTech = record.YellowCost + game.YellowModifier - NeutralModifier;
     }
-
-    stats.AgreementCount = game.AgreementCount;
     return stats;
 }
 

@@ -20,7 +20,7 @@
 struct PlayerFigures
 {
     int Resources = 0;
-    int Influence = 0;
+    int Influence = 0; // ranks the turn order
     int Planets = 0;
     int Credits = 0;
     int RedTech = 0; // may be negative with a modifier below 15
@@ -31,16 +31,20 @@ struct PlayerFigures
     bool operator==(const PlayerFigures &) const = default;
 };
 
+// Planets held per owner slot 0..10; slot 0 counts the planets nobody holds.
+using PlanetsHeldList = std::array<int, GameModel::MaxPlayers + 1>;
+
 struct Statistics
 {
     std::array<PlayerFigures, GameModel::MaxPlayers + 1> Player {}; // 1..10 are used
-    int AgreementCount = 0;
+    PlanetsHeldList PlanetsHeld {};
+    int AgreementCount = 0; // agreements in play
 };
 
-// Rebuilds every derived field of the game (the sums, discounts and planets
-// held of slots 0..10, AgreementCount) from its inputs and returns the figures
-// of all ten player rows, the rows beyond PlayerCount included.
-Statistics UpdateStatistics(GameModel &game);
+// Every figure of all ten player rows (the rows beyond PlayerCount included),
+// from the game's inputs alone: the game is not changed and nothing is kept
+// between two calls.
+Statistics computeStatistics(const GameModel &game);
 
 // The bonuses. Each is 0 when it does not apply; races are compared exactly.
 // Influence: the Xxcha race gains one per agreement in play, anyone's.
@@ -53,6 +57,9 @@ int MicroTechBonus(const GameModel &game, int player);
 int SarweenBonus(const GameModel &game, int owner);
 // Influence: Enviro Comp. adds the player's space docks.
 int DockBonus(const GameModel &game, int player);
+
+// The agreements in play: each once, and only between players in the game.
+int agreementsInPlay(const GameModel &game);
 
 // The trade panel's count sentence for n agreements in play.
 std::string agreementCountSentence(int agreements);

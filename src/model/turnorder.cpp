@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <numeric>
 
-TurnOrderList rankPlayers(const GameModel &game)
+TurnOrderList rankPlayers(const GameModel &game, const Statistics &stats)
 {
     TurnOrderList list {};
     std::iota(list.begin() + 1, list.end(), 1);
 
     const bool tavrin = game.Law.TavrinHouseRules;
-    auto ranksAbove = [&game, tavrin](int a, int b) {
+    auto ranksAbove = [&game, &stats, tavrin](int a, int b) {
         if (game.inGame(a) != game.inGame(b))
             return game.inGame(a);
-        const PlayerRecord &pa = game.Players[static_cast<std::size_t>(a)];
-        const PlayerRecord &pb = game.Players[static_cast<std::size_t>(b)];
+        const PlayerFigures &pa = stats.Player[static_cast<std::size_t>(a)];
+        const PlayerFigures &pb = stats.Player[static_cast<std::size_t>(b)];
         if (pa.Influence != pb.Influence)
             return pa.Influence > pb.Influence;
         return tavrin ? pa.Resources < pb.Resources : pa.Resources > pb.Resources;

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
+#include "model/statistics.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -325,7 +326,7 @@ void TestCorvane::planetRowsShowTheCatalogue()
     QCOMPARE(panel->scroller()->maximum(), 30 - 12);
     QCOMPARE(panel->scroller()->value(), 0);
     QCOMPARE(window.game().PlanetCount, 30);
-    QCOMPARE(window.game().Players[0].PlanetsHeld, 30);
+    QCOMPARE(computeStatistics(window.game()).PlanetsHeld[0], 30);
 }
 
 void TestCorvane::shortCatalogueLeavesRowsEmpty()

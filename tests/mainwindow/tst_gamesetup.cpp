@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
+#include "model/statistics.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -86,7 +87,7 @@ void TestGameSetup::startUp_sixPlayersAtZero()
         QCOMPARE(text(window, "SpaceDocks", i), QStringLiteral("1"));
         QCOMPARE(window.game().Setup[static_cast<std::size_t>(i)].SpaceDocks, 1);
     }
-    QCOMPARE(window.game().Players[0].PlanetsHeld, window.game().PlanetCount);
+    QCOMPARE(computeStatistics(window.game()).PlanetsHeld[0], window.game().PlanetCount);
 }
 
 void TestGameSetup::numberOfPlayers_staysWithinTwoToTen_data()
@@ -241,7 +242,7 @@ void TestGameSetup::missingHomePlanet_isSkipped()
     window.show();
     chooseRace(window, 2, QStringLiteral("Federation"));
     QCOMPARE(column(window, 2), QStringList({"0", "1", "0", "0", "30", "30", "30", "30"}));
-    QCOMPARE(window.game().Players[0].PlanetsHeld, 20);
+    QCOMPARE(computeStatistics(window.game()).PlanetsHeld[0], 20);
 }
 
 void TestGameSetup::sameRaceOnTwoRows_lastChoiceHoldsThePlanets()

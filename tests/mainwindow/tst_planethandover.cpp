@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
+#include "model/statistics.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -155,7 +156,7 @@ void TestPlanetHandover::emptyRow_handsNothingOver()
     drag.over(owner(window, 3));
     drag.drop(owner(window, 3));
     QCOMPARE(control<DesignLabel>(window, "PlayerPlanets", 3)->text(), QStringLiteral("0"));
-    QCOMPARE(window.game().Players[0].PlanetsHeld, window.game().PlanetCount - 5);
+    QCOMPARE(computeStatistics(window.game()).PlanetsHeld[0], window.game().PlanetCount - 5);
     QCOMPARE(owner(window, 3)->backColour(), Red); // not even the highlights are cleared
 }
 

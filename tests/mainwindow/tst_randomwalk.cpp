@@ -382,9 +382,9 @@ private:
     }
 
     // Every figure shown against a recomputation of the loaded game.
-    QString checkFigures(GameModel game)
+    QString checkFigures(const GameModel &game)
     {
-        const Statistics stats = UpdateStatistics(game);
+        const Statistics stats = computeStatistics(game);
         QStringList shown;
         QStringList expected;
         const auto compare = [&](const char *name, int i, const QString &value) {
@@ -407,11 +407,12 @@ private:
         }
         // A game just begun shows the ranking's start-up captions.
         const bool asAtStart = !game.Started && sameRecordedInputs(game, m_window.freshGame());
-        const TurnOrderList order = rankPlayers(game);
+        const TurnOrderList order = rankPlayers(game, stats);
         for (int rank = 1; rank <= game.PlayerCount; ++rank) {
-            const PlayerRecord &p = game.Players[std::size_t(order[std::size_t(rank)])];
+            const auto slot = std::size_t(order[std::size_t(rank)]);
+            const PlayerFigures &p = stats.Player[slot];
             compare("PolPlay", rank,
-                    asAtStart ? QStringLiteral("Player") : QString::fromStdString(p.Name));
+                    asAtStart ? QStringLiteral("Player") : toQString(game.Players[slot].Name));
             compare("PRes", rank, QString::number(asAtStart ? 0 : p.Resources));
             compare("PInf", rank, QString::number(asAtStart ? 0 : p.Influence));
             const bool italic = showsLetnevItalics(game, order[std::size_t(rank)]);

@@ -274,7 +274,7 @@ void TestWindowsAndTrade::fewerPlayers_recomputeAtOnce()
     // The Xxcha player earns one influence per agreement in play: two fewer now.
     QCOMPARE(text(window, "PlayerInfluence", 5), QString::number(xxchaWithThree.toInt() - 2));
     GameModel recomputed = window.game();
-    const Statistics stats = UpdateStatistics(recomputed);
+    const Statistics stats = computeStatistics(recomputed);
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(text(window, "PlayerInfluence", i),
                  QString::number(stats.Player[std::size_t(i)].Influence));

@@ -66,7 +66,7 @@ void TestGameCommands::startState_isTheGameAsTheProgramStarts()
     QCOMPARE(game.PanelPlayer, GameModel::AllPlanets);
     QCOMPARE(game.Law, Laws {});
     for (TechColour c : {TechColour::Green, TechColour::Blue, TechColour::Red, TechColour::Yellow})
-        QCOMPARE(modifier(game, c), NoShift);
+        QCOMPARE(modifier(game, c), NeutralModifier);
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         QCOMPARE(game.Setup[std::size_t(i)].Race, std::string(NoRaceCaption));
         QCOMPARE(game.Setup[std::size_t(i)].SpaceDocks, 1);
@@ -180,7 +180,7 @@ void TestGameCommands::boxesDocksAndModifiers()
     QCOMPARE(game.RedModifier, std::int16_t(30));
     setModifier(game, TechColour::Yellow, 0);
     QCOMPARE(modifier(game, TechColour::Yellow), std::int16_t(0));
-    QCOMPARE(game.GreenModifier, NoShift);
+    QCOMPARE(game.GreenModifier, NeutralModifier);
 
     setPlayerName(game, 7, "");
     QVERIFY(game.Setup[7].Named);

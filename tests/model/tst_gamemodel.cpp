@@ -24,7 +24,6 @@ void TestGameModel::installCatalogue_everyPlanetNeutral()
     GameModel game;
     game.installCatalogue(catalogue);
     QCOMPARE(game.PlanetCount, 3);
-    QCOMPARE(game.Players[0].PlanetsHeld, 3);
     QCOMPARE(game.Planets[0].Name, std::string("Jord"));
     QCOMPARE(game.Planets[0].Specialty, std::uint8_t(BlueSpecialty));
     QCOMPARE(game.Planets[1].Owner, std::uint8_t(0));
@@ -40,7 +39,6 @@ void TestGameModel::installCatalogue_replacesAnEarlierOne()
 
     game.installCatalogue({PlanetRecord {"Jol", 1, 2, GreenSpecialty, 0}});
     QCOMPARE(game.PlanetCount, 1);
-    QCOMPARE(game.Players[0].PlanetsHeld, 1);
     // The slots past the new catalogue hold nothing of the old one.
     QCOMPARE(game.Planets[1], PlanetRecord {});
     QCOMPARE(game.Planets[100], PlanetRecord {});

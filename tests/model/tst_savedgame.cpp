@@ -263,7 +263,7 @@ class TestSavedGame : public QObject
 
 private slots:
     void roundTrip_keepsEveryInput();
-    void load_rebuildsFiguresAndKeepsTheSelection();
+    void load_givesTheSameFiguresAndKeepsTheSelection();
     void load_formatOneFileWrittenByHand();
     void save_isIndentedUtf8();
     void load_acceptsTheEdgesOfEveryRange_data();
@@ -320,14 +320,13 @@ void TestSavedGame::roundTrip_keepsEveryInput()
     QCOMPARE(saveGame(loaded), saveGame(game));
 }
 
-void TestSavedGame::load_rebuildsFiguresAndKeepsTheSelection()
+void TestSavedGame::load_givesTheSameFiguresAndKeepsTheSelection()
 {
     GameModel game = richGame();
     game.TradeState = 2;
     game.TradeFirstPlayer = 5;
     game.TradeInfo = "Émile makes Trade Agreement with...";
-    GameModel expected = game;
-    UpdateStatistics(expected);
+    const Statistics expected = computeStatistics(game);
 
     const SavedGameResult result = loadGame(saveGame(game), freshGame());
     QVERIFY(result.game.has_value());
@@ -336,13 +335,11 @@ void TestSavedGame::load_rebuildsFiguresAndKeepsTheSelection()
     QCOMPARE(loaded.TradeState, 2);
     QCOMPARE(loaded.TradeFirstPlayer, 5);
     QCOMPARE(loaded.TradeInfo, game.TradeInfo);
-    QCOMPARE(loaded.AgreementCount, 3);
-    for (std::size_t s = 0; s <= GameModel::MaxPlayers; ++s) {
-        QCOMPARE(loaded.Players[s].PlanetsHeld, expected.Players[s].PlanetsHeld);
-        QCOMPARE(loaded.Players[s].Resources, expected.Players[s].Resources);
-        QCOMPARE(loaded.Players[s].Influence, expected.Players[s].Influence);
-    }
-    QCOMPARE(loaded.Players[0].PlanetsHeld, 2); // Mecatol Rex and Lodor are nobody's
+    const Statistics figures = computeStatistics(loaded);
+    QCOMPARE(figures.AgreementCount, 3);
+    QCOMPARE(figures.PlanetsHeld, expected.PlanetsHeld);
+    QCOMPARE(figures.Player, expected.Player);
+    QCOMPARE(figures.PlanetsHeld[0], 2); // Mecatol Rex and Lodor are nobody's
 }
 
 void TestSavedGame::load_formatOneFileWrittenByHand()

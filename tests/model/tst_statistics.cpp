@@ -182,16 +182,15 @@ void TestStatistics::figures()
 
     GameModel game;
     arrange(game);
-    const Statistics stats = UpdateStatistics(game);
+    const GameModel inputs = game;
+    const Statistics stats = computeStatistics(game);
     QCOMPARE(stats.Player[static_cast<std::size_t>(player)], expected);
 
-    // The stored records agree with what is shown, and a second pass from the
-    // same inputs gives the same figures (nothing accumulates).
-    const PlayerRecord &record = game.Players[static_cast<std::size_t>(player)];
-    QCOMPARE(record.Resources, expected.Resources);
-    QCOMPARE(record.Influence, expected.Influence);
-    QCOMPARE(record.PlanetsHeld, expected.Planets);
-    QCOMPARE(UpdateStatistics(game).Player[static_cast<std::size_t>(player)], expected);
+    // The count of planets held agrees with what is shown, the game is left as it
+    // was, and a second pass gives the same figures (nothing accumulates).
+    QCOMPARE(stats.PlanetsHeld[static_cast<std::size_t>(player)], expected.Planets);
+    QVERIFY(sameRecordedInputs(game, inputs));
+    QCOMPARE(computeStatistics(game).Player[static_cast<std::size_t>(player)], expected);
 }
 
 void TestStatistics::tradeIncome_data()
@@ -246,8 +245,7 @@ void TestStatistics::tradeIncome()
 
     GameModel game;
     arrange(game);
-    UpdateStatistics(game); // recounts the planets held that the rules read
-    QCOMPARE(TradeIncome(game, player), income);
+    QCOMPARE(TradeIncome(game, computeStatistics(game).PlanetsHeld, player), income);
     QCOMPARE(FreeTradeBonus(game, player), freeTradeBonus);
 }
 
@@ -263,7 +261,7 @@ void TestStatistics::agreementsWithAPlayerWhoLeft_countAgainWhenBack()
     game.Trade.makeAgreement(2, 3);
 
     auto check = [&game](int agreements, int credits, int influence) {
-        const Statistics stats = UpdateStatistics(game);
+        const Statistics stats = computeStatistics(game);
         QCOMPARE(stats.AgreementCount, agreements);
         QCOMPARE(stats.Player[1].Credits, credits);
         QCOMPARE(stats.Player[1].Influence, influence);
@@ -284,9 +282,7 @@ void TestStatistics::neutralOwnerCountsUnheldPlanets()
     GameModel game;
     giveMany(game, 0, 3);
     giveMany(game, 2, 1);
-    UpdateStatistics(game);
-    QCOMPARE(game.Players[0].PlanetsHeld, 3);
-    QCOMPARE(game.Players[0].Resources, 0);
+    QCOMPARE(computeStatistics(game).PlanetsHeld[0], 3);
 }
 
 void TestStatistics::countSentence_data()

@@ -56,12 +56,13 @@ void TestTurnOrder::ranking()
     GameModel game;
     game.PlayerCount = playerCount;
     game.Law.TavrinHouseRules = tavrin;
+    Statistics stats;
     for (qsizetype k = 0; k < influence.size(); ++k) {
-        game.Players[static_cast<std::size_t>(k + 1)].Influence = influence[k];
-        game.Players[static_cast<std::size_t>(k + 1)].Resources = resources[k];
+        stats.Player[static_cast<std::size_t>(k + 1)].Influence = influence[k];
+        stats.Player[static_cast<std::size_t>(k + 1)].Resources = resources[k];
     }
 
-    const TurnOrderList order = rankPlayers(game);
+    const TurnOrderList order = rankPlayers(game, stats);
     QCOMPARE(QList<int>(order.begin() + 1, order.end()), expected);
 }
 

@@ -34,8 +34,6 @@ struct Table
         if (result.info)
             info = QString::fromStdString(*result.info);
         recomputed = result.recompute;
-        if (result.recompute)
-            UpdateStatistics(game);
     }
 
     // Words: add, remove, tres, free, restr, stop (the buttons and the Trade
@@ -348,14 +346,14 @@ void TestTradeSelection::freeTradeThenTradeStop_bonusEndsLawStays()
     table.run(QStringLiteral("add 1 2 add 3 1 free"));
     QCOMPARE(FreeTradeBonus(table.game, 1), 10);
     QCOMPARE(FreeTradeBonus(table.game, 3), 5);
-    QCOMPARE(UpdateStatistics(table.game).Player[1].Credits, 10);
+    QCOMPARE(computeStatistics(table.game).Player[1].Credits, 10);
 
     table.run(QStringLiteral("stop"));
     QCOMPARE(table.laws(), QStringLiteral("TFree"));
     QCOMPARE(FreeTradeBonus(table.game, 1), 0);
     QCOMPARE(FreeTradeBonus(table.game, 3), 0);
-    QCOMPARE(table.game.AgreementCount, 0);
-    QCOMPARE(UpdateStatistics(table.game).Player[1].Credits, 0);
+    QCOMPARE(computeStatistics(table.game).AgreementCount, 0);
+    QCOMPARE(computeStatistics(table.game).Player[1].Credits, 0);
 }
 
 QTEST_APPLESS_MAIN(TestTradeSelection)

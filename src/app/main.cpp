@@ -1,11 +1,13 @@
 // Starts the program: refuses to run beside another copy, reads the planet list
 // beside the executable, then shows the main window with it. A planet list that
 // cannot be used stops the program with a message that says what is wrong and
-// where.
+// where. A file that cannot be written, for want of room or past a file-size
+// limit, is reported, and the program goes on.
 
 #include "mainwindow/corvane.h"
 #include "planets/planetlistfile.h"
 #include "setup/autosave.h"
+#include "setup/filesizesignal.h"
 #include "setup/singlecopy.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quellar-manager"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));

@@ -1167,6 +1167,8 @@ void Corvane::showAll()
 void Corvane::setAutosaveFolder(const QString &folder)
 {
     m_autosaveFolder = folder;
+    if (!folder.isEmpty())
+        Autosave(folder).removeLeftovers();
 }
 
 void Corvane::keepGame()
@@ -1192,6 +1194,19 @@ void Corvane::offerRecovery()
     const std::optional<Autosave::Pending> pending = autosave.pending();
     if (!pending)
         return;
+    // A game that cannot be continued stays where the user can still find it.
+    const auto refuse = [&](const QString &reason) {
+        autosave.setAside();
+        QMessageBox::critical(this, windowTitle(),
+                              tr("The game of the last run cannot be continued: %1.\n"
+                                 "It is kept as %2.")
+                                  .arg(reason, QDir::toNativeSeparators(autosave.backupPath(1))));
+    };
+    // One that cannot even be read is not offered.
+    if (!pending->error.isEmpty()) {
+        refuse(pending->error);
+        return;
+    }
     QMessageBox question(QMessageBox::Question, windowTitle(),
                          tr("The game last changed on %1 was not saved to a file.\n"
                             "Continue it?")
@@ -1205,12 +1220,7 @@ void Corvane::offerRecovery()
     }
     const SavedGameResult loaded = loadGame(pending->game, freshGame());
     if (!loaded.game) {
-        autosave.setAside();
-        QMessageBox::critical(this, windowTitle(),
-                              tr("The game of the last run cannot be continued: %1.\n"
-                                 "It is kept as %2.")
-                                  .arg(QString::fromStdString(loaded.error),
-                                       QDir::toNativeSeparators(autosave.backupPath(1))));
+        refuse(QString::fromStdString(loaded.error));
         return;
     }
     showGame(*loaded.game);

@@ -72,10 +72,12 @@ public:
     GameModel freshGame() const;
 
     // Keeps the game after every change in this folder, and offers there the
-    // game of the last run. Without a folder (tests) nothing is kept.
+    // game of the last run. Without a folder (tests) nothing is kept. What a
+    // write cut short left in the folder is removed at once.
     void setAutosaveFolder(const QString &folder);
     // When the last run left a game with changes not saved to a file, asks
-    // whether to continue it; declining keeps it as a backup.
+    // whether to continue it; declining keeps it as a backup. A game that cannot
+    // be read or loaded is refused with the reason and kept as a backup too.
     void offerRecovery();
     // The folder the Save Game and Load Game dialogs show; the user's documents
     // folder unless set.

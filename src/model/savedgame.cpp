@@ -1,13 +1,13 @@
 #include "model/savedgame.h"
 
+#include "model/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -569,47 +569,22 @@ SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)
 
 std::string writeSavedGame(const QString &path, const GameModel &game)
 {
-    const QByteArray text = saveGame(game);
-    const auto failed = [&](const QFileDevice &file) {
-        return QStringLiteral("cannot write \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString())
-            .toStdString();
-    };
-
-    QSaveFile file(path);
-    // Unbuffered, so that every short write is seen here: a failed flush of the
-    // buffer inside commit() does not stop the commit, which would then replace
-    // the old file with the part that was written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file);
-    for (qsizetype done = 0; done < text.size();) {
-        const qint64 written = file.write(text.constData() + done, text.size() - done);
-        // An uncommitted file is discarded: the old one is untouched.
-        if (written <= 0)
-            return failed(file);
-        done += written;
-    }
-    if (!file.commit())
-        return failed(file);
-    return {};
+    const QString problem = writeFileAtomically(path, saveGame(game));
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("cannot write \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), problem)
+        .toStdString();
 }
 
 SavedGameResult readSavedGame(const QString &path, const GameModel &fresh)
 {
-    QByteArray text;
-    {
-        QFile file(path);
-        const auto failed = [&] {
-            return SavedGameResult {std::nullopt,
-                                    QStringLiteral("cannot read \"%1\": %2")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString())
-                                        .toStdString()};
-        };
-        if (!file.open(QIODevice::ReadOnly))
-            return failed();
-        text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return failed();
+    const RegularFileResult file = readRegularFile(path, SavedGameSizeLimit);
+    if (!file.ok()) {
+        return {std::nullopt,
+                QStringLiteral("cannot read \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(path), file.error)
+                    .toStdString()};
     }
-    return loadGame(text, fresh);
+    return loadGame(file.bytes, fresh);
 }

@@ -89,12 +89,18 @@ QByteArray saveGame(const GameModel &game);
 //                                         \"Nar\" in the file, \"Narr\" here)"
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh);
 
+// The most a saved or kept game file may hold: today's games take about 11 KB, and
+// room is left for a game's history. A larger file is refused unread.
+inline constexpr qint64 SavedGameSizeLimit = 64 * 1024 * 1024;
+
 // Writes saveGame(game) to path atomically: "" on success, else a one-line reason
 // ("cannot write \"/games/a.kor\": No such file or directory"); on failure an
-// existing file stays as it was, byte for byte. The file is closed on return.
+// existing file stays as it was, byte for byte. On success the file and its entry
+// in the folder are on the disk. The file is closed on return.
 std::string writeSavedGame(const QString &path, const GameModel &game);
 
 // Reads the file at path and loads it as loadGame does; a file that cannot be read
-// is refused with the reason ("cannot read \"/games/a.kor\": No such file or
-// directory"). The file is closed on return.
+// is refused with the reason, as readRegularFile gives it ("cannot read
+// \"/games/a.kor\": No such file or directory", "cannot read \"/games/a.kor\": it
+// is not a regular file (a FIFO)"). The file is closed on return.
 SavedGameResult readSavedGame(const QString &path, const GameModel &fresh);

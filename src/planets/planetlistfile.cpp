@@ -1,15 +1,15 @@
 #include "planets/planetlistfile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include "model/regularfile.h"
+#include "planets/programfolder.h"
+
 #include <QFileInfo>
 
 namespace PlanetListFile {
 
 QString locate()
 {
-    return locate(QCoreApplication::applicationDirPath());
+    return locate(ProgramFolder::current());
 }
 
 QString locate(const QString &appDir)
@@ -17,8 +17,10 @@ QString locate(const QString &appDir)
     const QString beside = appDir + QStringLiteral("/") + QLatin1String(FileName);
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed = QDir::cleanPath(appDir + QStringLiteral("/../share/quellar-manager/")
-                                              + QLatin1String(FileName));
+    // Not cleaned: ".." after a folder named by its descriptor is the system's to
+    // follow. Messages show the path cleaned.
+    const QString installed
+        = appDir + QStringLiteral("/../share/quellar-manager/") + QLatin1String(FileName);
     if (QFileInfo::exists(installed))
         return installed;
     return beside;
@@ -31,23 +33,18 @@ PlanetListResult read(const QString &path)
         result.error = QStringLiteral("the file does not exist");
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+    const RegularFileResult file = readRegularFile(path, SizeLimit);
+    if (!file.ok()) {
+        result.error = file.error;
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
-        return result;
-    }
-    return PlanetListReader::parse(PlanetListReader::decode(bytes));
+    return PlanetListReader::parse(PlanetListReader::decode(file.bytes));
 }
 
 QString message(const QString &path, const PlanetListResult &result)
 {
-    QString text = QStringLiteral("The planet list %1 cannot be used:\n")
-                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QString text
+        = QStringLiteral("The planet list %1 cannot be used:\n").arg(ProgramFolder::shown(path));
     if (result.errorLine > 0)
         text += QStringLiteral("line %1: ").arg(result.errorLine);
     return text + result.error;

@@ -9,19 +9,25 @@
 namespace PlanetListFile {
 
 inline constexpr char FileName[] = "Original.pln";
+// 101 planets take a few KiB: a larger file is no planet list, and is refused unread.
+inline constexpr qint64 SizeLimit = 1024 * 1024;
 
 // The planet list beside the program (a build tree or a portable copy), or else
 // in ../share/quellar-manager/ for an installed copy. When neither exists, the
-// path beside the program, so the error names where it was looked for.
+// path beside the program, so the error names where it was looked for. The
+// program's folder may be one that ProgramFolder names by its descriptor.
 QString locate(const QString &programDir);
-// The same for the running program's folder.
+// The same for the running program's folder (ProgramFolder::current()).
 QString locate();
 
 // Reads, decodes and parses the file. On failure the result's error says what is
-// wrong; message() turns it into the text shown to the user.
+// wrong; message() turns it into the text shown to the user. Only a regular file
+// of at most SizeLimit bytes is read ("it is not a regular file (a FIFO)", "it is
+// larger than 1 MiB").
 PlanetListResult read(const QString &path);
 
-// The full message for a failed read, naming the file's full path and the line:
+// The full message for a failed read, naming the file's full path (as
+// ProgramFolder::shown gives it) and the line:
 // "The planet list /opt/qm/Original.pln cannot be used:\nline 17: influence 300 is outside 0 to
 // 255"
 QString message(const QString &path, const PlanetListResult &result);

@@ -1,9 +1,12 @@
 #include "setup/autosave.h"
 
+#include "model/regularfile.h"
+#include "model/savedgame.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 Autosave::Autosave(const QString &folder)
@@ -35,31 +38,48 @@ QString Autosave::store(const QByteArray &game, bool unsaved) const
 {
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
-    QSaveFile file(gamePath());
-    // Unbuffered, so a write that fails (a full disk) is seen before the commit
-    // replaces the kept game.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(game) != game.size()
-        || !file.commit())
-        return file.errorString();
+    if (const QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
+        return problem;
     // The marker follows the game, so a game is never marked without being kept.
     if (unsaved) {
         QFile marker(markerPath());
-        if (!marker.exists() && !marker.open(QIODevice::WriteOnly))
-            return marker.errorString();
+        if (!marker.exists()) {
+            if (!marker.open(QIODevice::WriteOnly))
+                return marker.errorString();
+            marker.close();
+            // Unmarked after a power cut, the kept game would not be offered.
+            if (const QString unsynced = syncFolderOf(markerPath()); !unsynced.isEmpty())
+                return unsynced;
+        }
     } else {
         QFile::remove(markerPath());
     }
     return {};
 }
 
+void Autosave::removeLeftovers() const
+{
+    const QString game = QFileInfo(gamePath()).fileName();
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(game + u'.') + "[A-Za-z]{6}"));
+    QDir folder(m_folder);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 std::optional<Autosave::Pending> Autosave::pending() const
 {
     if (!QFile::exists(markerPath()))
         return std::nullopt;
-    QFile file(gamePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo game(gamePath());
+    // The marker alone stays when a run ended between setting a game aside and
+    // removing the marker: nothing is pending then.
+    if (!game.exists())
         return std::nullopt;
-    return Pending {file.readAll(), QFileInfo(file).lastModified()};
+    RegularFileResult read = readRegularFile(gamePath(), SavedGameSizeLimit);
+    return Pending {std::move(read.bytes), game.lastModified(), read.error};
 }
 
 void Autosave::setAside() const

@@ -25,15 +25,25 @@ public:
     static QString defaultFolder();
 
     // Keeps the game; `unsaved` when it has changes not saved to a file since.
-    // Returns "" or the reason it could not be written.
+    // Returns "" or the reason it could not be written. Once it returns "", the
+    // game is on the disk, and so is its place in the folder.
     QString store(const QByteArray &game, bool unsaved) const;
+
+    // Removes the temporary copies of autosave.kor that a write cut short inside
+    // its last step leaves behind: "autosave.kor." and six letters, as QSaveFile
+    // names them ("autosave.kor.fAcJGG"). Any other file stays, "autosave.kor.bak"
+    // and "backup-1.kor" included.
+    void removeLeftovers() const;
 
     struct Pending
     {
         QByteArray game;
         QDateTime changed; // when it was last stored
+        QString error; // why the game cannot be read ("it is not a regular file (a FIFO)"); or ""
     };
-    // The game of the last run, when it had changes not saved to a file.
+    // The game of the last run, when it had changes not saved to a file. It is
+    // read as a saved game is, so it cannot make the program wait or read without
+    // end: one that cannot be read is pending with the reason.
     std::optional<Pending> pending() const;
 
     // The pending game becomes the newest backup; the oldest beyond the last

@@ -215,12 +215,13 @@ private slots:
 };
 
 // Only files whose names end in ".kor" exactly, sorted by name whatever the case.
+// A save cut short can leave its temporary file ("round2.kor.fAcJGG"): not listed.
 void TestFileForms::listsOnlyTheSavedGames()
 {
     QFETCH(QString, kind);
     Session session(kind,
                     {"round2.kor", "Alpha.kor", "zeta.kor", "upper.KOR", "mixed.Kor", "notes.txt",
-                     "round2.kor.bak", "kor", "folder.kor/"});
+                     "round2.kor.bak", "round2.kor.fAcJGG", "kor", "folder.kor/"});
     QCOMPARE(listed(session.list()), QStringList({"Alpha.kor", "round2.kor", "zeta.kor"}));
     QCOMPARE(session.list()->selectedItems().size(), 0);
 }

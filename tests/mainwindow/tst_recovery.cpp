@@ -4,8 +4,12 @@
 // The game is played by a second copy of this test program, started with
 // "--play <folder> kill|exit": it plays a few moves, writes the saved form of its
 // game on its standard output, then waits to be killed or closes its window.
+//
+// A kept game that is no game file at all (a device, a FIFO, a folder, a huge
+// file) is refused with the reason and set aside, and never stops the program.
 
 #include "controls.h"
+#include "hostilefiles.h"
 #include "mainwindow/corvane.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
@@ -13,7 +17,9 @@
 #include "widgets/designlabel.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,6 +28,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -76,6 +84,10 @@ private slots:
     void lastGame_isOfferedAndRestored();
     void declining_keepsTheGameAsABackup();
     void gameSavedToAFile_isNotOffered();
+    void unreadableKeptGame_isRefusedAndSetAside_data();
+    void unreadableKeptGame_isRefusedAndSetAside();
+    void endlessKeptGame_leavesTheProgramRunning();
+    void leftoversOfACutWrite_areRemovedAtStart();
 };
 
 void TestRecovery::lastGame_isOfferedAndRestored_data()
@@ -139,6 +151,131 @@ void TestRecovery::gameSavedToAFile_isNotOffered()
     QVERIFY(!autosave.pending());
     QCOMPARE(autosave.store(saveGame(game), true), QString());
     QVERIFY(autosave.pending());
+}
+
+void TestRecovery::unreadableKeptGame_isRefusedAndSetAside_data()
+{
+    addHostileFileRows(QStringLiteral("64 MiB"));
+}
+
+void TestRecovery::unreadableKeptGame_isRefusedAndSetAside()
+{
+    const HostileFileRow file(QStringLiteral("autosave.kor"), SavedGameSizeLimit);
+    QVERIFY(file.made);
+    const Autosave autosave(file.folder.path());
+    QCOMPARE(autosave.gamePath(), file.path);
+    QFile marker(file.folder.filePath(QStringLiteral("unsaved")));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    Corvane window(shippedCatalogue());
+    window.setAutosaveFolder(file.folder.path());
+    QString refusal;
+    answerNext(&window, QMessageBox::Ok, &refusal);
+    {
+        const Watchdog watchdog;
+        window.offerRecovery();
+    }
+    QCOMPARE(refusal,
+             QStringLiteral("The game of the last run cannot be continued: %1.\n"
+                            "It is kept as %2.")
+                 .arg(file.refusal, autosave.backupPath(1)));
+    QVERIFY(sameRecordedInputs(window.game(), window.freshGame()));
+    QVERIFY(!autosave.pending());
+    QVERIFY(!QFileInfo(autosave.gamePath()).exists());
+    QVERIFY(QFileInfo(autosave.backupPath(1)).exists());
+
+    // The next change is kept in the place of the one set aside.
+    control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+    QVERIFY(autosave.pending());
+    QCOMPARE(autosave.pending()->error, QString());
+}
+
+// The program itself, with a kept game that would be read without end: it
+// starts, says why the game cannot be continued, and waits for the user, its
+// memory small. Reading /dev/zero would meet the memory cap within a second.
+void TestRecovery::endlessKeptGame_leavesTheProgramRunning()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the cap allows");
+#endif
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir home(root.path());
+    // Where the program keeps its game: <XDG_DATA_HOME>/<organisation>/<program>.
+    QVERIFY(home.mkpath(QStringLiteral("data/quellar-manager/quellar-manager")));
+    QVERIFY(home.mkpath(QStringLiteral("home")));
+    QVERIFY(home.mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner));
+    const Autosave autosave(home.filePath(QStringLiteral("data/quellar-manager/quellar-manager")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), autosave.gamePath()));
+    QFile marker(QFileInfo(autosave.gamePath()).dir().filePath(QStringLiteral("unsaved")));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    program.setProcessEnvironment(environment);
+    // A cap on memory, so that reading without end ends the program soon.
+    program.setChildProcessModifier([] {
+        constexpr rlim_t cap = 1024ull * 1024 * 1024;
+        const rlimit limit {cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quellar-manager"),
+                  QStringList());
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto ending = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(); // reaped: no zombie is left
+    });
+
+    QVERIFY2(!program.waitForFinished(1500),
+             qPrintable(QStringLiteral("the program ended with %1").arg(program.exitCode())));
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    qint64 residentKiB = -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            residentKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    QVERIFY2(residentKiB > 0 && residentKiB < 128 * 1024, qPrintable(QString::number(residentKiB)));
+}
+
+// A kill inside the last step of keeping the game can leave QSaveFile's
+// temporary copy, "autosave.kor." and six letters. The program clears those from
+// its own folder when it is given the folder, and nothing else.
+void TestRecovery::leftoversOfACutWrite_areRemovedAtStart()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList leftovers {"autosave.kor.fAcJGG", "autosave.kor.rAvwEk",
+                                 "autosave.kor.abcdef"};
+    const QStringList others {
+        "autosave.kor",        "autosave.kor.bak",    "autosave.kor.AbC1eF", "autosave.kor.AbCdEfG",
+        "backup-1.kor",        "backup-1.kor.fAcJGG", "notes.txt",           "unsaved",
+        "xautosave.kor.fAcJGG"};
+    for (const QString &name : leftovers + others) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept?");
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("autosave.kor.folder")));
+
+    Corvane window(shippedCatalogue());
+    window.setAutosaveFolder(folder.path());
+    QStringList expected = others + QStringList {"autosave.kor.folder"};
+    expected.sort();
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
 }
 
 int main(int argc, char *argv[])

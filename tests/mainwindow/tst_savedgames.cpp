@@ -1,10 +1,13 @@
 // Saving and loading from the main window: a rich game comes back into another
-// window showing exactly what the first showed, and a file that cannot be used
-// is refused with the game on screen unchanged.
+// window showing exactly what the first showed, a file that cannot be used is
+// refused with the game on screen unchanged, and a file that cannot be written
+// is reported while the program goes on.
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
+#include "model/savedgame.h"
 #include "planets/planetpanel.h"
+#include "setup/filesizesignal.h"
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
 #include "widgets/designlabel.h"
@@ -23,7 +26,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -123,6 +129,7 @@ private slots:
     void unusableFile_isRefusedAndChangesNothing();
     void saveOverAFile_asksFirst();
     void noDocumentsFolderYet_saveMakesIt();
+    void fileSizeLimit_isReportedAndTheProgramGoesOn();
 };
 
 void TestSavedGames::richGame_comesBackExactly()
@@ -213,6 +220,42 @@ void TestSavedGames::noDocumentsFolderYet_saveMakesIt()
     loading->setGamesFolder(documents);
     QCOMPARE(throughDialog(*loading, "LGame", QStringLiteral("first.kor"), "Loa"), QString());
     QVERIFY(sameRecordedInputs(loading->game(), saving->game()));
+}
+
+// Past a file-size limit (ulimit -f) a write fails as on a full disk: once the
+// program has set itself up as it does at start, it says so and goes on, the
+// game on screen untouched. Otherwise the system would end it at the first change.
+void TestSavedGames::fileSizeLimit_isReportedAndTheProgramGoesOn()
+{
+    ignoreFileSizeSignal();
+    QTemporaryDir kept;
+    QVERIFY(kept.isValid());
+    const auto made = window();
+    Corvane &shown = *made;
+    shown.setAutosaveFolder(kept.path());
+
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto restore = qScopeGuard([&saved] { setrlimit(RLIMIT_FSIZE, &saved); });
+    rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    QVERIFY(saveGame(shown.game()).size() > qsizetype(limit.rlim_cur));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    QString warning;
+    answerNext(&shown, QMessageBox::Ok, &warning);
+    control<QAction>(shown, QStringLiteral("MenuLabour"))->trigger();
+    QCOMPARE(warning,
+             QStringLiteral("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
+                 .arg(kept.path(), qt_error_string(EFBIG)));
+    QVERIFY(shown.game().Law.LabourUnion);
+
+    const QString path = QDir(m_folder.path()).filePath(QStringLiteral("limited.kor"));
+    QCOMPARE(throughDialog(shown, "SGame", QStringLiteral("limited.kor"), "Sav"),
+             QStringLiteral("An error occured saving the file.\ncannot write \"%1\": %2")
+                 .arg(path, qt_error_string(EFBIG)));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(shown.game().Law.LabourUnion);
 }
 
 QTEST_MAIN(TestSavedGames)

@@ -1,6 +1,7 @@
 // The saved game: every input survives a save and a load, bad text is refused
 // with one line and nothing loaded, and a file is replaced whole or not at all.
 
+#include "hostilefiles.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 
@@ -281,6 +282,8 @@ private slots:
     void write_refused();
     void read_refused_data();
     void read_refused();
+    void read_hostileFile_refusedBeforeReading_data();
+    void read_hostileFile_refusedBeforeReading();
 };
 
 void TestSavedGame::roundTrip_keepsEveryInput()
@@ -777,8 +780,6 @@ void TestSavedGame::read_refused_data()
 
     QTest::newRow("file missing") << "lost.kor"
                                   << "cannot read \"%1\": " + qt_error_string(ENOENT);
-    QTest::newRow("name of a folder") << "folder"
-                                      << "cannot read \"%1\": file to open is a directory";
     QTest::newRow("empty file") << "empty.kor"
                                 << "the file is empty";
 }
@@ -790,7 +791,6 @@ void TestSavedGame::read_refused()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QFile empty(dir.filePath(QStringLiteral("empty.kor")));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
@@ -798,6 +798,26 @@ void TestSavedGame::read_refused()
 
     const SavedGameResult result = readSavedGame(path, freshGame());
     QCOMPARE(QString::fromStdString(result.error), error.replace("%1", path));
+    QVERIFY(!result.game.has_value());
+}
+
+void TestSavedGame::read_hostileFile_refusedBeforeReading_data()
+{
+    addHostileFileRows(QStringLiteral("64 MiB"));
+}
+
+void TestSavedGame::read_hostileFile_refusedBeforeReading()
+{
+    const HostileFileRow file(QStringLiteral("game.kor"), SavedGameSizeLimit);
+    QVERIFY(file.made);
+
+    SavedGameResult result;
+    {
+        const Watchdog watchdog;
+        result = readSavedGame(file.path, freshGame());
+    }
+    QCOMPARE(QString::fromStdString(result.error),
+             QStringLiteral("cannot read \"%1\": %2").arg(file.path, file.refusal));
     QVERIFY(!result.game.has_value());
 }
 

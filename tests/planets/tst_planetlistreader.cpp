@@ -1,5 +1,7 @@
+#include "hostilefiles.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetlistreader.h"
+#include "planets/programfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,10 @@
 
 #include <clocale>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +47,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The same for a path given as the system's bytes, which Qt may not spell.
+bool writeNativeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written
+        = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
 } // namespace
 
 class TestPlanetListReader : public QObject
@@ -63,10 +78,15 @@ private slots:
     void decodedBom_keepsFirstLineComment();
 
     void missingFile_namesPathAndReason();
-    void directory_cannotBeRead();
+    void hostileFile_refusedBeforeReading_data();
+    void hostileFile_refusedBeforeReading();
+    void listOfTheSizeLimit_isRead();
     void windowsFile_readsDecodedPlanets();
     void badLine_messageNamesAbsolutePathAndLine();
     void locate_prefersBesideExecutableThenShare();
+    void programFolder_ofAnyName_holdsTheList_data();
+    void programFolder_ofAnyName_holdsTheList();
+    void programFolder_ofTheRunningProgram();
     void shippedCatalogue_holdsEveryHomePlanetOnce();
 };
 
@@ -406,18 +426,41 @@ void TestPlanetListReader::missingFile_namesPathAndReason()
                  .arg(QDir::toNativeSeparators(path)));
 }
 
-void TestPlanetListReader::directory_cannotBeRead()
+void TestPlanetListReader::hostileFile_refusedBeforeReading_data()
+{
+    addHostileFileRows(QStringLiteral("1 MiB"));
+}
+
+void TestPlanetListReader::hostileFile_refusedBeforeReading()
+{
+    const HostileFileRow file(QStringLiteral("Original.pln"), PlanetListFile::SizeLimit);
+    QVERIFY(file.made);
+
+    PlanetListResult result;
+    {
+        const Watchdog watchdog;
+        result = PlanetListFile::read(file.path);
+    }
+    QCOMPARE(result.error, file.refusal);
+    QCOMPARE(result.errorLine, 0);
+    QCOMPARE(PlanetListFile::message(file.path, result),
+             QStringLiteral("The planet list %1 cannot be used:\n%2").arg(file.path, file.refusal));
+}
+
+// The limit itself is allowed: a list padded with comments to 1 MiB is read.
+void TestPlanetListReader::listOfTheSizeLimit_isRead()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Original.pln"));
-    QVERIFY(QDir().mkdir(path));
+    QByteArray text = "Jord,4,2\n'";
+    text += QByteArray(PlanetListFile::SizeLimit - text.size() - 1, 'x') + '\n';
+    QCOMPARE(text.size(), PlanetListFile::SizeLimit);
+    QVERIFY(writeFile(path, text));
 
     const PlanetListResult result = PlanetListFile::read(path);
-    QVERIFY2(result.error.startsWith(QStringLiteral("the file cannot be read: ")),
-             qPrintable(result.error));
-    QVERIFY(result.error.size() > QStringLiteral("the file cannot be read: ").size());
-    QCOMPARE(result.errorLine, 0);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(namesOf(result), QStringList {"Jord"});
 }
 
 void TestPlanetListReader::windowsFile_readsDecodedPlanets()
@@ -470,10 +513,60 @@ void TestPlanetListReader::locate_prefersBesideExecutableThenShare()
 
     QVERIFY(QDir().mkpath(shareDir));
     QVERIFY(writeFile(installed, "Jord,4,2\n"));
-    QCOMPARE(PlanetListFile::locate(programDir), installed);
+    QCOMPARE(ProgramFolder::shown(PlanetListFile::locate(programDir)), installed);
+    QVERIFY(PlanetListFile::read(PlanetListFile::locate(programDir)).ok());
 
     QVERIFY(writeFile(beside, "Jord,4,2\n"));
     QCOMPARE(PlanetListFile::locate(programDir), beside);
+}
+
+// A portable copy in a folder from an old archive or a USB stick: its name need
+// not be UTF-8, and Qt cannot spell it. The list beside the program is still
+// found and read, and a message names the folder as near as it can be shown.
+void TestPlanetListReader::programFolder_ofAnyName_holdsTheList_data()
+{
+    QTest::addColumn<QByteArray>("folderName");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("UTF-8") << QByteArray("Spiele-M\xC3\xBCller")
+                           << QStringLiteral("Spiele-M\u00FCller");
+    QTest::newRow("Latin-1, not UTF-8")
+        << QByteArray("Spiele-M\xFCller") << QStringLiteral("Spiele-M\uFFFDller");
+}
+
+void TestPlanetListReader::programFolder_ofAnyName_holdsTheList()
+{
+    QFETCH(QByteArray, folderName);
+    QFETCH(QString, shownName);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray folder = QFile::encodeName(root.path()) + '/' + folderName;
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    // QTemporaryDir cannot remove what Qt cannot spell.
+    const auto removal = qScopeGuard([&folder] {
+        ::unlink(folder + "/Original.pln");
+        ::rmdir(folder.constData());
+    });
+    QVERIFY(writeNativeFile(folder + "/Original.pln", "'list\nJord,4,2\n"));
+
+    const QString programDir = ProgramFolder::ofExecutable(folder + "/quellar-manager");
+    QVERIFY2(QFile::exists(programDir), qPrintable(programDir));
+    const QString path = PlanetListFile::locate(programDir);
+    const PlanetListResult result = PlanetListFile::read(path);
+    QVERIFY2(result.ok(), qPrintable(PlanetListFile::message(path, result)));
+    QCOMPARE(namesOf(result), QStringList {"Jord"});
+
+    const QString shownFolder = root.path() + u'/' + shownName;
+    QCOMPARE(ProgramFolder::shown(path), shownFolder + "/Original.pln");
+    QVERIFY(writeNativeFile(folder + "/Original.pln", "Jord,4,300\n"));
+    QCOMPARE(PlanetListFile::message(path, PlanetListFile::read(path)),
+             "The planet list " + shownFolder
+                 + "/Original.pln cannot be used:\nline 1: influence 300 is outside 0 to 255");
+}
+
+// The running program's folder is where its executable lies.
+void TestPlanetListReader::programFolder_ofTheRunningProgram()
+{
+    QCOMPARE(ProgramFolder::current(), QCoreApplication::applicationDirPath());
 }
 
 void TestPlanetListReader::shippedCatalogue_holdsEveryHomePlanetOnce()

@@ -1,0 +1,40 @@
+#pragma once
+
+// Reading and writing the program's files. Every reader goes through
+// readRegularFile, so that no file, whatever it is, can make the program wait
+// forever or read without end; every writer through writeFileAtomically, so that
+// a write cut short by a full disk, a kill or a power cut never costs the old file.
+
+#include <QByteArray>
+#include <QString>
+
+struct RegularFileResult
+{
+    QByteArray bytes; // the whole file when it was read
+    QString error; // when refused: one line saying why; empty otherwise
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads the whole file at path when it is a regular file (a symbolic link to one
+// is followed) of at most `limit` bytes. A device, a FIFO, a socket or a folder is
+// refused before a byte is read and without waiting for anything; a file that
+// holds more than `limit` bytes is refused after reading limit + 1 of them, what
+// its size claims notwithstanding. For example:
+//   a missing file                     -> "No such file or directory" (the system's words)
+//   a folder                           -> "it is not a regular file (a folder)"
+//   a link to /dev/zero                -> "it is not a regular file (a device)"
+//   a FIFO, a socket                   -> "it is not a regular file (a FIFO)", "... (a socket)"
+//   2 MiB with a limit of 1 MiB        -> "it is larger than 1 MiB"
+//   11 bytes with a limit of 10 bytes  -> "it is larger than 10 bytes"
+RegularFileResult readRegularFile(const QString &path, qint64 limit);
+
+// Replaces the file at path with `bytes`, whole or not at all, and puts the new
+// file and its place in the folder on the disk, so that it is still there after a
+// power cut. "" or the reason in the system's words ("File too large", "No space
+// left on device"); on failure an existing file stays as it was, byte for byte.
+QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Writes the folder that holds `path` to the disk, so that a file just made or
+// renamed in it is still there after a power cut. "" or the system's reason; a
+// file system that cannot flush a folder at all is no failure.
+QString syncFolderOf(const QString &path);

@@ -45,7 +45,7 @@ public:
     static QPoint positionOver(const QRect &mainFrame);
 
 protected:
-    // Where the two designs differ. Positions and sizes in units of 1/1440 inch.
+    // Where the two dialogs differ. Positions and sizes in units of 1/1440 inch.
     struct Design
     {
         const char *objectName;

@@ -44,7 +44,7 @@ constexpr std::array<Technology, 24> Technologies {{
     {"STRATEGIC MATHEMATICS", Blue}, {"GRAVITON LASER SYSTEM", Yellow},
 }};
 
-// Where a chart puts box k, in the design's units.
+// Where a chart puts box k, in the chart's layout units.
 struct Placement
 {
     int left;

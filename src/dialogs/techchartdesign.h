@@ -4,7 +4,7 @@
 // diamonds that join two prerequisites, and the legend.
 //
 // Boxes, diamonds and the legend stand where the charts of the board game put
-// them (in pixels here, 1/15 of the design's units). The routes of the paths are
+// them (in pixels here, 1/15 of the layout units). The routes of the paths are
 // ours: horizontal and vertical runs that pass no box. A path starts on the edge
 // of its prerequisite's box or at a diamond's bottom corner and ends at a
 // diamond's corner or at the tip of an arrowhead on the edge of the box it leads

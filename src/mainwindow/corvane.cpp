@@ -10,7 +10,6 @@
 #include "dialogs/techmodform.h"
 #include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
-#include "mainwindow/playerlayout.h"
 #include "model/planetview.h"
 #include "model/races.h"
 #include "model/savedgame.h"
@@ -23,6 +22,7 @@
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
+#include "widgets/playerlayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ QString toQString(std::string_view text)
 
 // Design x of player column i in the ten-player layout; the run-time layout
 // recomputes the left edges and widths.
-int designColumnLeft(int player)
+int defaultColumnLeft(int player)
 {
     return 80 + 56 * (player - 1);
 }
@@ -405,11 +405,11 @@ void Corvane::buildPlayerTable(QWidget *central)
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerControls &c = m_player[static_cast<std::size_t>(i)];
         const PlayerSetup &setup = m_game.Setup[static_cast<std::size_t>(i)];
-        const int x = designColumnLeft(i);
+        const int x = defaultColumnLeft(i);
         const auto idx = static_cast<std::size_t>(i - 1);
 
         c.PlayerName = makeLabel(central, arrayName("PlayerName", i),
-                                 QString::fromStdString(designPlayerNameCaption(i)),
+                                 QString::fromStdString(defaultPlayerNameCaption(i)),
                                  QRect(x, 184, 54, 18), bold, Qt::AlignCenter);
         c.PlayerName->setFlatFrame(true);
         c.PlayerName->setColours(setup.NameBack, setup.NameFore);
@@ -1087,7 +1087,7 @@ void Corvane::startFreshHistory()
 QString Corvane::playerCaption(int i) const
 {
     const QString caption = m_player[static_cast<std::size_t>(i)].PlayerName->text();
-    return caption.isEmpty() ? QString::fromStdString(designPlayerNameCaption(i)) : caption;
+    return caption.isEmpty() ? QString::fromStdString(defaultPlayerNameCaption(i)) : caption;
 }
 
 void Corvane::showAll()
@@ -1113,9 +1113,9 @@ void Corvane::showAll()
         const PlayerSetup &setup = setupOf(i);
         const QString name = toQString(m_game.Players[static_cast<std::size_t>(i)].Name);
 
-        c.PlayerName->setText(setup.Named ? name : toQString(designPlayerNameCaption(i)));
+        c.PlayerName->setText(setup.Named ? name : toQString(defaultPlayerNameCaption(i)));
         c.PlayerName->setColours(setup.NameBack, setup.NameFore);
-        c.InvasionPlayer->setText(setup.Named ? name : toQString(designInvasionCaption(i)));
+        c.InvasionPlayer->setText(setup.Named ? name : toQString(defaultInvasionCaption(i)));
         c.TradePlayer->setText(toQString(setup.ShortName));
         c.TradePlayer->setColours(setup.TradeBack, setup.TradeFore);
 

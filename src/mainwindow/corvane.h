@@ -22,9 +22,9 @@
 // and New Game all show a whole game through showAll(), which writes every
 // control from the model without raising their handlers.
 //
-// Positions are the design's pixels (device-independent, so high-density screens
-// scale). ArrangePlayerColumns() lays the player controls out for the number of
-// players in the game and hides the columns of the others.
+// Positions are in the window's layout unit, device-independent pixels (device-independent, so
+// high-density screens scale). ArrangePlayerColumns() lays the player controls out for the number
+// of players in the game and hides the columns of the others.
 
 #include "model/gamemodel.h"
 #include "model/statistics.h"

@@ -5,9 +5,9 @@
 
 namespace {
 
-// The player colour table of the window design: name label and trade label,
+// The players' default colours: name label and trade label,
 // background and text. Players 3 and 7 differ between the two on purpose.
-struct DesignColours
+struct DefaultColours
 {
     Colour nameBack, nameFore, tradeBack, tradeFore;
 };
@@ -17,7 +17,7 @@ constexpr Colour rgb(std::uint32_t value)
     return Colour::fromRgb(value);
 }
 
-constexpr std::array<DesignColours, 11> designColours {{
+constexpr std::array<DefaultColours, 11> defaultColours {{
     {}, // slot 0 has no colours
     {rgb(0xFF8000), Colour::windowText(), rgb(0xFF8000), rgb(0x000000)},
     {rgb(0xFFFFFF), Colour::windowText(), rgb(0xFFFFFF), rgb(0x000000)},
@@ -33,28 +33,28 @@ constexpr std::array<DesignColours, 11> designColours {{
 
 } // namespace
 
-std::string designPlayerNameCaption(int slot)
+std::string defaultPlayerNameCaption(int slot)
 {
     return slot == 10 ? std::string("Player10") : "Player " + std::to_string(slot);
 }
 
-std::string designInvasionCaption(int slot)
+std::string defaultInvasionCaption(int slot)
 {
     return "Player " + std::to_string(slot);
 }
 
-std::string designTradeCaption(int slot)
+std::string defaultTradeCaption(int slot)
 {
     return slot == 10 ? std::string("PL10") : "PL " + std::to_string(slot);
 }
 
-PlayerSetup designPlayerSetup(int slot)
+PlayerSetup defaultPlayerSetup(int slot)
 {
     PlayerSetup setup;
     if (slot < 1 || slot > GameModel::MaxPlayers)
         return setup;
-    const DesignColours &c = designColours[static_cast<std::size_t>(slot)];
-    setup.ShortName = designTradeCaption(slot);
+    const DefaultColours &c = defaultColours[static_cast<std::size_t>(slot)];
+    setup.ShortName = defaultTradeCaption(slot);
     setup.NameFore = c.nameFore;
     setup.NameBack = c.nameBack;
     setup.TradeFore = c.tradeFore;
@@ -65,7 +65,7 @@ PlayerSetup designPlayerSetup(int slot)
 GameModel::GameModel()
 {
     for (int slot = 1; slot <= MaxPlayers; ++slot)
-        Setup[static_cast<std::size_t>(slot)] = designPlayerSetup(slot);
+        Setup[static_cast<std::size_t>(slot)] = defaultPlayerSetup(slot);
 }
 
 void GameModel::installCatalogue(const std::vector<PlanetRecord> &catalogue)

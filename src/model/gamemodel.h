@@ -167,12 +167,12 @@ struct GameModel
 // game's history.
 bool sameRecordedInputs(const GameModel &a, const GameModel &b);
 
-// The design's caption of a player's name label, planet panel label and trade
+// The default caption of a player's name label, planet panel label and trade
 // label before the player is named: "Player 1".."Player10", "Player 1".."Player 10",
 // "PL 1".."PL10". Slot 1..10.
-std::string designPlayerNameCaption(int slot);
-std::string designInvasionCaption(int slot);
-std::string designTradeCaption(int slot);
+std::string defaultPlayerNameCaption(int slot);
+std::string defaultInvasionCaption(int slot);
+std::string defaultTradeCaption(int slot);
 
-// The design's colours of player slot 1..10.
-PlayerSetup designPlayerSetup(int slot);
+// The default colours of player slot 1..10.
+PlayerSetup defaultPlayerSetup(int slot);

@@ -2,6 +2,7 @@
 
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/playerlayout.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,7 +21,7 @@ constexpr int OwnerHeight = 14;
 constexpr int NameLeft = 75;
 constexpr int ResInfLeft = 139;
 
-// The design's tops of the planet name rows; the first two sit a little closer.
+// The tops of the planet name rows; the first two sit a little closer.
 constexpr std::array<int, PlanetPanel::Rows> NameTops {5,  18,  33,  47,  61,  75,
                                                        89, 103, 117, 131, 145, 159};
 
@@ -29,7 +30,7 @@ int resInfTop(int row)
     return 5 + 14 * row;
 }
 
-// The design places the last two players lower than the 16-pixel pitch; the window
+// The last two players sit lower than the 16-pixel pitch; the window
 // moves them again when it lays out the players of the game.
 int ownerTop(int index)
 {
@@ -100,7 +101,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
               ViewYellow);
     makeOwner(0, QStringLiteral("Neutral"), DesignFonts::sansSerif(true), normalBack());
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot)
-        makeOwner(slot, QString::fromStdString(designInvasionCaption(slot)),
+        makeOwner(slot, QString::fromStdString(defaultInvasionCaption(slot)),
                   DesignFonts::sansSerif(), normalBack());
 
     for (int row = 0; row < Rows; ++row) {
@@ -222,6 +223,24 @@ void PlanetPanel::showView()
     setBack(m_owners[GameModel::AllPlanets],
             view == GameModel::AllPlanets ? ViewYellow : normalBack());
     showRows();
+}
+
+void PlanetPanel::showOwners()
+{
+    if (!m_game)
+        return;
+    const int players = m_game->PlayerCount;
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        DesignLabel *label = m_owners[std::size_t(slot)];
+        const bool inGame = slot <= players;
+        label->setVisible(inGame);
+        if (!inGame)
+            continue;
+        const PlayerSetup &setup = m_game->Setup[std::size_t(slot)];
+        label->setText(setup.Named ? QString::fromStdString(m_game->Players[std::size_t(slot)].Name)
+                                   : QString::fromStdString(defaultInvasionCaption(slot)));
+        label->move(label->x(), PlayerLayout::invasionTop(players, slot));
+    }
 }
 
 void PlanetPanel::showRows()

@@ -58,6 +58,9 @@ public:
     void showView();
     // The rows and the scroll range alone, as a scroll or a changed owner needs.
     void showRows();
+    // The players' owner labels: their names, and their places for the number of
+    // players in the game; the labels of the others are hidden.
+    void showOwners();
 
     // Background of the resource/influence text for a specialty; none gives the
     // normal background (the desktop's button face).

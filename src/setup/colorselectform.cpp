@@ -94,7 +94,7 @@ ColorSelectForm::ColorSelectForm(const QString &name, const QString &shortName, 
     m_nameEntry = new QLineEdit(name, this);
     m_nameEntry->setObjectName(QStringLiteral("NameEntry"));
     m_nameEntry->setGeometry(3, 4, 96, 22);
-    // The design's "Name" shows as a hint while the box is empty.
+    // The word "Name" shows as a hint while the box is empty.
     m_nameEntry->setPlaceholderText(QStringLiteral("Name"));
     m_nameEntry->setAccessibleName(tr("Name"));
 

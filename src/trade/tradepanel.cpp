@@ -42,7 +42,7 @@ TradePanel::TradePanel(QWidget *parent)
     m_remove->setGeometry(230, 48, 65, 25);
     DesignFonts::apply(m_remove, font);
 
-    // The information label has no font of its own in the design, so it shows the
+    // The information label has no font of its own, so it shows the
     // window's default font.
     m_info = new DesignLabel(QStringLiteral("Press Add to make a Trade Agreement"), this);
     m_info->setObjectName(QStringLiteral("TInfo"));
@@ -54,7 +54,7 @@ TradePanel::TradePanel(QWidget *parent)
 
     const QFont bold = DesignFonts::sansSerif(true);
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
-        const PlayerSetup design = designPlayerSetup(slot);
+        const PlayerSetup design = defaultPlayerSetup(slot);
         auto *label = new DesignLabel(QString::fromStdString(design.ShortName), this);
         label->setObjectName(QStringLiteral("TradePlayer(%1)").arg(slot));
         const int column = (slot - 1) / 5;

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The fonts of the window designs, mapped to what Debian ships: "MS Sans Serif"
+// The fonts of the program's windows, mapped to what Debian ships: "MS Sans Serif"
 // and "Small Fonts" are the bitmap faces of fonts-wine (outside fontconfig's path,
 // so they are registered here), "Arial" and "Arial Narrow" resolve to Liberation
 // Sans and Liberation Sans Narrow (same metrics), "Comic Sans MS" to Comic Neue.
@@ -23,7 +23,7 @@ QFont comic(bool bold = false, double points = 8.25); // "Comic Sans MS"
 
 // Gives a control its design font. A control that already inherits that font
 // from its container is left alone: setting a font costs a resolve and an event
-// for every child, and a window of the designs has hundreds of controls.
+// for every child, and a window has hundreds of controls.
 void apply(QWidget *widget, const QFont &font);
 
 } // namespace DesignFonts

@@ -4,9 +4,9 @@
 
 #include <QLabel>
 
-// A label of the window designs: static text on an optional background colour,
+// A label of the program's windows: static text on an optional background colour,
 // with an optional one-pixel flat black frame (drawn black whatever the text
-// colour, as the designs show it).
+// colour).
 class DesignLabel : public QLabel
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 
     // True while the label's font asks for bold but the face has no bold style
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the
-    // classic desktop does.
+    // old bitmap faces were drawn bold.
     bool overstrikesBold() const { return m_overstrike; }
     // The same for italics: the text is drawn leaning to the right.
     bool slantsItalic() const { return m_slant; }
@@ -59,7 +59,7 @@ private:
 // The objectName of entry index of a control array: "Label1(3)".
 QString arrayName(const char *name, int index);
 
-// A label of a window design at a position in pixels, in the design's font.
+// A label of a window at a position in pixels, in the given font.
 DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text,
                        const QRect &geometry, const QFont &font,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

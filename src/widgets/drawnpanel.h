@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-// A straight line of a window design, drawn on its container beneath the controls.
+// A straight line of a window, drawn on its container beneath the controls.
 struct DesignLine
 {
     QLine line;
@@ -16,7 +16,7 @@ struct DesignLine
     Qt::PenStyle style = Qt::SolidLine;
 };
 
-// A rounded rectangle of a window design: outline only, or filled.
+// A rounded rectangle of a window: outline only, or filled.
 struct DesignShape
 {
     QRect rect;
@@ -24,7 +24,7 @@ struct DesignShape
     QColor outline = Qt::black;
 };
 
-// A borderless panel of a window design. It holds controls and paints its
+// A borderless panel of a window. It holds controls and paints its
 // shapes, then its lines, beneath all of them.
 class DrawnPanel : public QWidget
 {
@@ -49,7 +49,7 @@ private:
     std::vector<DesignLine> m_lines;
 };
 
-// A vertical line control of a window design: a one-pixel widget, so that it can
+// A vertical line control of a window: a one-pixel widget, so that it can
 // be moved and hidden like the other controls of its column.
 class LineControl : public QWidget
 {

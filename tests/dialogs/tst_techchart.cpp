@@ -268,7 +268,7 @@ void TestTechChart::prerequisites_data()
 
 // The graph as the paths draw it: which box each path leaves and which box or
 // diamond it reaches. A diamond with its two inputs and its one output reads
-// "a + b -> c colour at x,y" (the centre in the design's units).
+// "a + b -> c colour at x,y" (the centre in the chart's layout units).
 void TestTechChart::prerequisites()
 {
     QFETCH(QString, chart);

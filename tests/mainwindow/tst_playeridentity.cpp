@@ -129,7 +129,7 @@ void TestPlayerIdentity::openingAndClosing_changesNothing()
     Corvane window(testCatalogue(20));
     window.show();
 
-    // A player never named keeps the design's captions.
+    // A player never named keeps the default captions.
     inDialog(window, 4, [](ColorSelectForm &) {});
     QCOMPARE(text(window, "PlayerName", 4), QStringLiteral("Player 4"));
     QCOMPARE(text(window, "InvasionPlayer", 4), QStringLiteral("Player 4"));

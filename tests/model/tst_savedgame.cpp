@@ -111,7 +111,7 @@ GameModel richGame()
         player.YellowCost = p == 3 ? 255 : 25;
         player.GreenCost = 10 * p;
     }
-    // Both kinds of colour, each role where the design has none.
+    // Both kinds of colour, each role where the default has none.
     game.Setup[1].NameFore = Colour::fromRgb(0x123456);
     game.Setup[1].NameBack = Colour::windowText();
     game.Setup[2].TradeFore = Colour::buttonFace();

@@ -45,7 +45,7 @@ void TestColorSelectForm::opening_changesNothing()
     QCOMPARE(names.count(), 0);
     QCOMPARE(shortNames.count(), 0);
 
-    // A player never named: the box is empty, with the design's word as a hint.
+    // A player never named: the box is empty, with the word "Name" as a hint.
     ColorSelectForm unnamed(QString(), QStringLiteral("PL 4"));
     QCOMPARE(box(unnamed, "NameEntry")->text(), QString());
     QCOMPARE(box(unnamed, "NameEntry")->placeholderText(), QStringLiteral("Name"));

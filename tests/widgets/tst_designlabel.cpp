@@ -1,4 +1,4 @@
-// The design's bitmap faces have no bold or italic style of their own; the label
+// The bitmap faces have no bold or italic style of their own; the label
 // draws both styles itself, so that they show.
 
 #include "widgets/designfonts.h"

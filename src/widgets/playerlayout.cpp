@@ -1,4 +1,4 @@
-#include "mainwindow/playerlayout.h"
+#include "widgets/playerlayout.h"
 
 #include <array>
 #include <cassert>

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-SaveForm::SaveForm(const QString &folder, FileAction save, QWidget *parent)
+SaveForm::SaveForm(const QString &folder, FileAction save, QWidget *parent, AskReplace askReplace)
     : FileForm({.objectName = "SaveForm",
                 .caption = "Save Game",
                 .listAt = {150, 120},
@@ -16,16 +16,21 @@ SaveForm::SaveForm(const QString &folder, FileAction save, QWidget *parent)
                 .errorTitle = "Error Saving File",
                 .errorText = "An error occured saving the file."},
                folder, std::move(save), parent)
+    , m_askReplace(askReplace ? std::move(askReplace) : AskReplace(&SaveForm::askToReplace))
 {
 }
 
 bool SaveForm::mayProceed(const QString &name, const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return true;
+    return !QFileInfo(path).isFile() || m_askReplace(name, this);
+}
+
+bool SaveForm::askToReplace(const QString &name, QWidget *dialog)
+{
     // A saved game holds hours of play: replacing one is never the default.
-    QMessageBox ask(QMessageBox::Question, windowTitle(), QStringLiteral("Replace %1?").arg(name),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox ask(QMessageBox::Question, dialog->windowTitle(),
+                    QStringLiteral("Replace %1?").arg(name), QMessageBox::Yes | QMessageBox::No,
+                    dialog);
     ask.setDefaultButton(QMessageBox::No);
     ask.setTextFormat(Qt::PlainText);
     return ask.exec() == QMessageBox::Yes;

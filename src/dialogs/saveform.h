@@ -13,15 +13,27 @@
 
 #include "dialogs/fileform.h"
 
+#include <functional>
+
 class SaveForm : public FileForm
 {
     Q_OBJECT
 
 public:
+    // Asks whether to save over the file of this name, over the dialog: true to go on.
+    using AskReplace = std::function<bool(const QString &name, QWidget *dialog)>;
+
     // folder: the folder the list shows and bare names refer to.
     // save: writes the game to the path; "" or the reason it could not.
-    SaveForm(const QString &folder, FileAction save, QWidget *parent = nullptr);
+    // askReplace: the question before saving over a file; askToReplace unless given.
+    SaveForm(const QString &folder, FileAction save, QWidget *parent = nullptr,
+             AskReplace askReplace = {});
+
+    // "Replace <name>?" in a message box over the dialog, No by default.
+    static bool askToReplace(const QString &name, QWidget *dialog);
 
 private:
     bool mayProceed(const QString &name, const QString &path) override;
+
+    AskReplace m_askReplace;
 };

@@ -66,7 +66,7 @@ void chooseRace(GameModel &game, int player, std::string_view race)
 
     // As a click on the box would: only a change of it sets the availability.
     if ((setup.Enviro != 0) != info->enviroComp)
-        setTechBox(game, player, TechBox::EnviroComp, info->enviroComp);
+        setTechBox(game, player, TechCheck::EnviroComp, info->enviroComp);
     bool any = false;
     for (std::string_view home : info->homePlanets) {
         if (!home.empty()) {
@@ -83,19 +83,19 @@ void startPlay(GameModel &game)
     game.Started = true;
 }
 
-void setTechBox(GameModel &game, int player, TechBox box, bool ticked)
+void setTechBox(GameModel &game, int player, TechCheck box, bool ticked)
 {
     PlayerSetup &setup = game.Setup[slotOf(player)];
     const int value = ticked ? 1 : 0;
     switch (box) {
-    case TechBox::EnviroComp:
+    case TechCheck::EnviroComp:
         setup.Enviro = value;
         EnableTechChecks(setup);
         break;
-    case TechBox::SarweenTools:
+    case TechCheck::SarweenTools:
         setup.SarweenTools = value;
         break;
-    case TechBox::MicroTech:
+    case TechCheck::MicroTech:
         setup.Micro = value;
         break;
     }

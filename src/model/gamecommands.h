@@ -40,11 +40,11 @@ void chooseRace(GameModel &game, int player, std::string_view race);
 // START: set-up ends for good.
 void startPlay(GameModel &game);
 
-enum class TechBox { EnviroComp, SarweenTools, MicroTech };
+enum class TechCheck { EnviroComp, SarweenTools, MicroTech };
 
 // Ticks or clears a technology box. Enviro Comp. then sets which of the other two
 // boxes are available (EnableTechChecks); the other two change only themselves.
-void setTechBox(GameModel &game, int player, TechBox box, bool ticked);
+void setTechBox(GameModel &game, int player, TechCheck box, bool ticked);
 
 // A player's space docks, kept within 0..10.
 void setSpaceDocks(GameModel &game, int player, int docks);

@@ -51,3 +51,28 @@ bool handOver(GameModel &game, int slot, int target)
     planet.Owner = static_cast<std::uint8_t>(target);
     return true;
 }
+
+void setPanelView(GameModel &game, int view)
+{
+    game.PanelPlayer = view;
+    settlePanelPosition(game);
+}
+
+void setPanelPosition(GameModel &game, int position)
+{
+    game.PanelPosition = std::max(position, 0);
+    settlePanelPosition(game);
+}
+
+void settlePanelPosition(GameModel &game)
+{
+    game.PanelPosition = std::min(game.PanelPosition, largestPosition(game, game.PanelPlayer));
+}
+
+std::string ownerCaption(const GameModel &game, int owner)
+{
+    if (owner == 0)
+        return "Neutral";
+    const auto slot = static_cast<std::size_t>(owner);
+    return game.Setup[slot].Named ? game.Players[slot].Name : defaultInvasionCaption(owner);
+}

@@ -32,3 +32,14 @@ bool dropApplies(const GameModel &game, int slot, int target);
 
 // Hands the planet over when the drop applies; true when its owner changed.
 bool handOver(GameModel &game, int slot, int target);
+
+// Chooses whose planets the panel lists (0..10, or AllPlanets) and how far it is
+// scrolled; a position beyond the view's largest is lowered to it.
+void setPanelView(GameModel &game, int view);
+void setPanelPosition(GameModel &game, int position);
+// Lowers the position to the view's largest, after the planets it lists changed.
+void settlePanelPosition(GameModel &game);
+
+// The caption of an owner as the panel's owner labels show it: "Neutral", the
+// player's name once named, else "Player 1".."Player 10".
+std::string ownerCaption(const GameModel &game, int owner);

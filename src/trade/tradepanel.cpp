@@ -1,8 +1,10 @@
 #include "trade/tradepanel.h"
 
 #include "model/gamemodel.h"
+#include "model/statistics.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/playerlayout.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -32,19 +34,22 @@ TradePanel::TradePanel(QWidget *parent)
     DesignFonts::apply(m_tradeNumber, font);
     m_tradeNumber->setAccessibleDescription(tr("Trade agreements in play"));
 
-    m_add = new QPushButton(QStringLiteral("Add"), this);
-    m_add->setObjectName(QStringLiteral("AddTAbutton"));
-    m_add->setGeometry(230, 16, 65, 25);
-    DesignFonts::apply(m_add, font);
+    auto *add = new QPushButton(QStringLiteral("Add"), this);
+    add->setObjectName(QStringLiteral("AddTAbutton"));
+    add->setGeometry(230, 16, 65, 25);
+    DesignFonts::apply(add, font);
+    connect(add, &QPushButton::clicked, this, &TradePanel::addClicked);
 
-    m_remove = new QPushButton(QStringLiteral("Remove"), this);
-    m_remove->setObjectName(QStringLiteral("RemoveTAButton"));
-    m_remove->setGeometry(230, 48, 65, 25);
-    DesignFonts::apply(m_remove, font);
+    auto *remove = new QPushButton(QStringLiteral("Remove"), this);
+    remove->setObjectName(QStringLiteral("RemoveTAButton"));
+    remove->setGeometry(230, 48, 65, 25);
+    DesignFonts::apply(remove, font);
+    connect(remove, &QPushButton::clicked, this, &TradePanel::removeClicked);
 
     // The information label has no font of its own, so it shows the
     // window's default font.
-    m_info = new DesignLabel(QStringLiteral("Press Add to make a Trade Agreement"), this);
+    m_info = new DesignLabel(
+        QString::fromUtf8(TradeStartInfo.data(), qsizetype(TradeStartInfo.size())), this);
     m_info->setObjectName(QStringLiteral("TInfo"));
     m_info->setGeometry(220, 112, 73, 57);
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -54,8 +59,8 @@ TradePanel::TradePanel(QWidget *parent)
 
     const QFont bold = DesignFonts::sansSerif(true);
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
-        const PlayerSetup design = defaultPlayerSetup(slot);
-        auto *label = new DesignLabel(QString::fromStdString(design.ShortName), this);
+        const PlayerSetup defaults = defaultPlayerSetup(slot);
+        auto *label = new DesignLabel(QString::fromStdString(defaults.ShortName), this);
         label->setObjectName(QStringLiteral("TradePlayer(%1)").arg(slot));
         const int column = (slot - 1) / 5;
         const int row = (slot - 1) % 5;
@@ -63,18 +68,37 @@ TradePanel::TradePanel(QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         DesignFonts::apply(label, bold);
         label->setFlatFrame(true);
-        label->setColours(design.TradeBack, design.TradeFore);
+        label->setColours(defaults.TradeBack, defaults.TradeFore);
         label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));
+        // The keyboard picks players too: Tab to the label, Space or Enter.
+        label->setFocusPolicy(Qt::TabFocus);
         m_players[static_cast<std::size_t>(slot)] = label;
         label->installEventFilter(this);
+        connect(label, &DesignLabel::clicked, this, [this, slot] { emit playerClicked(slot); });
     }
 }
 
-DesignLabel *TradePanel::player(int slot) const
+void TradePanel::showGame()
 {
-    if (slot < 1 || slot > GameModel::MaxPlayers)
-        return nullptr;
-    return m_players[static_cast<std::size_t>(slot)];
+    if (!m_game)
+        return;
+    const int players = m_game->PlayerCount;
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        DesignLabel *label = m_players[static_cast<std::size_t>(slot)];
+        const bool inGame = slot <= players;
+        label->setVisible(inGame);
+        if (!inGame)
+            continue;
+        const PlayerSetup &setup = m_game->Setup[static_cast<std::size_t>(slot)];
+        label->setText(QString::fromStdString(setup.ShortName));
+        label->setColours(setup.TradeBack, setup.TradeFore);
+        const PlayerLayout::Position at = PlayerLayout::tradeLabel(players, slot);
+        label->move(at.left, at.top);
+    }
+    m_info->setText(QString::fromStdString(m_game->TradeInfo));
+    m_tradeNumber->setText(
+        QString::fromStdString(agreementCountSentence(agreementsInPlay(*m_game))));
+    update();
 }
 
 void TradePanel::setGame(const GameModel *game)

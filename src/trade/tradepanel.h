@@ -6,20 +6,21 @@
 
 class DesignLabel;
 class QPainter;
-class QPushButton;
 struct GameModel;
 
 // The trade panel (TradePic): one label per player on a ring, the Add and Remove
 // buttons, the information label that guides the two clicks of an agreement, and
 // the sentence that counts the agreements in play.
 //
-// Beneath the labels the panel draws the game's agreements, each a line between
+// The panel shows the game it is given and never changes it: the buttons and the
+// players' labels (clicked, or Space or Enter with the focus) are reported by
+// signals. Beneath the labels it draws the game's agreements, each a line between
 // the middles of the two players' labels in the background colour of the player
 // picked first, and the pair barred from trading, red with a white core, on top
 // of them. The picture is painted from the game and the labels as they are at
 // that moment, so it never shows a stale line: the panel repaints itself when a
-// label moves, changes colour, shows or hides; after every change of the game the
-// window calls update().
+// label moves, changes colour, shows or hides, and when it is asked to show the
+// game again.
 class TradePanel : public DrawnPanel
 {
     Q_OBJECT
@@ -27,15 +28,19 @@ class TradePanel : public DrawnPanel
 public:
     explicit TradePanel(QWidget *parent = nullptr);
 
-    DesignLabel *tradeNumber() const { return m_tradeNumber; } // TradeNumber
-    DesignLabel *info() const { return m_info; } // TInfo
-    QPushButton *addButton() const { return m_add; } // AddTAbutton
-    QPushButton *removeButton() const { return m_remove; } // RemoveTAButton
-    DesignLabel *player(int slot) const; // TradePlayer(1..10)
-
-    // The game whose agreements are drawn; none (the default) draws none. The
-    // game must outlive the panel or be unset first.
+    // The game shown; none (the default) draws no line. The game must outlive the
+    // panel or be unset first.
     void setGame(const GameModel *game);
+
+    // Shows the game: the players' labels (short names and colours, placed for
+    // the number of players, the others hidden), the information text, the count
+    // sentence and the lines.
+    void showGame();
+
+signals:
+    void addClicked(); // AddTAbutton
+    void removeClicked(); // RemoveTAButton
+    void playerClicked(int slot); // TradePlayer(1..10)
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,7 +57,5 @@ private:
     const GameModel *m_game = nullptr;
     DesignLabel *m_tradeNumber = nullptr;
     DesignLabel *m_info = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_remove = nullptr;
     std::array<DesignLabel *, 11> m_players {}; // 1..10 are used
 };

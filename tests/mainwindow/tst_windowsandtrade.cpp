@@ -143,11 +143,11 @@ void TestWindowsAndTrade::techModifiers_shiftEveryPlayersCosts()
             QCOMPARE(text(window, "PlayerRedTech", i), QStringLiteral("31"));
         QCOMPARE(text(window, "PlayerGreenTech", 1), QStringLiteral("30"));
     });
-    QCOMPARE(window.redModifier(), std::int16_t(16));
+    QCOMPARE(window.game().RedModifier, std::int16_t(16));
 
     // Opening and closing without touching anything changes nothing.
     inModal<TechModForm>(window, "MenuTechMod", [](TechModForm &) {});
-    QCOMPARE(window.redModifier(), std::int16_t(16));
+    QCOMPARE(window.game().RedModifier, std::int16_t(16));
     QCOMPARE(text(window, "PlayerRedTech", 3), QStringLiteral("31"));
 }
 

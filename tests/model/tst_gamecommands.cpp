@@ -153,12 +153,12 @@ void TestGameCommands::chooseRace_again_releasesConquestsToo()
 void TestGameCommands::chooseRace_enviroUnchanged_leavesAvailabilityAlone()
 {
     GameModel game = startState(catalogue());
-    setTechBox(game, 5, TechBox::EnviroComp, true);
-    setTechBox(game, 5, TechBox::SarweenTools, true);
+    setTechBox(game, 5, TechCheck::EnviroComp, true);
+    setTechBox(game, 5, TechCheck::SarweenTools, true);
     ::chooseRace(game, 5, "Letnev"); // clears Enviro Comp.: Sarween Tools stays ticked
     QCOMPARE(game.Setup[5].Enviro, 0);
     QVERIFY(game.Setup[5].SarweenToolsEnabled);
-    setTechBox(game, 5, TechBox::SarweenTools, false);
+    setTechBox(game, 5, TechCheck::SarweenTools, false);
     ::chooseRace(game, 5, "Sardakk"); // Enviro Comp. stays clear: nothing is re-decided
     QVERIFY(game.Setup[5].SarweenToolsEnabled);
     QVERIFY(game.Setup[5].MicroEnabled);
@@ -167,7 +167,7 @@ void TestGameCommands::chooseRace_enviroUnchanged_leavesAvailabilityAlone()
 void TestGameCommands::boxesDocksAndModifiers()
 {
     GameModel game = startState(catalogue());
-    setTechBox(game, 1, TechBox::MicroTech, true);
+    setTechBox(game, 1, TechCheck::MicroTech, true);
     QCOMPARE(game.Setup[1].Micro, 1);
     QVERIFY(!game.Setup[1].MicroEnabled); // availability follows Enviro Comp. only
 

@@ -12,6 +12,11 @@
 
 namespace {
 
+DesignLabel *label(const TradePanel &panel, int slot)
+{
+    return panel.findChild<DesignLabel *>(QStringLiteral("TradePlayer(%1)").arg(slot));
+}
+
 // Four players placed so that the lines are easy to find: 1 and 2 side by side
 // (their line runs along y = 48), 4 above 3 (their line runs down x = 125 and
 // crosses the other at (125, 48)), 1 and 3 on a diagonal whose middle is
@@ -40,14 +45,14 @@ struct Fixture
         place(5, 200, 100, Orange);
         // As in the window, the labels of players not in the game are hidden.
         for (int i = 1; i <= GameModel::MaxPlayers; ++i)
-            panel.player(i)->setVisible(i <= game.PlayerCount);
+            label(panel, i)->setVisible(i <= game.PlayerCount);
         panel.setGame(&game);
     }
 
     void place(int player, int left, int top, const QColor &back)
     {
-        panel.player(player)->move(left, top);
-        panel.player(player)->setColours(back, Qt::black);
+        label(panel, player)->move(left, top);
+        label(panel, player)->setColours(back, Qt::black);
     }
 };
 
@@ -118,7 +123,7 @@ void TestTradePanel::picture_data()
         });
     };
     const Arrange breaking = [](Fixture &f) { f.game.Trade.breakAgreement(2, 1); };
-    const Arrange moving2 = [](Fixture &f) { f.panel.player(2)->move(200, 130); };
+    const Arrange moving2 = [](Fixture &f) { label(f.panel, 2)->move(200, 130); };
     QTest::newRow("broken agreement's line gone")
         << afterDrawing(agreement(1, 2), breaking) << lineOf1And2 << background;
     QTest::newRow("moved label: the line leaves the old place")
@@ -127,13 +132,13 @@ void TestTradePanel::picture_data()
         << afterDrawing(agreement(1, 2), moving2) << QPoint(125, 93) << Orange;
     QTest::newRow("recoloured label: the line takes the new colour") << afterDrawing(
         agreement(1, 2), [](Fixture &f) {
-            f.panel.player(1)->setColours(QColor(0x00, 0xFF, 0xFF), Qt::black);
+            label(f.panel, 1)->setColours(QColor(0x00, 0xFF, 0xFF), Qt::black);
         }) << lineOf1And2 << QColor(0x00, 0xFF, 0xFF);
     QTest::newRow("fewer players: agreement with one who left not drawn") << afterDrawing(
         agreement(3, 1), [](Fixture &f) {
             f.game.PlayerCount = 2;
-            f.panel.player(3)->hide();
-            f.panel.player(4)->hide();
+            label(f.panel, 3)->hide();
+            label(f.panel, 4)->hide();
         }) << QPoint(80, 93) << background;
     QTest::newRow("agreement with a player beyond the count not drawn")
         << Arrange(agreement(5, 3)) << QPoint(170, 123) << background;
@@ -183,10 +188,10 @@ void TestTradePanel::repaintsOnScreen_whenALabelChanges_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("expected");
 
-    QTest::newRow("moved") << Arrange([](Fixture &f) { f.panel.player(2)->move(200, 130); })
+    QTest::newRow("moved") << Arrange([](Fixture &f) { label(f.panel, 2)->move(200, 130); })
                            << QPoint(125, 93) << Orange;
     QTest::newRow("recoloured") << Arrange([](Fixture &f) {
-        f.panel.player(1)->setColours(QColor(0x00, 0xFF, 0xFF), Qt::black);
+        label(f.panel, 1)->setColours(QColor(0x00, 0xFF, 0xFF), Qt::black);
     }) << QPoint(80, 48) << QColor(0x00, 0xFF, 0xFF);
 }
 

@@ -1,0 +1,279 @@
+#include "mainwindow/gamekeeper.h"
+
+#include "dialogs/loadform.h"
+#include "dialogs/saveform.h"
+#include "mainwindow/gamechange.h"
+#include "model/savedgame.h"
+#include "setup/autosave.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+// The message boxes of keeping the game, over the main window.
+class MessageBoxPrompts : public GameKeeper::Prompts
+{
+public:
+    explicit MessageBoxPrompts(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool continueLastGame(const QDateTime &changed) override
+    {
+        return ask("ContinueGame",
+                   QObject::tr("The game last changed on %1 was not saved to a file.\n"
+                               "Continue it?")
+                       .arg(QLocale().toString(changed, QLocale::LongFormat)),
+                   QMessageBox::Yes);
+    }
+
+    bool startNewGame() override
+    {
+        return ask("NewGameQuestion",
+                   QObject::tr("Start a new game? The game in progress is kept as a backup."),
+                   QMessageBox::No);
+    }
+
+    bool replaceFile(const QString &name, QWidget *dialog) override
+    {
+        return SaveForm::askToReplace(name, dialog);
+    }
+
+    void cannotKeep(const QString &message) override
+    {
+        QMessageBox::warning(m_window, m_window->windowTitle(), message);
+    }
+
+    void cannotContinue(const QString &message) override
+    {
+        QMessageBox::critical(m_window, m_window->windowTitle(), message);
+    }
+
+private:
+    bool ask(const char *name, const QString &text, QMessageBox::StandardButton byDefault) const
+    {
+        QMessageBox question(QMessageBox::Question, m_window->windowTitle(), text,
+                             QMessageBox::Yes | QMessageBox::No, m_window);
+        question.setObjectName(QLatin1String(name));
+        question.setDefaultButton(byDefault);
+        return question.exec() == QMessageBox::Yes;
+    }
+
+    QWidget *m_window;
+};
+
+// Everything a saved game holds besides the recorded inputs: what is kept although
+// it is no step of the history.
+bool sameKept(const GameModel &a, const GameModel &b)
+{
+    return sameRecordedInputs(a, b) && a.TradeState == b.TradeState
+        && a.TradeFirstPlayer == b.TradeFirstPlayer && a.TradeInfo == b.TradeInfo
+        && a.NotesText == b.NotesText && a.PanelPlayer == b.PanelPlayer
+        && a.PanelPosition == b.PanelPosition;
+}
+
+} // namespace
+
+GameKeeper::GameKeeper(GameModel &game, GameModel start, QWidget *window, Show show)
+    : QObject(window)
+    , m_game(game)
+    , m_start(std::move(start))
+    , m_window(window)
+    , m_show(std::move(show))
+    , m_prompts(std::make_unique<MessageBoxPrompts>(window))
+{
+}
+
+GameKeeper::~GameKeeper() = default;
+
+void GameKeeper::setPrompts(std::unique_ptr<Prompts> prompts)
+{
+    m_prompts = std::move(prompts);
+}
+
+GameKeeper::Step::Step(GameKeeper &keeper, QString what)
+    : m_keeper(keeper)
+    , m_outer(keeper.m_depth++ == 0)
+    , m_what(std::move(what))
+{
+    if (m_outer)
+        m_before = keeper.m_game;
+}
+
+GameKeeper::Step::~Step()
+{
+    --m_keeper.m_depth;
+    if (m_outer)
+        m_keeper.closeStep(m_before, m_what);
+}
+
+void GameKeeper::closeStep(const GameModel &before, const QString &what)
+{
+    m_show(false);
+    if (sameKept(before, m_game))
+        return;
+    if (!sameRecordedInputs(before, m_game)) {
+        m_history.push(
+            new GameChange(what, before, m_game, [this](const GameModel &step) { restore(step); }));
+        m_unsaved = true;
+    } else if (before.NotesText != m_game.NotesText) {
+        m_unsaved = true; // the notes are the user's too
+    }
+    keep();
+}
+
+void GameKeeper::beginHistory()
+{
+    m_history.clear();
+    m_unsaved = true;
+    keep();
+}
+
+void GameKeeper::restore(const GameModel &step)
+{
+    GameModel game = step;
+    game.NotesText = m_game.NotesText;
+    game.PanelPlayer = m_game.PanelPlayer;
+    game.PanelPosition = m_game.PanelPosition;
+    m_game = game;
+    m_show(true);
+    m_unsaved = true;
+    keep();
+}
+
+void GameKeeper::showGame(const GameModel &game)
+{
+    m_game = game;
+    m_show(true);
+    m_history.clear();
+}
+
+void GameKeeper::setAutosaveFolder(const QString &folder)
+{
+    m_autosaveFolder = folder;
+    if (!folder.isEmpty())
+        Autosave(folder).removeLeftovers();
+}
+
+void GameKeeper::keep()
+{
+    if (m_autosaveFolder.isEmpty())
+        return;
+    const QString problem = Autosave(m_autosaveFolder).store(::saveGame(m_game), m_unsaved);
+    if (!problem.isEmpty() && !m_warned) {
+        // Said once: the game goes on, only the safety net is missing.
+        m_warned = true;
+        m_prompts->cannotKeep(
+            tr("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
+                .arg(QDir::toNativeSeparators(m_autosaveFolder), problem));
+    }
+}
+
+void GameKeeper::setAsideUnsaved()
+{
+    if (!m_autosaveFolder.isEmpty() && m_unsaved)
+        Autosave(m_autosaveFolder).setAside();
+}
+
+void GameKeeper::offerRecovery()
+{
+    if (m_autosaveFolder.isEmpty())
+        return;
+    const Autosave autosave(m_autosaveFolder);
+    const std::optional<Autosave::Pending> pending = autosave.pending();
+    if (!pending)
+        return;
+    // A game that cannot be continued stays where the user can still find it.
+    const auto refuse = [&](const QString &reason) {
+        autosave.setAside();
+        m_prompts->cannotContinue(
+            tr("The game of the last run cannot be continued: %1.\n"
+               "It is kept as %2.")
+                .arg(reason, QDir::toNativeSeparators(autosave.backupPath(1))));
+    };
+    // One that cannot even be read is not offered.
+    if (!pending->error.isEmpty()) {
+        refuse(pending->error);
+        return;
+    }
+    if (!m_prompts->continueLastGame(pending->changed)) {
+        autosave.setAside();
+        return;
+    }
+    const SavedGameResult loaded = ::loadGame(pending->game, m_start);
+    if (!loaded.game) {
+        refuse(QString::fromStdString(loaded.error));
+        return;
+    }
+    showGame(*loaded.game);
+    m_unsaved = true;
+}
+
+void GameKeeper::newGame()
+{
+    const bool inProgress
+        = m_game.Started || !sameRecordedInputs(m_game, m_start) || !m_game.NotesText.empty();
+    if (inProgress && !m_prompts->startNewGame())
+        return;
+    setAsideUnsaved();
+    showGame(m_start);
+    m_unsaved = false;
+    keep();
+}
+
+QString GameKeeper::gamesFolder() const
+{
+    // A program started from the desktop may have / or a read-only folder as its
+    // working folder, so the games live in the user's documents.
+    return m_gamesFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : m_gamesFolder;
+}
+
+void GameKeeper::saveGame()
+{
+    const QString folder = gamesFolder();
+    SaveForm dialog(
+        folder,
+        [this, &folder](const QString &path) {
+            // A fresh account may have no documents folder yet; a folder the user
+            // typed is theirs to make.
+            if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
+                && !QDir().mkpath(folder))
+                return tr("cannot make the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
+            const std::string problem = writeSavedGame(path, m_game);
+            if (!problem.empty())
+                return QString::fromStdString(problem);
+            m_unsaved = false;
+            keep();
+            return QString();
+        },
+        m_window,
+        [this](const QString &name, QWidget *over) { return m_prompts->replaceFile(name, over); });
+    dialog.exec();
+}
+
+void GameKeeper::loadGame()
+{
+    LoadForm dialog(
+        gamesFolder(),
+        [this](const QString &path) {
+            const SavedGameResult loaded = readSavedGame(path, m_start);
+            if (!loaded.game)
+                return QString::fromStdString(loaded.error);
+            // The game in progress, if it had changes not saved, stays as a backup.
+            setAsideUnsaved();
+            showGame(*loaded.game);
+            m_unsaved = false;
+            keep();
+            return QString();
+        },
+        m_window);
+    dialog.exec();
+}

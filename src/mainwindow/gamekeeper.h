@@ -1,0 +1,134 @@
+#pragma once
+
+// The game keeper: nothing entered is ever lost. It owns the game's history
+// (Undo and Redo), keeps the game in the autosave folder after every change and
+// offers it again after a run that ended without saving it, and carries out New
+// Game, Save Game and Load Game.
+//
+// Every user action is one step: the window opens a Step, changes the game with
+// a model command, and the Step's end closes it. When the step changed what a
+// player records, it joins the history; when it changed anything that is kept
+// (the trade selection, the notes and the planet panel's view included), the
+// game is kept; and in every case the window shows the game once (the `show`
+// the keeper was given). Undo, Redo, loading, recovering and New Game replace
+// the game as a whole and show it the same way.
+//
+// What the keeper asks or tells the user goes through Prompts, which tests
+// replace to answer directly.
+
+#include "model/gamemodel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class GameKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The questions and messages of keeping the game. The default shows message
+    // boxes over the window.
+    class Prompts
+    {
+    public:
+        virtual ~Prompts() = default;
+        // "The game last changed on ... was not saved to a file. Continue it?"
+        virtual bool continueLastGame(const QDateTime &changed) = 0;
+        // "Start a new game? The game in progress is kept as a backup."
+        virtual bool startNewGame() = 0;
+        // "Replace <name>?" before saving over a file, over the Save Game dialog.
+        virtual bool replaceFile(const QString &name, QWidget *dialog) = 0;
+        // The autosave failed; said once a run.
+        virtual void cannotKeep(const QString &message) = 0;
+        // The last run's game cannot be continued.
+        virtual void cannotContinue(const QString &message) = 0;
+    };
+
+    // How the window shows the game: `whole` after the game was replaced (undo,
+    // redo, loading, recovery, New Game), else after a step.
+    using Show = std::function<void(bool whole)>;
+
+    // The game belongs to the window and outlives the keeper; `start` is the game
+    // as the program starts it, with the window's planet catalogue.
+    GameKeeper(GameModel &game, GameModel start, QWidget *window, Show show);
+    ~GameKeeper() override;
+
+    void setPrompts(std::unique_ptr<Prompts> prompts);
+
+    // One user action. Steps opened while one is open join it; the outermost
+    // one's end closes the step. `refreshNow` shows the game at once without
+    // closing (a dialog that applies every keystroke).
+    class Step
+    {
+    public:
+        Step(GameKeeper &keeper, QString what);
+        ~Step();
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        GameKeeper &m_keeper;
+        bool m_outer;
+        GameModel m_before;
+        QString m_what;
+    };
+    void refreshNow() { m_show(false); }
+
+    // After START: set-up cannot be undone, so the history begins here.
+    void beginHistory();
+
+    QUndoStack *history() { return &m_history; }
+    const GameModel &start() const { return m_start; }
+
+    // Replaces the game in progress and its history, shown whole; the game must
+    // hold the window's planet catalogue.
+    void showGame(const GameModel &game);
+
+    // Keeps the game after every change in this folder, and offers there the
+    // game of the last run. Without a folder (tests) nothing is kept. What a
+    // write cut short left in the folder is removed at once.
+    void setAutosaveFolder(const QString &folder);
+    // When the last run left a game with changes not saved to a file, asks
+    // whether to continue it; declining keeps it as a backup. A game that cannot
+    // be read or loaded is refused with the reason and kept as a backup too.
+    void offerRecovery();
+
+    // The folder the Save Game and Load Game dialogs show; the user's documents
+    // folder unless set.
+    void setGamesFolder(const QString &folder) { m_gamesFolder = folder; }
+
+    // "New Game": after a question when a game is in progress, the game as at
+    // start-up; the game in progress is kept as a backup.
+    void newGame();
+    // "Save Game" and "Load Game" pick a file of the games folder.
+    void saveGame();
+    void loadGame();
+
+private:
+    void closeStep(const GameModel &before, const QString &what);
+    // Undo and redo: the game before or after a step, the notes and the planet
+    // panel's view kept as they are.
+    void restore(const GameModel &step);
+    void keep();
+    void setAsideUnsaved();
+    QString gamesFolder() const;
+
+    GameModel &m_game;
+    GameModel m_start;
+    QWidget *m_window;
+    Show m_show;
+    std::unique_ptr<Prompts> m_prompts;
+    QUndoStack m_history;
+    int m_depth = 0; // steps open
+    QString m_autosaveFolder;
+    QString m_gamesFolder;
+    bool m_unsaved = false; // changes not saved to a file since the game began
+    bool m_warned = false; // the autosave's failure was said
+};

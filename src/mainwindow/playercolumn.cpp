@@ -1,0 +1,283 @@
+#include "mainwindow/playercolumn.h"
+
+#include "model/races.h"
+#include "widgets/designfonts.h"
+#include "widgets/designlabel.h"
+#include "widgets/drawnpanel.h"
+#include "widgets/playerlayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Places in the ten-player layout where a column does not follow its left edge
+// x = 80 + 56 (i - 1) exactly; index i - 1.
+constexpr int RaceLeft[] = {79, 138, 198, 248, 304, 356, 417, 476, 528, 582};
+constexpr int CheckLeft[] = {100, 154, 210, 268, 324, 380, 436, 492, 548, 604};
+constexpr int DocksLeft[] = {96, 152, 208, 264, 320, 376, 432, 483, 539, 595};
+constexpr int LineTop[] = {200, 200, 200, 200, 200, 200, 200, 192, 200, 200};
+constexpr int SarweenHeight[] = {17, 17, 17, 19, 17, 17, 17, 17, 17, 17};
+
+int columnLeft(int player)
+{
+    return 80 + 56 * (player - 1);
+}
+
+} // namespace
+
+PlayerColumn::PlayerColumn(int player, QWidget *area)
+    : QObject(area)
+    , m_player(player)
+{
+    const QFont font = DesignFonts::sansSerif();
+    const QFont bold = DesignFonts::sansSerif(true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    const PlayerSetup defaults = defaultPlayerSetup(player);
+    const int x = columnLeft(player);
+    const auto k = static_cast<std::size_t>(player - 1);
+
+    m_name = makeLabel(area, arrayName("PlayerName", player),
+                       toQString(defaultPlayerNameCaption(player)), QRect(x, 184, 54, 18), bold,
+                       Qt::AlignCenter);
+    m_name->setFlatFrame(true);
+    m_name->setColours(defaults.NameBack, defaults.NameFore);
+    m_name->setAccessibleDescription(tr("Player %1 name").arg(player));
+    // Tab reaches the name, and Space or Enter opens the identity dialog.
+    m_name->setFocusPolicy(Qt::TabFocus);
+    connect(m_name, &DesignLabel::clicked, this, &PlayerColumn::nameClicked);
+
+    m_line = new LineControl(Qt::black, area);
+    m_line->setObjectName(arrayName("StatLine", player));
+    m_line->setGeometry(x, LineTop[k], 1, 440 - LineTop[k] + 1);
+
+    m_raceLabel = makeLabel(area, arrayName("RaceLabel", player), toQString(NoRaceCaption),
+                            QRect(x, 205, 57, 16), font, centred);
+    m_raceLabel->setAccessibleDescription(tr("Player %1 race").arg(player));
+
+    // The race list lies above the race label at the same place.
+    m_race = new QComboBox(area);
+    m_race->setObjectName(arrayName("Race", player));
+    m_race->setEditable(true);
+    m_race->setInsertPolicy(QComboBox::NoInsert);
+    m_race->setEditText(toQString(NoRaceCaption));
+    m_shownRace = NoRaceCaption;
+    m_race->setGeometry(RaceLeft[k], 205, 59, 21);
+    DesignFonts::apply(m_race, font);
+    m_race->setAccessibleName(tr("Player %1 race").arg(player));
+    // A choice from the list, made by the user: choosing the same race again
+    // repeats the choice, and a selection made by the program runs nothing.
+    connect(m_race, &QComboBox::activated, this, [this] {
+        // A narrow column shows the start of the name, not its end.
+        m_race->lineEdit()->setCursorPosition(0);
+        emit raceChosen(m_race->currentText());
+    });
+
+    auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
+        DesignLabel *label = makeLabel(area, arrayName(name, player), QStringLiteral("0"),
+                                       QRect(x + 16, top, 25, 17), f, centred);
+        label->setAccessibleDescription(tr("Player %1 %2").arg(player).arg(what));
+        return label;
+    };
+    m_resources = figure("PlayerResources", 225, font, tr("resources"));
+    m_influence = figure("PlayerInfluence", 241, font, tr("influence"));
+    m_planets = figure("PlayerPlanets", 257, font, tr("planets"));
+    m_credits = figure("PlayerCredits", 273, bold, tr("credits received"));
+
+    m_dockBar = new QScrollBar(Qt::Vertical, area);
+    m_dockBar->setObjectName(arrayName("DockScroll", player));
+    m_dockBar->setGeometry(x + 32, 290, 17, 25);
+    // The value grows downwards, so the upper arrow adds a dock: docks = 10 - value.
+    m_dockBar->setRange(0, 10);
+    m_dockBar->setSingleStep(1);
+    m_dockBar->setPageStep(1);
+    m_dockBar->setValue(10 - defaults.SpaceDocks);
+    m_dockBar->setFocusPolicy(Qt::NoFocus);
+    m_dockBar->setAccessibleName(tr("Player %1 space docks").arg(player));
+    connect(m_dockBar, &QScrollBar::valueChanged, this,
+            [this](int value) { emit docksChanged(10 - value); });
+
+    m_docks = makeLabel(area, arrayName("SpaceDocks", player), QString::number(defaults.SpaceDocks),
+                        QRect(DocksLeft[k], 295, 17, 17), font, centred);
+    m_docks->setAccessibleDescription(tr("Player %1 space docks").arg(player));
+    // The bar is not a tab stop, so the count takes the focus instead.
+    m_docks->setFocusPolicy(Qt::TabFocus);
+    m_docks->installEventFilter(this);
+
+    // The check boxes are only as wide as their box, so they show no caption.
+    auto check = [&](const char *name, int top, int height, const QString &what, TechCheck box) {
+        auto *check = new QCheckBox(area);
+        check->setObjectName(arrayName(name, player));
+        check->setGeometry(CheckLeft[k], top, 17, height);
+        check->setAccessibleName(tr("Player %1 %2").arg(player).arg(what));
+        // The box's value, however it changed (a click, Space, assistive technology).
+        connect(check, &QCheckBox::toggled, this,
+                [this, box](bool ticked) { emit techBoxClicked(box, ticked); });
+        return check;
+    };
+    m_enviro = check("Enviro", 322, 17, tr("Enviro Comp."), TechCheck::EnviroComp);
+    m_sarween
+        = check("SarweenTools", 336, SarweenHeight[k], tr("Sarween Tools"), TechCheck::SarweenTools);
+    m_micro = check("Micro", 350, 17, tr("Micro Tech."), TechCheck::MicroTech);
+    m_sarween->setEnabled(defaults.SarweenToolsEnabled);
+    m_micro->setEnabled(defaults.MicroEnabled);
+
+    auto cost = [&](const char *name, int top, QRgb back, QRgb fore, const QString &what) {
+        DesignLabel *label = makeLabel(area, arrayName(name, player), QString::number(BaseTechCost),
+                                       QRect(x + 16, top, 25, 16), bold, centred);
+        label->setFlatFrame(true);
+        label->setColours(QColor::fromRgb(back), QColor::fromRgb(fore));
+        label->setAccessibleDescription(tr("Player %1 %2 technology cost").arg(player).arg(what));
+        return label;
+    };
+    m_greenTech = cost("PlayerGreenTech", 376, 0x008000, 0xFFFFFF, tr("green"));
+    m_blueTech = cost("PlayerBlueTech", 392, 0x0000C0, 0xFFFFFF, tr("blue"));
+    m_redTech = cost("PlayerRedTech", 408, 0xC00000, 0xFFFFFF, tr("red"));
+    m_yellowTech = cost("PlayerYellowTech", 424, 0xC0C000, 0x000000, tr("yellow"));
+}
+
+void PlayerColumn::buildHeadings(QWidget *area)
+{
+    struct Heading
+    {
+        const char *name;
+        const char *caption;
+        QRect geometry;
+        bool wraps;
+        bool sizesItself;
+    };
+    const Heading headings[] = {
+        {"Label1", "Resources", QRect(0, 232, 57, 17), false, false},
+        {"Label2", "Influence", QRect(0, 248, 49, 17), false, false},
+        {"Label4", "Planets", QRect(0, 264, 57, 17), false, false},
+        {"Label3", "Receive Credits", QRect(0, 280, 81, 17), false, false},
+        {"Label7", "Space Docks", QRect(0, 301, 73, 17), false, false},
+        {"Label6", "Enviro Comp.", QRect(0, 322, 81, 13), false, true},
+        {"Label11", "Sarween Tools", QRect(0, 336, 71, 13), false, true},
+        {"Label13", "Micro Tech.", QRect(0, 350, 57, 13), false, true},
+        {"Label5", "Technology", QRect(0, 392, 65, 18), true, false},
+        {"Label12", "Costs", QRect(0, 408, 65, 18), true, false},
+    };
+    const QFont font = DesignFonts::sansSerif();
+    for (const Heading &h : headings) {
+        DesignLabel *label
+            = makeLabel(area, QLatin1String(h.name), QLatin1String(h.caption), h.geometry, font);
+        if (h.wraps) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+        }
+        if (h.sizesItself)
+            label->adjustSize();
+    }
+}
+
+void PlayerColumn::listRaces(bool expansion)
+{
+    const int listed = expansion ? int(RaceTable.size()) : BasicRaceCount;
+    if (m_race->count() == listed)
+        return;
+    while (m_race->count() > listed)
+        m_race->removeItem(m_race->count() - 1);
+    while (m_race->count() < listed)
+        m_race->addItem(toQString(RaceTable[static_cast<std::size_t>(m_race->count())].name));
+    // An item added to an empty list becomes current: the next show writes the
+    // race again.
+    m_shownRace.clear();
+}
+
+void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
+{
+    const auto slot = static_cast<std::size_t>(m_player);
+    const PlayerSetup &setup = game.Setup[slot];
+
+    m_name->setText(setup.Named ? toQString(game.Players[slot].Name)
+                                : toQString(defaultPlayerNameCaption(m_player)));
+    m_name->setColours(setup.NameBack, setup.NameFore);
+
+    m_raceLabel->setText(toQString(setup.Race));
+    if (setup.Race != m_shownRace) {
+        const QString race = toQString(setup.Race);
+        const int listed = m_race->findText(race, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        m_race->setCurrentIndex(listed);
+        if (listed < 0)
+            m_race->setEditText(race);
+        m_race->lineEdit()->setCursorPosition(0);
+        m_shownRace = setup.Race;
+    }
+
+    for (const auto &[box, value] :
+         {std::pair {m_enviro, setup.Enviro}, std::pair {m_sarween, setup.SarweenTools},
+          std::pair {m_micro, setup.Micro}}) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(value != 0);
+    }
+    m_sarween->setEnabled(setup.SarweenToolsEnabled);
+    m_micro->setEnabled(setup.MicroEnabled);
+    {
+        const QSignalBlocker blocker(m_dockBar);
+        m_dockBar->setValue(10 - setup.SpaceDocks);
+    }
+    m_docks->setText(QString::number(setup.SpaceDocks));
+
+    // An unchanged text costs nothing, so every label is written every time.
+    m_resources->setText(QString::number(figures.Resources));
+    m_influence->setText(QString::number(figures.Influence));
+    m_planets->setText(QString::number(figures.Planets));
+    m_credits->setText(QString::number(figures.Credits));
+    m_redTech->setText(QString::number(figures.RedTech));
+    m_blueTech->setText(QString::number(figures.BlueTech));
+    m_greenTech->setText(QString::number(figures.GreenTech));
+    m_yellowTech->setText(QString::number(figures.YellowTech));
+}
+
+void PlayerColumn::place(int playerCount, bool started)
+{
+    QWidget *const controls[]
+        = {m_name,    m_line,    m_raceLabel, m_race,     m_resources, m_influence,
+           m_planets, m_credits, m_greenTech, m_blueTech, m_redTech,   m_yellowTech,
+           m_docks,   m_dockBar, m_enviro,    m_sarween,  m_micro};
+    if (m_player > playerCount) {
+        for (QWidget *w : controls)
+            w->setVisible(false);
+        return;
+    }
+    const PlayerLayout::Column col = PlayerLayout::column(playerCount, m_player);
+    const int x = col.left;
+    const int h = col.half;
+    m_name->setGeometry(x, m_name->y(), col.width - 1, m_name->height());
+    m_raceLabel->setGeometry(x, m_raceLabel->y(), col.width - 1, m_raceLabel->height());
+    m_race->setGeometry(x + 1, m_race->y(), col.width - 2, m_race->height());
+    m_line->move(x, m_line->y());
+    for (DesignLabel *label : {m_resources, m_influence, m_planets, m_credits, m_greenTech,
+                               m_blueTech, m_redTech, m_yellowTech})
+        label->move(x + h - 20, label->y());
+    m_docks->move(x + h - 17, m_docks->y());
+    m_dockBar->move(x + h - 1, m_dockBar->y());
+    for (QCheckBox *box : {m_enviro, m_sarween, m_micro})
+        box->move(x + h - 14, box->y());
+
+    // Once the game has started the race lists are gone for good.
+    for (QWidget *w : controls)
+        w->setVisible(w != m_race || !started);
+}
+
+bool PlayerColumn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_docks && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            emit docksStepped(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -8,12 +8,14 @@
 #include "dialogs/techmodform.h"
 #include "dialogs/windowdesign.h"
 #include "mainwindow/gamekeeper.h"
+#include "mainwindow/mainmenus.h"
 #include "mainwindow/playercolumn.h"
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
+#include "setup/setuppanel.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
@@ -24,8 +26,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUndoStack>
@@ -98,7 +98,8 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     central->setFont(DesignFonts::sansSerif());
     setCentralWidget(central);
 
-    buildMenus();
+    m_menus = buildMainMenus(menuBar(), history());
+    connectMenus(m_menus);
 
     // Stacking: the turn-order and planet panels lie beneath the set-up panel,
     // so they are created first.
@@ -109,7 +110,10 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
     connect(m_invasionPic, &PlanetPanel::ownerClicked, this, &Corvane::InvasionPlayer_Click);
     connect(m_invasionPic, &PlanetPanel::positionChanged, this, &Corvane::PlanetScroller_Change);
     connect(m_invasionPic, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
-    buildSetupPanel(central);
+    m_gameSetupPic = new SetupPanel(central);
+    connect(m_gameSetupPic, &SetupPanel::playerCountChosen, this, &Corvane::PlayNumScroll_Change);
+    connect(m_gameSetupPic, &SetupPanel::gameTypeChosen, this, &Corvane::Option_Click);
+    connect(m_gameSetupPic, &SetupPanel::startClicked, this, &Corvane::StartGameButton_Click);
 
     m_tradePic = new TradePanel(central);
     m_tradePic->move(338, 0);
@@ -147,175 +151,30 @@ Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
 
 Corvane::~Corvane() = default;
 
-void Corvane::buildMenus()
+void Corvane::connectMenus(const MainMenus &menus)
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    DesignFonts::apply(bar, DesignFonts::sansSerif());
-
-    auto menu = [bar](const char *name, const QString &caption) {
-        QMenu *m = bar->addMenu(caption);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        return m;
-    };
-    auto item = [](QMenu *m, const char *name, const QString &caption, bool enabled,
-                   const QKeySequence &shortcut = {}) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setEnabled(enabled);
-        a->setShortcut(shortcut);
-        return a;
-    };
-    auto checkItem = [&item](QMenu *m, const char *name, const QString &caption, bool enabled,
-                             bool checked, const QKeySequence &shortcut = {}) {
-        QAction *a = item(m, name, caption, enabled, shortcut);
-        a->setCheckable(true);
-        a->setChecked(checked);
-        return a;
-    };
-    auto separator
-        = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(QLatin1String(name)); };
-    auto command = [bar](const char *name, const QString &caption) {
-        QAction *a = bar->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-
-    QMenu *file = menu("File", QStringLiteral("&File"));
-    connect(item(file, "new", QStringLiteral("New Game"), true), &QAction::triggered, m_keeper,
-            &GameKeeper::newGame);
-    separator(file, "x");
-    connect(item(file, "LGame", QStringLiteral("Load Game"), true, QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, m_keeper, &GameKeeper::loadGame);
-    connect(item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, m_keeper, &GameKeeper::saveGame);
-    separator(file, "bar1");
-    item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
-    separator(file, "bar2");
-    QAction *quit
-        = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(quit, &QAction::triggered, this, &Corvane::Quit_Click);
-
-    // Undo and Redo name the step they take back or bring again.
-    QMenu *edit = menu("MenuEdit", QStringLiteral("&Edit"));
-    QAction *undo = history()->createUndoAction(edit, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("Undo"));
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = history()->createRedoAction(edit, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("Redo"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    edit->addAction(undo);
-    edit->addAction(redo);
-
-    QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
-    checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
-              QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_menuTavrin
-        = checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
-    connect(m_menuTavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
-
-    connect(command("Notes", QStringLiteral("&Notes")), &QAction::triggered, this,
-            &Corvane::Notes_Click);
-    connect(command("Dice", QStringLiteral("&Dice Roller")), &QAction::triggered, this,
-            &Corvane::Dice_Click);
-
-    QMenu *techs = menu("Techs", QStringLiteral("Tech"));
-    connect(item(techs, "Stech", QStringLiteral("Standard"), true, QKeySequence(Qt::Key_F5)),
-            &QAction::triggered, this, &Corvane::Stech_Click);
-    connect(item(techs, "HTech", QStringLiteral("Hope's End"), true, QKeySequence(Qt::Key_F6)),
-            &QAction::triggered, this, &Corvane::HTech_Click);
-    separator(techs, "Indent");
-    connect(item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true), &QAction::triggered,
-            this, &Corvane::MenuTechMod_Click);
-
-    QMenu *laws = menu("MenuLaws", QStringLiteral("&Laws"));
-    m_menuLabour = checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
-    connect(m_menuLabour, &QAction::triggered, this, &Corvane::MenuLabour_Click);
-    checkItem(laws, "MenuStudies", QStringLiteral("Subsidized Studies"), false, false);
-
-    QMenu *trade = menu("Trad", QStringLiteral("&Trade"));
-    // The laws' check marks are shown from the game after each choice.
-    m_menuTres = checkItem(trade, "Tres", QStringLiteral("Economic Independance"), true, false);
-    m_menuTFree = checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
-    m_menuTRestr = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
-    QAction *stop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
-    connect(m_menuTres, &QAction::triggered, this, [this] {
+    connect(menus.newGame, &QAction::triggered, m_keeper, &GameKeeper::newGame);
+    connect(menus.loadGame, &QAction::triggered, m_keeper, &GameKeeper::loadGame);
+    connect(menus.saveGame, &QAction::triggered, m_keeper, &GameKeeper::saveGame);
+    connect(menus.quit, &QAction::triggered, this, &Corvane::Quit_Click);
+    connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
+    connect(menus.notes, &QAction::triggered, this, &Corvane::Notes_Click);
+    connect(menus.dice, &QAction::triggered, this, &Corvane::Dice_Click);
+    connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
+    connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
+    connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
+    connect(menus.labour, &QAction::triggered, this, &Corvane::MenuLabour_Click);
+    connect(menus.economicIndependance, &QAction::triggered, this, [this] {
         runTrade(&TradeSelection::toggleEconomicIndependance, tr("Economic Independance"));
     });
-    connect(m_menuTFree, &QAction::triggered, this,
+    connect(menus.freeTrade, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::toggleFreeTrade, tr("Free Trade")); });
-    connect(m_menuTRestr, &QAction::triggered, this, [this] {
+    connect(menus.tradeRestrictions, &QAction::triggered, this, [this] {
         runTrade(&TradeSelection::toggleTradeRestrictions, tr("Trade Restrictions"));
     });
-    connect(stop, &QAction::triggered, this,
+    connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
-
-    connect(command("About", QStringLiteral("&About")), &QAction::triggered, this,
-            &Corvane::About_Click);
-}
-
-void Corvane::buildSetupPanel(QWidget *central)
-{
-    m_gameSetupPic = new DrawnPanel(central);
-    m_gameSetupPic->setObjectName(QStringLiteral("GameSetupPic"));
-    m_gameSetupPic->setGeometry(0, 0, 337, 180);
-    // Opaque, so that it covers the turn-order and planet panels beneath it.
-    m_gameSetupPic->setAutoFillBackground(true);
-    m_gameSetupPic->addShape({QRect(0, 0, 335, 180), std::nullopt, Qt::black}); // Shape2
-
-    QWidget *panel = m_gameSetupPic;
-    const QFont font = DesignFonts::sansSerif();
-    makeLabel(panel, QStringLiteral("SetupLabel"), QStringLiteral("Game Setup"),
-              QRect(128, 8, 73, 17), DesignFonts::sansSerif(true));
-    makeLabel(panel, QStringLiteral("PlayNumLabel"), QStringLiteral("Number of Players"),
-              QRect(16, 32, 97, 17), font);
-
-    m_playNumScroll = new QScrollBar(Qt::Vertical, panel);
-    m_playNumScroll->setObjectName(QStringLiteral("PlayNumScroll"));
-    m_playNumScroll->setGeometry(112, 32, 17, 25);
-    m_playNumScroll->setAccessibleName(tr("Number of players"));
-    // The bar counts downwards: value v stands for 11 - v players, so 1..9 gives
-    // 10 down to 2 players.
-    m_playNumScroll->setRange(1, 9);
-    m_playNumScroll->setPageStep(1);
-    m_playNumScroll->setSingleStep(1);
-    m_playNumScroll->setValue(11 - m_game.PlayerCount);
-    connect(m_playNumScroll, &QScrollBar::valueChanged, this, &Corvane::PlayNumScroll_Change);
-
-    makeLabel(panel, QStringLiteral("TypeLabel"), QStringLiteral("Game Type:"),
-              QRect(168, 32, 73, 17), font);
-
-    auto option = [panel, &font](const char *name, const QString &caption, int top, bool enabled) {
-        auto *button = new QRadioButton(caption, panel);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(168, top, 73, 17);
-        DesignFonts::apply(button, font);
-        button->setEnabled(enabled);
-        return button;
-    };
-    m_optionNormal = option("OptionNormal", QStringLiteral("Normal"), 48, true);
-    m_optionExpand = option("OptionExpand", QStringLiteral("Expansion"), 64, false);
-    // Custom has no handler: choosing it changes nothing but the buttons.
-    option("OptionCustom", QStringLiteral("Custom"), 80, false);
-    connect(m_optionNormal, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OptionNormal_Click();
-    });
-    connect(m_optionExpand, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OptionExpand_Click();
-    });
-
-    makeLabel(panel, QStringLiteral("InstuctLabel1"), QStringLiteral("Select Races Below"),
-              QRect(16, 120, 233, 17), font);
-
-    m_startGameButton = new QPushButton(QStringLiteral("START"), panel);
-    m_startGameButton->setObjectName(QStringLiteral("StartGameButton"));
-    m_startGameButton->setGeometry(136, 152, 53, 22);
-    DesignFonts::apply(m_startGameButton, font);
-    connect(m_startGameButton, &QPushButton::clicked, this, &Corvane::StartGameButton_Click);
+    connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
 }
 
 void Corvane::connectColumn(int i)
@@ -379,15 +238,8 @@ void Corvane::refresh(bool whole)
 {
     m_stats = computeStatistics(m_game);
 
-    {
-        const QSignalBlocker normal(m_optionNormal);
-        const QSignalBlocker expand(m_optionExpand);
-        (m_game.ExpansionListed ? m_optionExpand : m_optionNormal)->setChecked(true);
-        const QSignalBlocker players(m_playNumScroll);
-        m_playNumScroll->setValue(11 - m_game.PlayerCount);
-    }
     // Set-up or play: the set-up panel and the race lists are there only before START.
-    m_gameSetupPic->setVisible(!m_game.Started);
+    m_gameSetupPic->show(m_game);
     if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -396,11 +248,11 @@ void Corvane::refresh(bool whole)
         column->show(m_game, m_stats.Player[static_cast<std::size_t>(i)]);
     }
 
-    m_menuLabour->setChecked(m_game.Law.LabourUnion);
-    m_menuTavrin->setChecked(m_game.Law.TavrinHouseRules);
-    m_menuTres->setChecked(m_game.Law.EconomicIndependance);
-    m_menuTFree->setChecked(m_game.Law.FreeTrade);
-    m_menuTRestr->setChecked(m_game.Law.TradeRestrictions);
+    m_menus.labour->setChecked(m_game.Law.LabourUnion);
+    m_menus.tavrin->setChecked(m_game.Law.TavrinHouseRules);
+    m_menus.economicIndependance->setChecked(m_game.Law.EconomicIndependance);
+    m_menus.freeTrade->setChecked(m_game.Law.FreeTrade);
+    m_menus.tradeRestrictions->setChecked(m_game.Law.TradeRestrictions);
 
     // A game back at its start shows the ranking's start-up captions.
     m_ranking->show(m_game, m_stats,
@@ -436,20 +288,14 @@ QString Corvane::playerCaption(int i) const
                                                                : defaultPlayerNameCaption(i));
 }
 
-void Corvane::PlayNumScroll_Change(int value)
+void Corvane::PlayNumScroll_Change(int players)
 {
-    // The bar counts downwards: value v stands for 11 - v players.
-    act(tr("Number of Players"), [value](GameModel &g) { setPlayerCount(g, 11 - value); });
+    act(tr("Number of Players"), [players](GameModel &g) { setPlayerCount(g, players); });
 }
 
-void Corvane::OptionNormal_Click()
+void Corvane::Option_Click(GameType type)
 {
-    act(tr("Game Type"), [](GameModel &g) { setGameType(g, GameType::Normal); });
-}
-
-void Corvane::OptionExpand_Click()
-{
-    act(tr("Game Type"), [](GameModel &g) { setGameType(g, GameType::Expansion); });
+    act(tr("Game Type"), [type](GameModel &g) { setGameType(g, type); });
 }
 
 void Corvane::Race_Click(int i, const QString &race)
@@ -470,7 +316,7 @@ void Corvane::TechBox_Click(int i, TechCheck box, bool ticked)
 {
     const QString name = box == TechCheck::EnviroComp ? tr("Enviro Comp. of %1")
         : box == TechCheck::SarweenTools              ? tr("Sarween Tools of %1")
-                                                    : tr("Micro Tech. of %1");
+                                                      : tr("Micro Tech. of %1");
     act(name.arg(playerCaption(i)), [=](GameModel &g) { setTechBox(g, i, box, ticked); });
 }
 

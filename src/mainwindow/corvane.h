@@ -7,7 +7,7 @@
 // The parts: the game (model/GameModel, every input, changed only by the
 // game's commands in model/gamecommands.h, the trade selection in
 // trade/TradeSelection and the planet hand-over in model/planetview.h); one
-// PlayerColumn per player; the set-up panel; the turn-order panel
+// PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order panel
 // (RankingPanel); the planet ownership panel (planets/PlanetPanel); the trade
 // panel (trade/TradePanel); the table-side windows (dialogs/), built when first
 // opened; and the GameKeeper, which owns the history, the autosave, New, Save and
@@ -24,6 +24,7 @@
 // Positions are in the window's layout unit, device-independent pixels, so
 // high-density screens scale.
 
+#include "mainwindow/mainmenus.h"
 #include "model/gamemodel.h"
 #include "model/statistics.h"
 #include "trade/tradeselection.h"
@@ -37,16 +38,12 @@
 #include <vector>
 
 class DiceForm;
-class DrawnPanel;
 class GameKeeper;
 class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
-class QAction;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 class RankingPanel;
+class SetupPanel;
 class TradePanel;
 enum class TechCheck;
 
@@ -90,8 +87,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
-    void buildSetupPanel(QWidget *central);
+    void connectMenus(const MainMenus &menus);
     void connectColumn(int i);
     // Shows the game: `whole` after it was replaced (start-up, undo, loading), when
     // the planet panel's view, the race lists and the notes are shown anew too.
@@ -102,9 +98,8 @@ private:
     QString playerCaption(int i) const;
 
     // The handlers of the window's controls, each one command of the game.
-    void PlayNumScroll_Change(int value);
-    void OptionNormal_Click();
-    void OptionExpand_Click();
+    void PlayNumScroll_Change(int players);
+    void Option_Click(GameType type);
     void Race_Click(int i, const QString &race);
     void StartGameButton_Click();
     void TechBox_Click(int i, TechCheck box, bool ticked);
@@ -139,19 +134,11 @@ private:
     TradeSelection m_trade {m_game};
 
     std::array<PlayerColumn *, GameModel::MaxPlayers + 1> m_columns {}; // 1..10 are used
-    DrawnPanel *m_gameSetupPic = nullptr;
+    SetupPanel *m_gameSetupPic = nullptr;
     RankingPanel *m_ranking = nullptr;
     PlanetPanel *m_invasionPic = nullptr;
     TradePanel *m_tradePic = nullptr;
-    QScrollBar *m_playNumScroll = nullptr;
-    QRadioButton *m_optionNormal = nullptr;
-    QRadioButton *m_optionExpand = nullptr;
-    QPushButton *m_startGameButton = nullptr;
-    QAction *m_menuLabour = nullptr;
-    QAction *m_menuTavrin = nullptr;
-    QAction *m_menuTres = nullptr;
-    QAction *m_menuTFree = nullptr;
-    QAction *m_menuTRestr = nullptr;
+    MainMenus m_menus;
 
     // What the last refresh laid out and showed, so that it does it again only
     // when the game asks for it: -1 until the first.

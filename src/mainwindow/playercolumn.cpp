@@ -125,8 +125,8 @@ PlayerColumn::PlayerColumn(int player, QWidget *area)
         return check;
     };
     m_enviro = check("Enviro", 322, 17, tr("Enviro Comp."), TechCheck::EnviroComp);
-    m_sarween
-        = check("SarweenTools", 336, SarweenHeight[k], tr("Sarween Tools"), TechCheck::SarweenTools);
+    m_sarween = check("SarweenTools", 336, SarweenHeight[k], tr("Sarween Tools"),
+                      TechCheck::SarweenTools);
     m_micro = check("Micro", 350, 17, tr("Micro Tech."), TechCheck::MicroTech);
     m_sarween->setEnabled(defaults.SarweenToolsEnabled);
     m_micro->setEnabled(defaults.MicroEnabled);

@@ -2,6 +2,7 @@
 // laws at once, through the real controls.
 
 #include "controls.h"
+#include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "testcatalogue.h"
 
@@ -9,7 +10,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(Corvane &)>)
 
 class TestUpdateValues : public QObject
 {
@@ -40,6 +46,8 @@ private slots:
     void techBoxesAvailability_followsEnviro();
     void labourUnion_exchangesColumnsAndBack();
     void tavrinHouseRules_keepPlayersInTheShownRows();
+    void eachAction_refreshesOnce_data();
+    void eachAction_refreshesOnce();
 };
 
 void TestUpdateValues::enviroAndDocks_raiseInfluenceAndRanking()
@@ -184,6 +192,56 @@ void TestUpdateValues::tavrinHouseRules_keepPlayersInTheShownRows()
 
     tavrin->trigger();
     QCOMPARE(resourcesByRank(), QStringList({"2", "1", "0", "0", "0", "0"}));
+}
+
+using Action = std::function<void(Corvane &)>;
+
+// Each kind of user action shows the game exactly once, when its step closes,
+// however many figures, panels and boxes it changes.
+void TestUpdateValues::eachAction_refreshesOnce_data()
+{
+    QTest::addColumn<Action>("prepare");
+    QTest::addColumn<Action>("action");
+    const Action nothing = [](Corvane &) {};
+    const auto click = [](const char *name, int i) {
+        return Action([=](Corvane &w) { QTest::mouseClick(control(w, name, i), Qt::LeftButton); });
+    };
+    QTest::newRow("a box") << nothing << click("Enviro", 2);
+    QTest::newRow("a box that ungreys two others") << nothing << click("Enviro", 1);
+    QTest::newRow("a dock step") << nothing << Action([](Corvane &w) {
+        docks(w, 4)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    QTest::newRow("a race, ticking Enviro Comp.")
+        << nothing << Action([](Corvane &w) { chooseRace(w, 1, QStringLiteral("Hacan")); });
+    QTest::newRow("a planet dropped")
+        << nothing << Action([](Corvane &w) { Drag(0).drop(control(w, "InvasionPlayer", 3)); });
+    QTest::newRow("the second click of an agreement") << Action([](Corvane &w) {
+        QTest::mouseClick(control(w, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+        QTest::mouseClick(control(w, "TradePlayer", 1), Qt::LeftButton);
+    }) << click("TradePlayer", 2);
+    QTest::newRow("a law") << nothing
+                           << Action([](Corvane &w) { menuItem(w, "MenuLabour")->trigger(); });
+    QTest::newRow("a number of players") << nothing << Action([](Corvane &w) {
+        control<QScrollBar>(w, QStringLiteral("PlayNumScroll"))
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    });
+    QTest::newRow("undo") << Action([](Corvane &w) { chooseRace(w, 2, QStringLiteral("Xxcha")); })
+                          << Action([](Corvane &w) { menuItem(w, "Undo")->trigger(); });
+    QTest::newRow("START") << nothing << Action([](Corvane &w) {
+        QTest::mouseClick(control(w, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    });
+}
+
+void TestUpdateValues::eachAction_refreshesOnce()
+{
+    QFETCH(Action, prepare);
+    QFETCH(Action, action);
+    Corvane window(testCatalogue(20));
+    window.show();
+    prepare(window);
+    const QSignalSpy refreshes(&window, &Corvane::refreshed);
+    action(window);
+    QCOMPARE(refreshes.count(), 1);
 }
 
 QTEST_MAIN(TestUpdateValues)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int MaxModifier = 30; // 15 + the largest shift
-constexpr int NoShift = 15;
+constexpr int NoShift = NeutralModifier;
+constexpr int MaxModifier = 2 * NoShift; // no shift + the largest shift
 
 struct ColourRow
 {

@@ -14,6 +14,8 @@
 // touched send nothing, and opening and closing alone sends nothing. The window
 // opens where dialogs usually do, centred over the main window.
 
+#include "model/gamemodel.h"
+
 #include <QDialog>
 
 #include <array>
@@ -26,10 +28,10 @@ class QScrollBar;
 // and 0..30 gives -15..+15.
 struct TechModifiers
 {
-    std::int16_t Green = 15;
-    std::int16_t Blue = 15;
-    std::int16_t Red = 15;
-    std::int16_t Yellow = 15;
+    std::int16_t Green = NeutralModifier;
+    std::int16_t Blue = NeutralModifier;
+    std::int16_t Red = NeutralModifier;
+    std::int16_t Yellow = NeutralModifier;
 };
 
 class TechModForm : public QDialog

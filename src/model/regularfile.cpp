@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 MiB = qint64 {1024} * 1024;
 
 RegularFileResult refused(const QString &reason)
 {

@@ -457,7 +457,7 @@ GameModel readGame(const QByteArray &text, const GameModel &fresh)
     const auto modifier = modifiersOf(game);
     for (std::size_t c = 0; c < modifier.size(); ++c) {
         *modifier[c] = static_cast<std::int16_t>(
-            modifiers.whole(CostColours[c], 0, 30, [&](const QString &v) {
+            modifiers.whole(CostColours[c], 0, 2 * NeutralModifier, [&](const QString &v) {
                 return QStringLiteral("the %1 modifier is %2")
                     .arg(QLatin1StringView(CostColours[c]), v);
             }));

@@ -91,7 +91,7 @@ SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh);
 
 // The most a saved or kept game file may hold: today's games take about 11 KB, and
 // room is left for a game's history. A larger file is refused unread.
-inline constexpr qint64 SavedGameSizeLimit = 64 * 1024 * 1024;
+inline constexpr qint64 SavedGameSizeLimit = qint64 {64} * 1024 * 1024;
 
 // Writes saveGame(game) to path atomically: "" on success, else a one-line reason
 // ("cannot write \"/games/a.kor\": No such file or directory"); on failure an

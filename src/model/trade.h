@@ -39,7 +39,10 @@ public:
 
 private:
     // Cell (i, j) lies at i + 11 * j.
-    static constexpr int index(int i, int j) { return i + Size * j; }
+    static constexpr std::size_t index(int i, int j)
+    {
+        return static_cast<std::size_t>(i + Size * j);
+    }
 
     std::array<std::int16_t, Size * Size> m_cells {};
 };

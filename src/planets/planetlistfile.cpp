@@ -14,12 +14,12 @@ QString locate()
 
 QString locate(const QString &appDir)
 {
-    const QString beside = appDir + QStringLiteral("/") + QLatin1String(FileName);
+    QString beside = appDir + QStringLiteral("/") + QLatin1String(FileName);
     if (QFileInfo::exists(beside))
         return beside;
     // Not cleaned: ".." after a folder named by its descriptor is the system's to
     // follow. Messages show the path cleaned.
-    const QString installed
+    QString installed
         = appDir + QStringLiteral("/../share/quellar-manager/") + QLatin1String(FileName);
     if (QFileInfo::exists(installed))
         return installed;

@@ -10,7 +10,7 @@ namespace PlanetListFile {
 
 inline constexpr char FileName[] = "Original.pln";
 // 101 planets take a few KiB: a larger file is no planet list, and is refused unread.
-inline constexpr qint64 SizeLimit = 1024 * 1024;
+inline constexpr qint64 SizeLimit = qint64 {1024} * 1024;
 
 // The planet list beside the program (a build tree or a portable copy), or else
 // in ../share/quellar-manager/ for an installed copy. When neither exists, the

@@ -260,7 +260,7 @@ QString PlanetListReader::decode(const QByteArray &bytes)
     const QByteArray body = bytes.startsWith(Bom) ? bytes.mid(3) : bytes;
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
+    QString text = utf8.decode(body);
     if (!utf8.hasError())
         return text;
 

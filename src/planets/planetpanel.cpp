@@ -455,7 +455,7 @@ bool PlanetPanel::rowKey(int row, int key)
             m_scroller->triggerAction(QAbstractSlider::SliderSingleStepSub);
         return true;
     case Qt::Key_Down:
-        if (row + 1 < Rows && m_tags[std::size_t(row + 1)] != EmptyRow)
+        if (row + 1 < Rows && m_tags[std::size_t(row) + 1] != EmptyRow)
             focusRow(row + 1);
         else if (row + 1 == Rows)
             m_scroller->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -31,7 +31,7 @@ QString ofExecutable(const QByteArray &executable)
 {
     const qsizetype slash = executable.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? executable.left(slash) : QByteArray("/");
-    const QString decoded = QFile::decodeName(folder);
+    QString decoded = QFile::decodeName(folder);
     if (QFile::encodeName(decoded) == folder)
         return decoded;
     const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);

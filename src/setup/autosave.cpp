@@ -38,7 +38,7 @@ QString Autosave::store(const QByteArray &game, bool unsaved) const
 {
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
-    if (const QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
+    if (QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
         return problem;
     // The marker follows the game, so a game is never marked without being kept.
     if (unsaved) {
@@ -48,7 +48,7 @@ QString Autosave::store(const QByteArray &game, bool unsaved) const
                 return marker.errorString();
             marker.close();
             // Unmarked after a power cut, the kept game would not be offered.
-            if (const QString unsynced = syncFolderOf(markerPath()); !unsynced.isEmpty())
+            if (QString unsynced = syncFolderOf(markerPath()); !unsynced.isEmpty())
                 return unsynced;
         }
     } else {

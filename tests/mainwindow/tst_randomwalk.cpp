@@ -156,9 +156,9 @@ public:
         if (tradeLines(other) != tradeLines(m_window))
             return QStringLiteral("the loaded game draws other trade lines");
 
-        if (const QString d = checkAutosave(saved); !d.isEmpty())
+        if (QString d = checkAutosave(saved); !d.isEmpty())
             return d;
-        if (const QString d = checkFigures(*loaded.game); !d.isEmpty())
+        if (QString d = checkFigures(*loaded.game); !d.isEmpty())
             return d;
         return checkHistoryStep();
     }

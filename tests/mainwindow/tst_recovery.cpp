@@ -246,7 +246,8 @@ void TestRecovery::endlessKeptGame_leavesTheProgramRunning()
         if (line.startsWith("VmRSS:"))
             residentKiB = line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    QVERIFY2(residentKiB > 0 && residentKiB < 128 * 1024, qPrintable(QString::number(residentKiB)));
+    QVERIFY2(residentKiB > 0 && residentKiB < qint64 {128} * 1024,
+             qPrintable(QString::number(residentKiB)));
 }
 
 // A kill inside the last step of keeping the game can leave QSaveFile's

@@ -293,6 +293,7 @@ void TestPlanetPanel::fullCatalogue_lastSlotIsHundred()
 {
     GameModel game;
     std::vector<PlanetRecord> catalogue;
+    catalogue.reserve(GameModel::PlanetSlots);
     for (int slot = 0; slot < GameModel::PlanetSlots; ++slot)
         catalogue.push_back(
             planet(("Slot " + std::to_string(slot)).c_str(), slot % 7, 1, NoSpecialty));

@@ -39,10 +39,11 @@ public:
 
 private:
     // Cell (i, j) lies at i + 11 * j.
+    static constexpr std::size_t Cells = std::size_t {Size} * Size;
     static constexpr std::size_t index(int i, int j)
     {
-        return static_cast<std::size_t>(i + Size * j);
+        return static_cast<std::size_t>(i) + std::size_t {Size} * static_cast<std::size_t>(j);
     }
 
-    std::array<std::int16_t, Size * Size> m_cells {};
+    std::array<std::int16_t, Cells> m_cells {};
 };

@@ -346,7 +346,9 @@ void Corvane::MenuTavrin_Click()
 
 void Corvane::InvasionPlayer_Click(int index)
 {
-    // The view is no step of the history, but it is kept for a later start.
+    // A view chosen, even the one shown, is shown anew: that clears the drag's
+    // highlights. It is no step of the history, but it is kept for a later start.
+    m_shownView = -1;
     act(tr("View"), [index](GameModel &g) { setPanelView(g, index); });
 }
 

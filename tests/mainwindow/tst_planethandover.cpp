@@ -202,6 +202,11 @@ void TestPlanetHandover::highlights_lastUntilADropOrAView()
     QCOMPARE(owner(window, 5)->backColour(), face);
     QCOMPARE(owner(window, 4)->backColour(), Yellow);
     QCOMPARE(name->backColour(), Red);
+    // Choosing the view shown again is a view choice too.
+    drag.over(owner(window, 5));
+    QTest::mouseClick(owner(window, 4), Qt::LeftButton);
+    QCOMPARE(owner(window, 5)->backColour(), face);
+    QCOMPARE(owner(window, 4)->backColour(), Yellow);
 
     // The next drop on the background clears both.
     drag.over(owner(window, 6));

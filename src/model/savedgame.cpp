@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -82,9 +83,12 @@ constexpr std::array<std::pair<GameType, const char *>, 3> GameTypes {{
     {GameType::Custom, "custom"},
 }};
 
+// The text as it is: QString::fromStdString would drop a leading U+FEFF, which
+// belongs to a name or a note like any other character.
 QString qs(const std::string &text)
 {
-    return QString::fromStdString(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // "#RRGGBB", "WindowText" or "ButtonFace".
@@ -515,7 +519,8 @@ QByteArray saveGame(const GameModel &game)
         {"planetPanel",
          QJsonObject {{"player", game.PanelPlayer}, {"position", game.PanelPosition}}},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Qt's JSON reader drops a U+FEFF at the start of a text; escaped, it is kept.
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)

@@ -6,6 +6,25 @@
 
 #include "planets/planetlistreader.h"
 
+namespace {
+
+// The lines that are not comments, counted apart from the reader: CR LF, a lone
+// CR and a lone LF each end a line, and a final line break adds no line.
+std::size_t planetLines(const QString &text)
+{
+    std::size_t planets = 0;
+    bool lineStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (lineStart && text[i] != u'\'')
+            ++planets;
+        const bool crBeforeLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        lineStart = (text[i] == u'\n' || text[i] == u'\r') && !crBeforeLf;
+    }
+    return planets;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = PlanetListReader::decode(inputBytes(data, size));
@@ -20,9 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     require(result.errorLine == 0, "a usable list names no error line");
-    require(!result.planets.empty(), "a usable list holds a planet");
+    require(result.planets.size() == planetLines(text), "every line but a comment is a planet");
     require(result.planets.size() <= std::size_t(PlanetListReader::MaxPlanets),
             "a usable list holds at most 101 planets");
+    // Resources and influence are bytes, so 0..255 holds by their type: a value
+    // outside it that reached the conversion would be undefined behaviour, which
+    // the sanitizer reports.
     for (const PlanetRecord &planet : result.planets) {
         require(planet.Owner == 0, "every planet of a list is neutral");
         require(planet.Specialty == NoSpecialty || planet.Specialty == BlueSpecialty

@@ -11,6 +11,18 @@ namespace {
 // The game as the program starts it, with the shipped catalogue installed.
 GameModel fresh;
 
+// A refusal is one line that says what is wrong; an accepted game has no error.
+void requireOneLineRefusal(const SavedGameResult &result)
+{
+    if (result.game) {
+        require(result.error.empty(), "a loaded game comes without an error", result.error);
+        return;
+    }
+    require(!result.error.empty(), "a refusal says why");
+    require(result.error.find_first_of("\r\n") == std::string::npos, "a refusal is one line",
+            result.error);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

@@ -39,18 +39,6 @@ inline bool sameSavedInputs(const GameModel &a, const GameModel &b)
         && a.PanelPosition == b.PanelPosition;
 }
 
-// A refusal is one line that says what is wrong; an accepted game has no error.
-inline void requireOneLineRefusal(const SavedGameResult &result)
-{
-    if (result.game) {
-        require(result.error.empty(), "a loaded game comes without an error", result.error);
-        return;
-    }
-    require(!result.error.empty(), "a refusal says why");
-    require(result.error.find_first_of("\r\n") == std::string::npos, "a refusal is one line",
-            result.error);
-}
-
 // saveGame(game) loads onto `fresh` as the same game, and saving that gives the
 // same text again.
 inline void requireSavesAndLoadsBack(const GameModel &game, const GameModel &fresh)

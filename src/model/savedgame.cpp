@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -80,9 +81,12 @@ constexpr std::array<std::pair<GameType, const char *>, 3> GameTypes {{
     {GameType::Custom, "custom"},
 }};
 
+// The text as it is: QString::fromStdString would drop a leading U+FEFF, which
+// belongs to a name or a note like any other character.
 QString qs(const std::string &text)
 {
-    return QString::fromStdString(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // "#RRGGBB", "WindowText" or "ButtonFace".
@@ -555,7 +559,8 @@ QByteArray saveGame(const GameModel &game)
                       {"first", game.TradeFirstPlayer},
                       {"info", qs(game.TradeInfo)}}},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Qt's JSON reader drops a U+FEFF at the start of a text; escaped, it is kept.
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)

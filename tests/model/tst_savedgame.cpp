@@ -264,6 +264,7 @@ class TestSavedGame : public QObject
 
 private slots:
     void roundTrip_keepsEveryInput();
+    void roundTrip_keepsALeadingZeroWidthNoBreakSpace();
     void load_givesTheSameFiguresAndKeepsTheSelection();
     void load_formatOneFileWrittenByHand();
     void save_isIndentedUtf8();
@@ -321,6 +322,27 @@ void TestSavedGame::roundTrip_keepsEveryInput()
 
     // Loading what was loaded changes nothing: the text is stable.
     QCOMPARE(saveGame(loaded), saveGame(game));
+}
+
+// Qt's UTF-8 and JSON readers drop a U+FEFF at the start of a text; a name, a
+// race caption or the notes that start with one keep it, and so does a planet.
+void TestSavedGame::roundTrip_keepsALeadingZeroWidthNoBreakSpace()
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    std::vector<PlanetRecord> planets = catalogue();
+    planets[3].Name = mark + planets[3].Name;
+    GameModel game = freshGame(planets);
+    game.Players[2].Name = mark + "Ana";
+    game.Setup[2].ShortName = mark + "AN";
+    game.Setup[2].Race = mark;
+    game.NotesText = mark + "Round 1";
+
+    const SavedGameResult result = loadGame(saveGame(game), freshGame(planets));
+    QCOMPARE(result.error, std::string());
+    QVERIFY(result.game.has_value());
+    QCOMPARE(result.game->Players[2].Name, game.Players[2].Name);
+    QCOMPARE(result.game->Setup[2], game.Setup[2]);
+    QCOMPARE(result.game->NotesText, game.NotesText);
 }
 
 void TestSavedGame::load_givesTheSameFiguresAndKeepsTheSelection()

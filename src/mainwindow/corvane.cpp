@@ -462,6 +462,8 @@ void Corvane::Quit_Click()
 void Corvane::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
+    // What is on the disk is the game on screen, the planet panel's view included.
+    m_keeper->flush();
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include "mainwindow/gamechange.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
+#include "setup/autosavewriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,14 +69,18 @@ private:
     QWidget *m_window;
 };
 
-// Everything a saved game holds besides the recorded inputs: what is kept although
-// it is no step of the history.
+// Everything a saved game holds but the planet panel's view: what is kept at once
+// although it is no step of the history.
 bool sameKept(const GameModel &a, const GameModel &b)
 {
     return sameRecordedInputs(a, b) && a.TradeState == b.TradeState
         && a.TradeFirstPlayer == b.TradeFirstPlayer && a.TradeInfo == b.TradeInfo
-        && a.NotesText == b.NotesText && a.PanelPlayer == b.PanelPlayer
-        && a.PanelPosition == b.PanelPosition;
+        && a.NotesText == b.NotesText;
+}
+
+bool sameView(const GameModel &a, const GameModel &b)
+{
+    return a.PanelPlayer == b.PanelPlayer && a.PanelPosition == b.PanelPosition;
 }
 
 } // namespace
@@ -116,8 +121,11 @@ GameKeeper::Step::~Step()
 void GameKeeper::closeStep(const GameModel &before, const QString &what)
 {
     m_show(false);
-    if (sameKept(before, m_game))
+    if (sameKept(before, m_game)) {
+        // The view is no change worth a write of its own: the next one takes it.
+        m_viewPending = m_viewPending || !sameView(before, m_game);
         return;
+    }
     if (!sameRecordedInputs(before, m_game)) {
         m_history.push(
             new GameChange(what, before, m_game, [this](const GameModel &step) { restore(step); }));
@@ -156,27 +164,54 @@ void GameKeeper::showGame(const GameModel &game)
 
 void GameKeeper::setAutosaveFolder(const QString &folder)
 {
+    waitForWrites();
     m_autosaveFolder = folder;
-    if (!folder.isEmpty())
-        Autosave(folder).removeLeftovers();
+    if (folder.isEmpty()) {
+        m_writer.reset();
+        return;
+    }
+    Autosave(folder).removeLeftovers();
+    if (!m_writer) {
+        m_writer = std::make_unique<AutosaveWriter>();
+        connect(m_writer.get(), &AutosaveWriter::failed, this, &GameKeeper::warnAboutKeeping);
+    }
 }
 
 void GameKeeper::keep()
 {
-    if (m_autosaveFolder.isEmpty())
+    m_viewPending = false;
+    if (m_writer)
+        m_writer->store(m_autosaveFolder, m_game, m_unsaved);
+}
+
+void GameKeeper::waitForWrites()
+{
+    if (!m_writer)
         return;
-    const QString problem = Autosave(m_autosaveFolder).store(::saveGame(m_game), m_unsaved);
-    if (!problem.isEmpty() && !m_warned) {
-        // Said once: the game goes on, only the safety net is missing.
-        m_warned = true;
-        m_prompts->cannotKeep(
-            tr("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
-                .arg(QDir::toNativeSeparators(m_autosaveFolder), problem));
-    }
+    if (const QString problem = m_writer->waitForWrites(); !problem.isEmpty())
+        warnAboutKeeping(problem);
+}
+
+void GameKeeper::flush()
+{
+    if (m_viewPending)
+        keep();
+    waitForWrites();
+}
+
+void GameKeeper::warnAboutKeeping(const QString &problem)
+{
+    // Said once: the game goes on, only the safety net is missing.
+    if (m_warned)
+        return;
+    m_warned = true;
+    m_prompts->cannotKeep(tr("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
+                              .arg(QDir::toNativeSeparators(m_autosaveFolder), problem));
 }
 
 void GameKeeper::setAsideUnsaved()
 {
+    waitForWrites();
     if (!m_autosaveFolder.isEmpty() && m_unsaved)
         Autosave(m_autosaveFolder).setAside();
 }
@@ -185,6 +220,7 @@ void GameKeeper::offerRecovery()
 {
     if (m_autosaveFolder.isEmpty())
         return;
+    waitForWrites();
     const Autosave autosave(m_autosaveFolder);
     const std::optional<Autosave::Pending> pending = autosave.pending();
     if (!pending)

@@ -7,11 +7,13 @@
 //
 // Every user action is one step: the window opens a Step, changes the game with
 // a model command, and the Step's end closes it. When the step changed what a
-// player records, it joins the history; when it changed anything that is kept
-// (the trade selection, the notes and the planet panel's view included), the
-// game is kept; and in every case the window shows the game once (the `show`
-// the keeper was given). Undo, Redo, loading, recovering and New Game replace
-// the game as a whole and show it the same way.
+// player records, it joins the history; when it changed anything else that is
+// kept (the trade selection, the notes), the game is kept; a change of the
+// planet panel's view alone travels with the next write, or the one at exit;
+// and in every case the window shows the game once (the `show` the keeper was
+// given). The game is kept off the GUI thread (AutosaveWriter); New Game,
+// loading and recovery first wait for the last write. Undo, Redo, loading, recovering and New Game
+// replace the game as a whole and show it the same way.
 //
 // What the keeper asks or tells the user goes through Prompts, which tests
 // replace to answer directly.
@@ -26,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+class AutosaveWriter;
 class QWidget;
 
 class GameKeeper : public QObject
@@ -81,6 +84,12 @@ public:
     };
     void refreshNow() { m_show(false); }
 
+    // Returns once the games handed to the autosave are on the disk, so that what
+    // is there is the game on screen; a failure is said as any other.
+    void waitForWrites();
+    // At exit: keeps what is not kept yet (the planet panel's view), then waits.
+    void flush();
+
     // After START: set-up cannot be undone, so the history begins here.
     void beginHistory();
 
@@ -117,6 +126,7 @@ private:
     // panel's view kept as they are.
     void restore(const GameModel &step);
     void keep();
+    void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();
     QString gamesFolder() const;
 
@@ -128,6 +138,8 @@ private:
     QUndoStack m_history;
     int m_depth = 0; // steps open
     QString m_autosaveFolder;
+    std::unique_ptr<AutosaveWriter> m_writer; // while there is a folder
+    bool m_viewPending = false; // the planet panel's view changed since the last keep
     QString m_gamesFolder;
     bool m_unsaved = false; // changes not saved to a file since the game began
     bool m_warned = false; // the autosave's failure was said

@@ -117,8 +117,10 @@ void TestGameKeeper::autosaveFailing_isSaidOnce()
 
     Keeper k;
     k.window->setAutosaveFolder(file.fileName() + QStringLiteral("/data"));
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 3; ++n) {
         k.change();
+        k.window->keeper().waitForWrites();
+    }
     QCOMPARE(k.answers->asked, QStringList {"cannot keep"});
 }
 

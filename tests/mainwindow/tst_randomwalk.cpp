@@ -13,6 +13,7 @@
 #include "controls.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 #include "model/turnorder.h"
@@ -111,7 +112,7 @@ public:
     {
         m_window.setAutosaveFolder(m_keep.path());
         m_window.show();
-        m_start = saveGame(m_window.game());
+        m_start = withoutView(m_window.game());
         m_before = {QByteArray()};
         m_after = {historyState(m_window.game())};
     }
@@ -156,7 +157,7 @@ public:
         if (tradeLines(other) != tradeLines(m_window))
             return QStringLiteral("the loaded game draws other trade lines");
 
-        if (QString d = checkAutosave(saved); !d.isEmpty())
+        if (QString d = checkAutosave(); !d.isEmpty())
             return d;
         if (QString d = checkFigures(*loaded.game); !d.isEmpty())
             return d;
@@ -366,19 +367,30 @@ private:
         return false;
     }
 
-    QString checkAutosave(const QByteArray &saved)
+    // Once the writes handed over have reached the disk, the kept game is the game
+    // on screen; the planet panel's view alone travels with the next write.
+    QString checkAutosave()
     {
+        m_window.keeper().waitForWrites();
+        const QByteArray shown = withoutView(m_window.game());
         QFile file(QDir(m_keep.path()).filePath(QStringLiteral("autosave.kor")));
         if (!file.open(QIODevice::ReadOnly)) {
             // Nothing is kept until something changes.
-            return saved == m_start ? QString() : QStringLiteral("no game is kept");
+            return shown == m_start ? QString() : QStringLiteral("no game is kept");
         }
         const SavedGameResult kept = loadGame(file.readAll(), m_window.freshGame());
         if (!kept.game)
             return "the kept game is refused: " + toQString(kept.error);
-        if (saveGame(*kept.game) != saved)
+        if (withoutView(*kept.game) != shown)
             return QStringLiteral("the kept game is not the game on screen");
         return {};
+    }
+
+    static QByteArray withoutView(GameModel game)
+    {
+        game.PanelPlayer = GameModel::AllPlanets;
+        game.PanelPosition = 0;
+        return saveGame(game);
     }
 
     // Every figure shown against a recomputation of the loaded game.
@@ -444,7 +456,7 @@ private:
     const std::vector<PlanetRecord> &m_catalogue;
     QTemporaryDir m_keep; // the autosave folder
     Corvane m_window;
-    QByteArray m_start; // the game as the window starts, before anything is kept
+    QByteArray m_start; // the game as the window starts, before anything is kept, without the view
     // Per step of the history: the game before the action that made it and after.
     QList<QByteArray> m_before;
     QList<QByteArray> m_after;

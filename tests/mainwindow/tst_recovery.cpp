@@ -5,12 +5,16 @@
 // "--play <folder> kill|exit": it plays a few moves, writes the saved form of its
 // game on its standard output, then waits to be killed or closes its window.
 //
+// "--churn <folder>" changes a game step after step until it is killed: the
+// autosave, written off the GUI thread, always holds one of the last games.
+//
 // A kept game that is no game file at all (a device, a FIFO, a folder, a huge
 // file) is refused with the reason and set aside, and never stops the program.
 
 #include "controls.h"
 #include "hostilefiles.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
 #include "testcatalogue.h"
@@ -21,8 +25,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,9 +48,11 @@ int play(const QString &folder, bool killed)
     chooseRace(window, 1, QStringLiteral("Letnev"));
     chooseRace(window, 3, QStringLiteral("Federation"));
     QTest::mouseClick(control(window, "SarweenTools", 3), Qt::LeftButton);
+    QTest::mouseClick(control(window, "InvasionPlayer", 1), Qt::LeftButton);
     control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
-    QTest::mouseClick(control(window, "InvasionPlayer", 1), Qt::LeftButton);
+    // The game is kept off the GUI thread: what is printed is on the disk.
+    window.keeper().waitForWrites();
 
     std::fputs(saveGame(window.game()).toBase64().constData(), stdout);
     std::fputs("\n", stdout);
@@ -52,6 +61,35 @@ int play(const QString &folder, bool killed)
         return QApplication::exec(); // until killed
     window.close();
     return 0;
+}
+
+// One change of a long run of them: a box of one of the six players is clicked
+// and the notes say which step this is, so that no two games of the run are alike.
+void churnStep(Corvane &window, int step)
+{
+    QTest::mouseClick(control(window, "Enviro", step % 6 + 1), Qt::LeftButton);
+    auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("Aant"));
+    notes->setPlainText(QStringLiteral("step %1").arg(step));
+}
+
+constexpr int ChurnSteps = 400;
+
+// Changes the game step after step, and says each step done
+// on its standard output; killed along the way.
+int churn(const QString &folder)
+{
+    Corvane window(shippedCatalogue());
+    window.setAutosaveFolder(folder);
+    window.show();
+    control<QAction>(window, QStringLiteral("Notes"))->trigger();
+    for (int step = 0; step < ChurnSteps; ++step) {
+        churnStep(window, step);
+        std::printf("%d\n", step);
+        std::fflush(stdout);
+        QCoreApplication::processEvents();
+        QThread::msleep(2); // a fast hand, far faster than any player's
+    }
+    return QApplication::exec(); // until killed
 }
 
 } // namespace
@@ -88,6 +126,7 @@ private slots:
     void unreadableKeptGame_isRefusedAndSetAside();
     void endlessKeptGame_leavesTheProgramRunning();
     void leftoversOfACutWrite_areRemovedAtStart();
+    void killedWhileKeeping_leavesARecentWholeGame();
 };
 
 void TestRecovery::lastGame_isOfferedAndRestored_data()
@@ -187,6 +226,7 @@ void TestRecovery::unreadableKeptGame_isRefusedAndSetAside()
 
     // The next change is kept in the place of the one set aside.
     control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+    window.keeper().waitForWrites();
     QVERIFY(autosave.pending());
     QCOMPARE(autosave.pending()->error, QString());
 }
@@ -279,9 +319,67 @@ void TestRecovery::leftoversOfACutWrite_areRemovedAtStart()
              expected);
 }
 
+// The game is kept off the GUI thread while the changes go on: a kill at any
+// moment leaves on the disk a whole game, one of the last ones played.
+void TestRecovery::killedWhileKeeping_leavesARecentWholeGame()
+{
+    // The games of the run, as the same steps give them here: every game shown,
+    // for a step changes the game more than once (the notes are cleared, then set).
+    QList<QByteArray> games;
+    QList<int> stepOf; // the step each game belongs to
+    {
+        Corvane window(shippedCatalogue());
+        window.show();
+        control<QAction>(window, QStringLiteral("Notes"))->trigger();
+        int step = 0;
+        connect(&window, &Corvane::refreshed, &window, [&] {
+            games << saveGame(window.game());
+            stepOf << step;
+        });
+        for (; step < ChurnSteps; ++step)
+            churnStep(window, step);
+    }
+
+    QRandomGenerator random(7);
+    for (int kill = 0; kill < 8; ++kill) {
+        QTemporaryDir folder;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--churn"), folder.path()});
+        const int killAfter = random.bounded(5, ChurnSteps - 5);
+        int done = -1;
+        while (done < killAfter && child.waitForReadyRead(20000)) {
+            while (child.canReadLine())
+                done = child.readLine().trimmed().toInt();
+        }
+        child.kill();
+        QVERIFY(child.waitForFinished(20000));
+        QVERIFY2(done >= killAfter, "the run stopped before it was killed");
+
+        QFile kept(Autosave(folder.path()).gamePath());
+        if (!kept.open(QIODevice::ReadOnly))
+            QFAIL("nothing was kept");
+        const SavedGameResult loaded
+            = loadGame(kept.readAll(), Corvane(shippedCatalogue()).freshGame());
+        QVERIFY2(loaded.game, loaded.error.c_str());
+        // A step may be done but not yet said, and the disk may lag a few steps.
+        const QByteArray game = saveGame(*loaded.game);
+        bool recent = false;
+        for (qsizetype k = 0; k < games.size(); ++k)
+            recent
+                = recent || (games[k] == game && stepOf[k] >= done - 50 && stepOf[k] <= done + 1);
+        QVERIFY2(recent,
+                 qPrintable(QStringLiteral("killed after step %1, the kept game is not one "
+                                           "of the last fifty")
+                                .arg(done)));
+    }
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--churn") == 0)
+        return churn(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "--play") == 0)
         return play(QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "kill") == 0);
     TestRecovery test;

@@ -1,0 +1,65 @@
+#pragma once
+
+// Keeps the game in the autosave folder from a thread of its own, so that no
+// action of the user waits for the disk.
+//
+// The GUI thread hands over a copy of the game; the writer turns it into the
+// saved-game text and stores it (Autosave::store: written, flushed, renamed,
+// the folder flushed). One write is in flight at a time. A game handed over
+// meanwhile waits in a single place, where a newer one replaces it: nothing
+// queues up behind a slow disk, and the newest game always reaches it. A crash
+// at any moment leaves the last complete write on the disk.
+
+#include "model/gamemodel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class AutosaveWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AutosaveWriter(QObject *parent = nullptr);
+    // Waits for the last write, then ends the thread.
+    ~AutosaveWriter() override;
+
+    AutosaveWriter(const AutosaveWriter &) = delete;
+    AutosaveWriter &operator=(const AutosaveWriter &) = delete;
+
+    // Keeps this game in the folder; `unsaved` when it has changes not saved to a
+    // file. Returns at once.
+    void store(const QString &folder, GameModel game, bool unsaved);
+
+    // Returns once every game handed over is on the disk or has failed, with the
+    // reason of the last failure since the last call ("" when none).
+    QString waitForWrites();
+
+signals:
+    // A write failed; delivered on the thread the writer belongs to.
+    void failed(const QString &reason);
+
+private:
+    struct Job
+    {
+        QString folder;
+        GameModel game;
+        bool unsaved = false;
+    };
+
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a job is waiting, or the writer stops
+    std::condition_variable m_idle; // nothing is waiting or in flight
+    std::optional<Job> m_next;
+    bool m_writing = false;
+    bool m_stop = false;
+    QString m_failure; // since the last waitForWrites
+    std::thread m_thread;
+};

@@ -1,29 +1,28 @@
 #pragma once
 
-#include "model/gamemodel.h"
+#include "model/gamedelta.h"
 
 #include <QUndoCommand>
 
 #include <functional>
 
-// One step of the game's history: the recorded inputs before and after one action
-// of the user. The action has already been carried out when the step is pushed,
-// so its first redo does nothing; undo and later redos hand the inputs to apply,
-// which shows them in every window.
+// One step of the game's history: what one action of the user changed (a
+// GameDelta, well under a kilobyte). The action has already been carried out when
+// the step is pushed, so its first redo does nothing; undo and later redos hand
+// the step to `apply`, which changes the game back or forth and shows it.
 class GameChange : public QUndoCommand
 {
 public:
-    using Apply = std::function<void(const GameModel &)>;
+    using Apply = std::function<void(const GameDelta &, bool forward)>;
 
-    GameChange(const QString &text, GameModel before, GameModel after, Apply apply)
+    GameChange(const QString &text, const GameModel &before, const GameModel &after, Apply apply)
         : QUndoCommand(text)
-        , m_before(std::move(before))
-        , m_after(std::move(after))
+        , m_delta(before, after)
         , m_apply(std::move(apply))
     {
     }
 
-    void undo() override { m_apply(m_before); }
+    void undo() override { m_apply(m_delta, false); }
 
     void redo() override
     {
@@ -31,12 +30,13 @@ public:
             m_pushed = false;
             return;
         }
-        m_apply(m_after);
+        m_apply(m_delta, true);
     }
 
+    const GameDelta &delta() const { return m_delta; }
+
 private:
-    GameModel m_before;
-    GameModel m_after;
+    GameDelta m_delta;
     Apply m_apply;
     bool m_pushed = true;
 };

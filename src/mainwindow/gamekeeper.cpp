@@ -128,7 +128,9 @@ void GameKeeper::closeStep(const GameModel &before, const QString &what)
     }
     if (!sameRecordedInputs(before, m_game)) {
         m_history.push(
-            new GameChange(what, before, m_game, [this](const GameModel &step) { restore(step); }));
+            new GameChange(what, before, m_game, [this](const GameDelta &step, bool forward) {
+                restore(step, forward);
+            }));
         m_unsaved = true;
     } else if (before.NotesText != m_game.NotesText) {
         m_unsaved = true; // the notes are the user's too
@@ -143,13 +145,13 @@ void GameKeeper::beginHistory()
     keep();
 }
 
-void GameKeeper::restore(const GameModel &step)
+void GameKeeper::restore(const GameDelta &step, bool forward)
 {
-    GameModel game = step;
-    game.NotesText = m_game.NotesText;
-    game.PanelPlayer = m_game.PanelPlayer;
-    game.PanelPosition = m_game.PanelPosition;
-    m_game = game;
+    // The notes and the planet panel's view are no steps: they stay as they are.
+    if (forward)
+        step.redo(m_game);
+    else
+        step.undo(m_game);
     m_show(true);
     m_unsaved = true;
     keep();

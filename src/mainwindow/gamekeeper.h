@@ -29,6 +29,7 @@
 #include <memory>
 
 class AutosaveWriter;
+class GameDelta;
 class QWidget;
 
 class GameKeeper : public QObject
@@ -122,9 +123,9 @@ public:
 
 private:
     void closeStep(const GameModel &before, const QString &what);
-    // Undo and redo: the game before or after a step, the notes and the planet
-    // panel's view kept as they are.
-    void restore(const GameModel &step);
+    // Undo and redo: the game back before a step or forth after it, the notes
+    // and the planet panel's view kept as they are.
+    void restore(const GameDelta &step, bool forward);
     void keep();
     void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();

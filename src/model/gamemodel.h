@@ -38,6 +38,8 @@ struct PlayerRecord
     int BlueCost = BaseTechCost;
     int YellowCost = BaseTechCost;
     int GreenCost = BaseTechCost;
+
+    bool operator==(const PlayerRecord &) const = default;
 };
 
 // Technology specialty of a planet.

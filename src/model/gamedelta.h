@@ -1,0 +1,85 @@
+#pragma once
+
+// One step of the game's history, stored as what it changed: a six-hour game has
+// thousands of steps, and two whole games per step would grow without bound.
+//
+// A delta holds, from the game before the step and after it, only the parts that
+// differ (planet owners one by one, the players whose records or set-up changed,
+// the agreement cells that changed), plus both sides of the small rest (the
+// number of players, set-up or play, the game type, the laws, the modifiers, the
+// barred pair, the trade selection and the trade panel's text), so that going
+// back or forth sets them exactly. The notes and the planet panel's view are not
+// steps of the history and are left as they are.
+//
+//   GameDelta step(before, after);
+//   step.undo(game);   // game had after's inputs: now before's
+//   step.redo(game);   // and after's again
+
+#include "model/gamemodel.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameDelta
+{
+public:
+    GameDelta(const GameModel &before, const GameModel &after);
+
+    void undo(GameModel &game) const { apply(game, false); }
+    void redo(GameModel &game) const { apply(game, true); }
+
+    // The bytes the step holds, its own and on the heap, for the history's budget.
+    std::size_t bytes() const;
+
+private:
+    // Everything of a game but the parts kept one by one, the notes and the view.
+    struct Rest
+    {
+        int PlayerCount = 0;
+        bool Started = false;
+        GameType Type = GameType::Normal;
+        bool ExpansionListed = false;
+        Laws Law;
+        std::int16_t GreenModifier = 0;
+        std::int16_t BlueModifier = 0;
+        std::int16_t YellowModifier = 0;
+        std::int16_t RedModifier = 0;
+        int NoTradeFirst = 0;
+        int NoTradeSecond = 0;
+        int TradeState = 0;
+        int TradeFirstPlayer = 0;
+        std::string TradeInfo;
+
+        explicit Rest(const GameModel &game);
+        void applyTo(GameModel &game) const;
+    };
+    struct Owner
+    {
+        std::uint8_t planet, before, after;
+    };
+    struct Cell
+    {
+        std::uint8_t index; // i + 11 * j
+        std::int16_t before, after;
+    };
+    struct Player
+    {
+        std::uint8_t slot;
+        PlayerRecord before, after;
+    };
+    struct Setup
+    {
+        std::uint8_t slot;
+        PlayerSetup before, after;
+    };
+
+    void apply(GameModel &game, bool forward) const;
+
+    Rest m_before;
+    Rest m_after;
+    std::vector<Owner> m_owners;
+    std::vector<Cell> m_cells;
+    std::vector<Player> m_players;
+    std::vector<Setup> m_setups;
+};

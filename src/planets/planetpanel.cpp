@@ -187,6 +187,10 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     if (!validRow(row))
         return;
     const auto r = std::size_t(row);
+    // Most refreshes leave most rows as they are: sizing a label again is what costs.
+    if (m_tags[r] == tag && m_names[r]->text() == name && m_resInf[r]->text() == resInf
+        && m_resInf[r]->backColour() == back)
+        return;
     m_names[r]->setText(name);
     m_names[r]->adjustSize();
     m_resInf[r]->setText(resInf);

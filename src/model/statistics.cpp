@@ -37,35 +37,62 @@ int agreementsInPlay(const GameModel &game)
     return count;
 }
 
+namespace {
+
+// The rules of the race bonuses, given what they count; the bonus functions and
+// the statistics pass share them.
+int xxchaRule(RaceRule rule, int agreements)
+{
+    return rule == RaceRule::Xxcha ? agreements : 0;
+}
+
+int federationRule(RaceRule rule, int planetsHeld, int homePlanetsHeld)
+{
+    return rule == RaceRule::Federation ? planetsHeld - homePlanetsHeld : 0;
+}
+
+std::string_view federationHome()
+{
+    return raceWithRule(RaceRule::Federation).homePlanets.front();
+}
+
+} // namespace
+
 int XxchaBonus(const GameModel &game, int player)
 {
-    return raceRule(setupOf(game, player).Race) == RaceRule::Xxcha ? agreementsInPlay(game) : 0;
+    const RaceRule rule = raceRule(setupOf(game, player).Race);
+    return rule == RaceRule::Xxcha ? xxchaRule(rule, agreementsInPlay(game)) : 0;
 }
 
 int FederationBonus(const GameModel &game, int player)
 {
-    if (raceRule(setupOf(game, player).Race) != RaceRule::Federation)
+    const RaceRule rule = raceRule(setupOf(game, player).Race);
+    if (rule != RaceRule::Federation)
         return 0;
-    const std::string_view home = raceWithRule(RaceRule::Federation).homePlanets.front();
-    int bonus = 0;
+    int held = 0;
+    int home = 0;
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
-        if (planet.Owner == player && planet.Name != home)
-            ++bonus;
+        if (planet.Owner == player) {
+            ++held;
+            home += planet.Name == federationHome() ? 1 : 0;
+        }
     }
-    return bonus;
+    return federationRule(rule, held, home);
 }
+
+namespace {
+
+int microTechCredits(const PlayerSetup &setup, int partners)
+{
+    return setup.Micro != 0 ? 3 * partners : 0;
+}
+
+} // namespace
 
 int MicroTechBonus(const GameModel &game, int player)
 {
-    if (setupOf(game, player).Micro == 0)
-        return 0;
-    int partners = 0;
-    for (int j = 1; j <= game.PlayerCount; ++j) {
-        if (game.agreementInPlay(player, j))
-            ++partners;
-    }
-    return 3 * partners;
+    return microTechCredits(setupOf(game, player), tradePartners(game, player));
 }
 
 int SarweenBonus(const GameModel &game, int owner)
@@ -82,10 +109,27 @@ int DockBonus(const GameModel &game, int player)
 Statistics computeStatistics(const GameModel &game)
 {
     Statistics stats;
-    stats.AgreementCount = agreementsInPlay(game);
+    // Who trades with whom in the game, counted once for every rule that asks.
+    std::array<int, GameModel::MaxPlayers + 1> partners {};
+    for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
+        for (int b = a + 1; b <= GameModel::MaxPlayers; ++b) {
+            if (game.agreementInPlay(a, b)) {
+                ++stats.AgreementCount;
+                ++partners[static_cast<std::size_t>(a)];
+                ++partners[static_cast<std::size_t>(b)];
+            }
+        }
+    }
+
+    // Each player's race rule, once: a race is a name, and names cost to compare.
+    std::array<RaceRule, GameModel::MaxPlayers + 1> rule {};
+    for (int i = 1; i <= GameModel::MaxPlayers; ++i)
+        rule[static_cast<std::size_t>(i)] = raceRule(setupOf(game, i).Race);
+    const std::string_view home = federationHome();
 
     // The planets held, in catalogue order; the neutral owner only counts them.
     std::array<Tally, GameModel::MaxPlayers + 1> tally {};
+    std::array<int, GameModel::MaxPlayers + 1> homeHeld {};
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
         ++stats.PlanetsHeld[planet.Owner];
@@ -101,6 +145,8 @@ Statistics computeStatistics(const GameModel &game)
             owner.green += resources;
         else if (planet.Specialty == RedSpecialty)
             owner.red += resources;
+        if (rule[planet.Owner] == RaceRule::Federation && planet.Name == home)
+            ++homeHeld[planet.Owner];
     }
 
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -110,15 +156,20 @@ Statistics computeStatistics(const GameModel &game)
         PlayerFigures &shown = stats.Player[s];
 
         shown.Resources = held.resources;
-        shown.Influence
-            = held.influence + DockBonus(game, i) + XxchaBonus(game, i) + FederationBonus(game, i);
+        shown.Influence = held.influence + DockBonus(game, i)
+            + xxchaRule(rule[s], stats.AgreementCount)
+            + federationRule(rule[s], stats.PlanetsHeld[s], homeHeld[s]);
         // Labour Union: the columns change places and the credits follow the
         // influence total.
         if (game.Law.LabourUnion)
             std::swap(shown.Resources, shown.Influence);
         shown.Planets = stats.PlanetsHeld[s];
-        shown.Credits = shown.Resources + TradeIncome(game, stats.PlanetsHeld, i)
-            + FreeTradeBonus(game, i) + MicroTechBonus(game, i);
+        shown.Credits = shown.Resources;
+        // Trade credits come only with a partner.
+        if (partners[s] > 0)
+            shown.Credits += TradeIncome(game, stats.PlanetsHeld, i)
+                + freeTradeCredits(game, partners[s])
+                + microTechCredits(setupOf(game, i), partners[s]);
 
         // A discount never exceeds its base cost; yellow has none.
         shown.RedTech = record.RedCost - std::min(held.red, record.RedCost) + game.RedModifier

@@ -16,14 +16,22 @@ int TradeIncome(const GameModel &game,
     return income;
 }
 
-int FreeTradeBonus(const GameModel &game, int player)
+int tradePartners(const GameModel &game, int player)
 {
-    if (!game.Law.FreeTrade)
-        return 0;
-    int bonus = 0;
+    int partners = 0;
     for (int j = 1; j <= GameModel::MaxPlayers; ++j) {
         if (game.agreementInPlay(player, j))
-            bonus += 5;
+            ++partners;
     }
-    return bonus;
+    return partners;
+}
+
+int freeTradeCredits(const GameModel &game, int partners)
+{
+    return game.Law.FreeTrade ? 5 * partners : 0;
+}
+
+int FreeTradeBonus(const GameModel &game, int player)
+{
+    return freeTradeCredits(game, tradePartners(game, player));
 }

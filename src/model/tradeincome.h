@@ -13,3 +13,8 @@ int TradeIncome(const GameModel &game,
 
 // 5 credits per trade partner while Free Trade is in force, else 0.
 int FreeTradeBonus(const GameModel &game, int player);
+
+// The players the player trades with in the game: agreements in play, 0..9.
+int tradePartners(const GameModel &game, int player);
+// Free Trade's credits for that many partners.
+int freeTradeCredits(const GameModel &game, int partners);

@@ -4,6 +4,7 @@
 // where. A file that cannot be written, for want of room or past a file-size
 // limit, is reported, and the program goes on.
 
+#include "app/firstpaintexit.h"
 #include "mainwindow/corvane.h"
 #include "planets/planetlistfile.h"
 #include "setup/autosave.h"
@@ -37,6 +38,9 @@ int main(int argc, char *argv[])
 
     Corvane window(planets.planets);
     window.setAutosaveFolder(Autosave::defaultFolder());
+    // Start-up benchmarks (bench/startup) time the program to its first paint.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
+        window.installEventFilter(new FirstPaintExit(&window));
     window.show();
     // A game the last run left without saving it to a file can be continued.
     window.offerRecovery();

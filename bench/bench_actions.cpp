@@ -1,0 +1,198 @@
+// What the user waits for: each kind of action through the real window, from the
+// action to the repaint done, with the game kept in an autosave folder as the
+// program does it; then the statistics alone and the bytes the history holds
+// per step. Run by hand, one line per figure (median and 90th percentile):
+//   build/test/bin/bench_actions -platform offscreen
+
+#include "mainwindow/corvane.h"
+#include "mainwindow/gamechange.h"
+#include "mainwindow/gamekeeper.h"
+#include "model/statistics.h"
+#include "planets/planetlistfile.h"
+#include "planets/planetpanel.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+template<typename T = QWidget> T *find(const QObject &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+QString indexed(const char *name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// Times `action` (called with the round number) `rounds` times after a warm-up;
+// prints the median and the 90th percentile in microseconds.
+void measure(const char *what, int rounds, const std::function<void(int)> &action)
+{
+    for (int n = 0; n < 20; ++n)
+        action(n);
+    std::vector<double> micros;
+    micros.reserve(std::size_t(rounds));
+    QElapsedTimer timer;
+    for (int n = 0; n < rounds; ++n) {
+        timer.start();
+        action(n);
+        micros.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("%-34s median %8.1f us   p90 %8.1f us\n", what, micros[micros.size() / 2],
+                micros[micros.size() * 9 / 10]);
+}
+
+// The action, then the events it posted (the repaints) until none is left.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+void drop(Corvane &window, int row, int owner)
+{
+    QMimeData *data = PlanetPanel::dragData(row);
+    QWidget *target = find(window, indexed("InvasionPlayer", owner));
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent dropped(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    delete data;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const PlanetListResult planets
+        = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
+    if (!planets.ok())
+        qFatal("the planet list cannot be read");
+    const QTemporaryDir kept;
+
+    Corvane window(planets.planets);
+    window.setAutosaveFolder(kept.path());
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    // Ten players in play, some races, as in a game under way.
+    auto *players = find<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
+    for (int n = 0; n < 4; ++n)
+        players->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    settle();
+
+    std::printf("One action through the real window, until repainted (%s):\n",
+                qPrintable(QGuiApplication::platformName()));
+    measure("a race chosen", 200, [&](int n) {
+        auto *list = find<QComboBox>(window, indexed("Race", 3));
+        list->setCurrentIndex(n % 2 ? 1 : 3);
+        emit list->activated(list->currentIndex());
+        settle();
+    });
+    QTest::mouseClick(find(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    settle();
+    measure("a box ticked", 400, [&](int) {
+        QTest::mouseClick(find(window, indexed("Enviro", 4)), Qt::LeftButton);
+        settle();
+    });
+    measure("a dock step", 400, [&](int n) {
+        find<QScrollBar>(window, indexed("DockScroll", 5))
+            ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                  : QAbstractSlider::SliderSingleStepSub);
+        settle();
+    });
+    measure("a planet handed over", 400, [&](int n) {
+        drop(window, 0, n % 2 ? 2 : 6);
+        settle();
+    });
+    measure("an agreement click", 600, [&](int n) {
+        // Add, then the two players; every third round makes or breaks one.
+        switch (n % 6) {
+        case 0:
+            QTest::mouseClick(find(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+            break;
+        case 3:
+            QTest::mouseClick(find(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
+            break;
+        case 1:
+        case 4:
+            QTest::mouseClick(find(window, indexed("TradePlayer", 1)), Qt::LeftButton);
+            break;
+        default:
+            QTest::mouseClick(find(window, indexed("TradePlayer", 2)), Qt::LeftButton);
+            break;
+        }
+        settle();
+    });
+    measure("a law (Labour Union)", 400, [&](int) {
+        find<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+        settle();
+    });
+    measure("a scroll step of the planet list", 400, [&](int n) {
+        find<QScrollBar>(window, QStringLiteral("PlanetScroller"))
+            ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
+                                  : QAbstractSlider::SliderSingleStepAdd);
+        settle();
+    });
+    measure("undo, then redo", 400, [&](int n) {
+        find<QAction>(window, n % 2 ? QStringLiteral("Redo") : QStringLiteral("Undo"))->trigger();
+        settle();
+    });
+    window.keeper().waitForWrites();
+
+    std::printf("\nThe statistics alone (ten players, %d planets):\n", window.game().PlanetCount);
+    int sink = 0;
+    measure("computeStatistics x 1000", 200, [&](int) {
+        for (int k = 0; k < 1000; ++k)
+            sink += computeStatistics(window.game()).Player[3].Credits;
+    });
+
+    // The history after 1,000 changes.
+    QUndoStack *history = window.history();
+    for (int n = 0; history->count() < 1000; ++n) {
+        switch (n % 3) {
+        case 0:
+            QTest::mouseClick(find(window, indexed("Enviro", 1 + n % 10)), Qt::LeftButton);
+            break;
+        case 1:
+            drop(window, n % 12, 1 + n % 10);
+            break;
+        default:
+            find<QScrollBar>(window, indexed("DockScroll", 1 + n % 10))
+                ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                      : QAbstractSlider::SliderSingleStepSub);
+            break;
+        }
+    }
+    window.keeper().waitForWrites();
+    std::size_t bytes = 0;
+    for (int k = 0; k < history->count(); ++k)
+        bytes += sizeof(GameChange)
+            + static_cast<const GameChange *>(history->command(k))->delta().bytes()
+            - sizeof(GameDelta) + std::size_t(history->command(k)->text().capacity()) * 2;
+    std::printf("\nThe history: %d steps, %.0f bytes per step\n", history->count(),
+                double(bytes) / history->count());
+    return sink == 42 ? 1 : 0;
+}

@@ -192,13 +192,25 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
         && m_resInf[r]->backColour() == back)
         return;
     m_names[r]->setText(name);
-    m_names[r]->adjustSize();
+    m_names[r]->resize(fittedSize(m_nameSizes, m_names[r]));
     m_resInf[r]->setText(resInf);
     m_resInf[r]->setColours(back, normalText());
-    m_resInf[r]->adjustSize();
+    m_resInf[r]->resize(fittedSize(m_resInfSizes, m_resInf[r]));
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
     m_names[r]->setFocusPolicy(tag == EmptyRow ? Qt::NoFocus : Qt::TabFocus);
+}
+
+// A label sized to its text, as adjustSize() would; the size of each text is
+// worked out once, since laying a text out is the dearest part of a scroll.
+QSize PlanetPanel::fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label)
+{
+    const auto known = sizes.constFind(label->text());
+    if (known != sizes.constEnd())
+        return *known;
+    const QSize size = label->sizeHint();
+    sizes.insert(label->text(), size);
+    return size;
 }
 
 void PlanetPanel::showAllPlanets(const GameModel &game, int position)

@@ -4,6 +4,10 @@
 #include "model/planetview.h"
 #include "widgets/drawnpanel.h"
 
+#include <QHash>
+#include <QSize>
+#include <QString>
+
 #include <array>
 
 class DesignLabel;
@@ -108,6 +112,10 @@ private:
     std::array<DesignLabel *, Rows> m_names {};
     std::array<DesignLabel *, Rows> m_resInf {};
     std::array<int, Rows> m_tags {};
+    // The size of every text a row has shown, by label kind; the rows' fonts never change.
+    static QSize fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label);
+    QHash<QString, QSize> m_nameSizes;
+    QHash<QString, QSize> m_resInfSizes;
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
 };

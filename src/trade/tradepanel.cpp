@@ -98,7 +98,14 @@ void TradePanel::showGame()
     m_info->setText(QString::fromStdString(m_game->TradeInfo));
     m_tradeNumber->setText(
         QString::fromStdString(agreementCountSentence(agreementsInPlay(*m_game))));
-    update();
+    // The lines change with the agreements, the barred pair and who is in the game;
+    // moved or recoloured labels repaint the panel themselves.
+    const Drawn drawn {m_game->Trade, m_game->NoTradeFirst, m_game->NoTradeSecond,
+                       m_game->PlayerCount};
+    if (drawn != m_drawn) {
+        m_drawn = drawn;
+        update();
+    }
 }
 
 void TradePanel::setGame(const GameModel *game)

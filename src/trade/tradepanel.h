@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/trade.h"
 #include "widgets/drawnpanel.h"
 
 #include <array>
@@ -54,7 +55,18 @@ private:
     // The middle of player i's label, where its lines meet.
     QPoint anchor(int player) const;
 
+    // What the lines were last drawn from.
+    struct Drawn
+    {
+        TradeMatrix trade;
+        int barredFirst = -1;
+        int barredSecond = -1;
+        int players = -1;
+        bool operator==(const Drawn &) const = default;
+    };
+
     const GameModel *m_game = nullptr;
+    Drawn m_drawn;
     DesignLabel *m_tradeNumber = nullptr;
     DesignLabel *m_info = nullptr;
     std::array<DesignLabel *, 11> m_players {}; // 1..10 are used

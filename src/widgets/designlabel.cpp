@@ -102,6 +102,9 @@ void DesignLabel::setFlatFrame(bool on)
 
 void DesignLabel::setColours(const QColor &back, const QColor &fore)
 {
+    // Written at every refresh: colours as they were cost no repaint.
+    if (autoFillBackground() && backColour() == back && textColour() == fore)
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, fore);

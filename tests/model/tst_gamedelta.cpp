@@ -16,6 +16,7 @@ namespace {
 std::vector<PlanetRecord> catalogue()
 {
     std::vector<PlanetRecord> planets;
+    planets.reserve(GameModel::PlanetSlots);
     for (int p = 0; p < GameModel::PlanetSlots; ++p)
         planets.push_back({"Planet number " + std::to_string(p), 1, 2, NoSpecialty, 0});
     planets[3].Name = "Jord";

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the auxiliary windows share: the design's unit of length, their frames,
+// What the auxiliary windows share: their layout unit (1/1440 inch), their frames,
 // the names of control arrays, and how a non-modal window is opened.
 
 #include "widgets/designlabel.h"

@@ -18,8 +18,6 @@
 #include "setup/setuppanel.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
-#include "widgets/designlabel.h"
-#include "widgets/drawnpanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,10 +25,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QUndoStack>
 
-#include <algorithm>
 
 namespace {
 

@@ -18,8 +18,9 @@
 // -> the window's handler opens a step of the keeper and runs the model's
 // hand-over -> the step closes: the window refreshes once (UpdateValues: every
 // figure computed from the game by computeStatistics, every column, the ranking,
-// both panels), the step joins the history (Edit > Undo) and the game is kept in
-// the autosave folder. No other path changes a figure.
+// both panels), the step joins the history (Edit > Undo) and the game is handed
+// to the autosave, which writes it off the GUI thread. No other path changes a
+// figure.
 //
 // Positions are in the window's layout unit, device-independent pixels, so
 // high-density screens scale.

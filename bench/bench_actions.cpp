@@ -4,6 +4,8 @@
 // per step. Run by hand, one line per figure (median and 90th percentile):
 //   build/test/bin/bench_actions -platform offscreen
 
+#include "dragging.h"
+#include "findcontrol.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamechange.h"
 #include "mainwindow/gamekeeper.h"
@@ -16,9 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
 #include <QElapsedTimer>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,19 +29,6 @@
 #include <vector>
 
 namespace {
-
-template<typename T = QWidget> T *find(const QObject &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 // Times `action` (called with the round number) `rounds` times after a warm-up;
 // prints the median and the 90th percentile in microseconds.
@@ -70,16 +57,7 @@ void settle()
 
 void drop(Corvane &window, int row, int owner)
 {
-    QMimeData *data = PlanetPanel::dragData(row);
-    QWidget *target = find(window, indexed("InvasionPlayer", owner));
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    delete data;
+    Drag(row).drop(control(window, "InvasionPlayer", owner));
 }
 
 } // namespace
@@ -98,7 +76,7 @@ int main(int argc, char *argv[])
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     // Ten players in play, some races, as in a game under way.
-    auto *players = find<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
+    auto *players = control<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
     for (int n = 0; n < 4; ++n)
         players->triggerAction(QAbstractSlider::SliderSingleStepSub);
     settle();
@@ -106,19 +84,19 @@ int main(int argc, char *argv[])
     std::printf("One action through the real window, until repainted (%s):\n",
                 qPrintable(QGuiApplication::platformName()));
     measure("a race chosen", 200, [&](int n) {
-        auto *list = find<QComboBox>(window, indexed("Race", 3));
+        auto *list = control<QComboBox>(window, "Race", 3);
         list->setCurrentIndex(n % 2 ? 1 : 3);
         emit list->activated(list->currentIndex());
         settle();
     });
-    QTest::mouseClick(find(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
     settle();
     measure("a box ticked", 400, [&](int) {
-        QTest::mouseClick(find(window, indexed("Enviro", 4)), Qt::LeftButton);
+        QTest::mouseClick(control(window, "Enviro", 4), Qt::LeftButton);
         settle();
     });
     measure("a dock step", 400, [&](int n) {
-        find<QScrollBar>(window, indexed("DockScroll", 5))
+        control<QScrollBar>(window, "DockScroll", 5)
             ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
                                   : QAbstractSlider::SliderSingleStepSub);
         settle();
@@ -131,33 +109,34 @@ int main(int argc, char *argv[])
         // Add, then the two players; every third round makes or breaks one.
         switch (n % 6) {
         case 0:
-            QTest::mouseClick(find(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+            QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
             break;
         case 3:
-            QTest::mouseClick(find(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
+            QTest::mouseClick(control(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
             break;
         case 1:
         case 4:
-            QTest::mouseClick(find(window, indexed("TradePlayer", 1)), Qt::LeftButton);
+            QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
             break;
         default:
-            QTest::mouseClick(find(window, indexed("TradePlayer", 2)), Qt::LeftButton);
+            QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
             break;
         }
         settle();
     });
     measure("a law (Labour Union)", 400, [&](int) {
-        find<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+        control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
         settle();
     });
     measure("a scroll step of the planet list", 400, [&](int n) {
-        find<QScrollBar>(window, QStringLiteral("PlanetScroller"))
+        control<QScrollBar>(window, QStringLiteral("PlanetScroller"))
             ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
                                   : QAbstractSlider::SliderSingleStepAdd);
         settle();
     });
     measure("undo, then redo", 400, [&](int n) {
-        find<QAction>(window, n % 2 ? QStringLiteral("Redo") : QStringLiteral("Undo"))->trigger();
+        control<QAction>(window, n % 2 ? QStringLiteral("Redo") : QStringLiteral("Undo"))
+            ->trigger();
         settle();
     });
     window.keeper().waitForWrites();
@@ -174,13 +153,13 @@ int main(int argc, char *argv[])
     for (int n = 0; history->count() < 1000; ++n) {
         switch (n % 3) {
         case 0:
-            QTest::mouseClick(find(window, indexed("Enviro", 1 + n % 10)), Qt::LeftButton);
+            QTest::mouseClick(control(window, "Enviro", 1 + n % 10), Qt::LeftButton);
             break;
         case 1:
             drop(window, n % 12, 1 + n % 10);
             break;
         default:
-            find<QScrollBar>(window, indexed("DockScroll", 1 + n % 10))
+            control<QScrollBar>(window, "DockScroll", 1 + n % 10)
                 ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
                                       : QAbstractSlider::SliderSingleStepSub);
             break;

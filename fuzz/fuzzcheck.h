@@ -36,8 +36,7 @@ inline void require(bool holds, const char *contract, const std::string &detail 
 inline bool sameSavedInputs(const GameModel &a, const GameModel &b)
 {
     return sameRecordedInputs(a, b) && a.NotesText == b.NotesText && a.PanelPlayer == b.PanelPlayer
-        && a.PanelPosition == b.PanelPosition && a.TradeState == b.TradeState
-        && a.TradeFirstPlayer == b.TradeFirstPlayer && a.TradeInfo == b.TradeInfo;
+        && a.PanelPosition == b.PanelPosition && sameTradeSelection(a, b);
 }
 
 // saveGame(game) loads onto `fresh` as the same game, and saving that gives the

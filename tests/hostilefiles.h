@@ -133,3 +133,14 @@ private:
     bool m_done = false;
     std::thread m_thread; // last: it starts watching once the rest is made
 };
+
+// A folder that cannot be made, even by root: it would lie inside a plain file,
+// which this makes in `dir`.
+inline QString folderInsideAFile(const QTemporaryDir &dir)
+{
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("a-file"));
+    QFile made(file);
+    if (!made.open(QIODevice::WriteOnly))
+        qFatal("cannot make %s", qPrintable(file));
+    return file + QStringLiteral("/data");
+}

@@ -27,7 +27,6 @@
 #include <QScreen>
 #include <QUndoStack>
 
-
 namespace {
 
 constexpr int ClientWidth = 640;
@@ -63,10 +62,9 @@ TechColour modelColour(TechModForm::TechColour colour)
 
 } // namespace
 
-Corvane::Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent)
+Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     : QMainWindow(parent)
     , m_game(startState(catalogue))
-    , m_catalogue(std::move(catalogue))
 {
     DesignFonts::load();
     m_keeper = new GameKeeper(m_game, m_game, this, [this](bool whole) {
@@ -262,7 +260,7 @@ void Corvane::refresh(bool whole)
     else
         m_invasionPic->showRows();
     m_shownView = m_game.PanelPlayer;
-    m_tradePic->showGame();
+    m_tradePic->showGame(m_stats.AgreementCount);
 
     if (whole && m_noteForm)
         m_noteForm->setNotes(toQString(m_game.NotesText));
@@ -273,15 +271,13 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 {
     const GameKeeper::Step step(*m_keeper, what);
     command(m_game);
-    settlePanelPosition(m_game);
 }
 
 QString Corvane::playerCaption(int i) const
 {
-    const auto slot = static_cast<std::size_t>(i);
-    const std::string &name = m_game.Players[slot].Name;
-    return toQString(m_game.Setup[slot].Named && !name.empty() ? name
-                                                               : defaultPlayerNameCaption(i));
+    // A player named "" still has a caption in the history's step names.
+    const std::string caption = playerNameCaption(m_game, i);
+    return toQString(caption.empty() ? defaultPlayerNameCaption(i) : caption);
 }
 
 void Corvane::PlayNumScroll_Change(int players)

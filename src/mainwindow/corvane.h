@@ -54,7 +54,7 @@ class Corvane : public QMainWindow
 
 public:
     // The catalogue is the planet list read at start-up, at most 101 planets.
-    explicit Corvane(std::vector<PlanetRecord> catalogue, QWidget *parent = nullptr);
+    explicit Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent = nullptr);
     ~Corvane() override;
 
     const GameModel &game() const { return m_game; }
@@ -130,7 +130,6 @@ private:
 
     GameModel m_game;
     Statistics m_stats; // the figures last shown
-    std::vector<PlanetRecord> m_catalogue;
     GameKeeper *m_keeper = nullptr;
     TradeSelection m_trade {m_game};
 

@@ -73,9 +73,7 @@ private:
 // although it is no step of the history.
 bool sameKept(const GameModel &a, const GameModel &b)
 {
-    return sameRecordedInputs(a, b) && a.TradeState == b.TradeState
-        && a.TradeFirstPlayer == b.TradeFirstPlayer && a.TradeInfo == b.TradeInfo
-        && a.NotesText == b.NotesText;
+    return sameRecordedInputs(a, b) && sameTradeSelection(a, b) && a.NotesText == b.NotesText;
 }
 
 bool sameView(const GameModel &a, const GameModel &b)

@@ -199,8 +199,7 @@ void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
     const auto slot = static_cast<std::size_t>(m_player);
     const PlayerSetup &setup = game.Setup[slot];
 
-    m_name->setText(setup.Named ? toQString(game.Players[slot].Name)
-                                : toQString(defaultPlayerNameCaption(m_player)));
+    m_name->setText(toQString(playerNameCaption(game, m_player)));
     m_name->setColours(setup.NameBack, setup.NameFore);
 
     m_raceLabel->setText(toQString(setup.Race));

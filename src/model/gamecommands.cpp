@@ -1,5 +1,6 @@
 #include "model/gamecommands.h"
 
+#include "model/planetview.h"
 #include "model/races.h"
 
 #include <algorithm>
@@ -61,8 +62,10 @@ void chooseRace(GameModel &game, int player, std::string_view race)
         if (planet.Owner == player)
             planet.Owner = 0;
     }
-    if (!info)
+    if (!info) {
+        settlePanelPosition(game);
         return;
+    }
 
     // As a click on the box would: only a change of it sets the availability.
     if ((setup.Enviro != 0) != info->enviroComp)
@@ -76,6 +79,7 @@ void chooseRace(GameModel &game, int player, std::string_view race)
     }
     if (!any)
         assignHomePlanet(game, {}, player);
+    settlePanelPosition(game);
 }
 
 void startPlay(GameModel &game)

@@ -34,7 +34,8 @@ void setGameType(GameModel &game, GameType type);
 // race starts (a change of it sets the other boxes' availability as a click
 // does), then every planet named as one of its home planets, compared exactly,
 // goes to the player; a race without home planets takes the planets without a
-// name. Choosing the same race again repeats every step.
+// name. Choosing the same race again repeats every step. The planet panel's
+// position is then lowered to what its view still lists.
 void chooseRace(GameModel &game, int player, std::string_view race);
 
 // START: set-up ends for good.

@@ -38,6 +38,12 @@ std::string defaultPlayerNameCaption(int slot)
     return slot == 10 ? std::string("Player10") : "Player " + std::to_string(slot);
 }
 
+std::string playerNameCaption(const GameModel &game, int slot)
+{
+    const auto s = static_cast<std::size_t>(slot);
+    return game.Setup[s].Named ? game.Players[s].Name : defaultPlayerNameCaption(slot);
+}
+
 std::string defaultInvasionCaption(int slot)
 {
     return "Player " + std::to_string(slot);
@@ -108,4 +114,10 @@ bool sameRecordedInputs(const GameModel &a, const GameModel &b)
         && a.RedModifier == b.RedModifier && a.NoTradeFirst == b.NoTradeFirst
         && a.NoTradeSecond == b.NoTradeSecond && a.ExpansionListed == b.ExpansionListed
         && a.Type == b.Type && a.Started == b.Started && a.Setup == b.Setup && a.Law == b.Law;
+}
+
+bool sameTradeSelection(const GameModel &a, const GameModel &b)
+{
+    return a.TradeState == b.TradeState && a.TradeFirstPlayer == b.TradeFirstPlayer
+        && a.TradeInfo == b.TradeInfo;
 }

@@ -67,7 +67,7 @@ struct PlayerSetup
 {
     std::string Race {NoRaceCaption}; // the race label's caption; "Race" until one is chosen
     bool Named = false; // true once the identity dialog has set Name, even to ""
-    std::string ShortName; // the trade panel label's caption ("PL 1" ... "PL10" by design)
+    std::string ShortName; // the trade panel label's caption; "PL 1" ... "PL10" by default
     Colour NameFore; // colours of the player's name label
     Colour NameBack;
     Colour TradeFore; // colours of the player's trade panel label
@@ -169,10 +169,17 @@ struct GameModel
 // game's history.
 bool sameRecordedInputs(const GameModel &a, const GameModel &b);
 
+// The same trade selection in progress and trade panel text.
+bool sameTradeSelection(const GameModel &a, const GameModel &b);
+
 // The default caption of a player's name label, planet panel label and trade
 // label before the player is named: "Player 1".."Player10", "Player 1".."Player 10",
 // "PL 1".."PL10". Slot 1..10.
 std::string defaultPlayerNameCaption(int slot);
+
+// The player's name label: the name once the player is named (even ""), else the
+// default caption.
+std::string playerNameCaption(const GameModel &game, int slot);
 std::string defaultInvasionCaption(int slot);
 std::string defaultTradeCaption(int slot);
 

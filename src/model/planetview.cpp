@@ -49,6 +49,7 @@ bool handOver(GameModel &game, int slot, int target)
     if (planet.Owner == target)
         return false;
     planet.Owner = static_cast<std::uint8_t>(target);
+    settlePanelPosition(game);
     return true;
 }
 

@@ -30,7 +30,8 @@ std::array<int, PanelRows> viewRows(const GameModel &game, int view, int positio
 // own holder applies, but changes no owner.
 bool dropApplies(const GameModel &game, int slot, int target);
 
-// Hands the planet over when the drop applies; true when its owner changed.
+// Hands the planet over when the drop applies; true when its owner changed. The
+// panel's position is then lowered to what the view still lists.
 bool handOver(GameModel &game, int slot, int target);
 
 // Chooses whose planets the panel lists (0..10, or AllPlanets) and how far it is

@@ -69,13 +69,14 @@ int FederationBonus(const GameModel &game, int player)
     const RaceRule rule = raceRule(setupOf(game, player).Race);
     if (rule != RaceRule::Federation)
         return 0;
+    const std::string_view homeName = federationHome();
     int held = 0;
     int home = 0;
     for (int p = 0; p < game.PlanetCount; ++p) {
         const PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
         if (planet.Owner == player) {
             ++held;
-            home += planet.Name == federationHome() ? 1 : 0;
+            home += planet.Name == homeName ? 1 : 0;
         }
     }
     return federationRule(rule, held, home);

@@ -252,9 +252,7 @@ void PlanetPanel::showOwners()
         label->setVisible(inGame);
         if (!inGame)
             continue;
-        const PlayerSetup &setup = m_game->Setup[std::size_t(slot)];
-        label->setText(setup.Named ? QString::fromStdString(m_game->Players[std::size_t(slot)].Name)
-                                   : QString::fromStdString(defaultInvasionCaption(slot)));
+        label->setText(QString::fromStdString(ownerCaption(*m_game, slot)));
         label->move(label->x(), PlayerLayout::invasionTop(players, slot));
     }
 }

@@ -34,7 +34,6 @@ SetupPanel::SetupPanel(QWidget *parent)
     m_players->setRange(1, 9);
     m_players->setPageStep(1);
     m_players->setSingleStep(1);
-    m_players->setValue(11 - GameModel().PlayerCount);
     connect(m_players, &QScrollBar::valueChanged, this,
             [this](int value) { emit playerCountChosen(11 - std::clamp(value, 1, 9)); });
 

@@ -78,7 +78,7 @@ TradePanel::TradePanel(QWidget *parent)
     }
 }
 
-void TradePanel::showGame()
+void TradePanel::showGame(int agreementsInPlay)
 {
     if (!m_game)
         return;
@@ -96,8 +96,7 @@ void TradePanel::showGame()
         label->move(at.left, at.top);
     }
     m_info->setText(QString::fromStdString(m_game->TradeInfo));
-    m_tradeNumber->setText(
-        QString::fromStdString(agreementCountSentence(agreementsInPlay(*m_game))));
+    m_tradeNumber->setText(QString::fromStdString(agreementCountSentence(agreementsInPlay)));
     // The lines change with the agreements, the barred pair and who is in the game;
     // moved or recoloured labels repaint the panel themselves.
     const Drawn drawn {m_game->Trade, m_game->NoTradeFirst, m_game->NoTradeSecond,

@@ -35,8 +35,9 @@ public:
 
     // Shows the game: the players' labels (short names and colours, placed for
     // the number of players, the others hidden), the information text, the count
-    // sentence and the lines.
-    void showGame();
+    // sentence of the agreements in play (as the statistics counted them) and the
+    // lines.
+    void showGame(int agreementsInPlay);
 
 signals:
     void addClicked(); // AddTAbutton

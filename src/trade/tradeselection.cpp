@@ -1,5 +1,7 @@
 #include "trade/tradeselection.h"
 
+#include "model/statistics.h"
+
 #include <cassert>
 
 namespace {
@@ -20,19 +22,6 @@ bool TradeSelection::barred(int a, int b) const
         || (a == m_game.NoTradeFirst && b == m_game.NoTradeSecond);
 }
 
-// Asked of the game itself rather than of the last recomputation's count, so the
-// answer holds even before the figures were recomputed.
-bool TradeSelection::anyAgreementInPlay() const
-{
-    for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
-        for (int b = a + 1; b <= GameModel::MaxPlayers; ++b) {
-            if (m_game.agreementInPlay(a, b))
-                return true;
-        }
-    }
-    return false;
-}
-
 TradeResult TradeSelection::pressAdd()
 {
     if (m_game.TradeState != Idle)
@@ -45,7 +34,7 @@ TradeResult TradeSelection::pressRemove()
 {
     if (m_game.TradeState != Idle)
         return {};
-    if (!anyAgreementInPlay())
+    if (agreementsInPlay(m_game) == 0)
         return {"There are no Trade Agreements to remove.", false};
     m_game.TradeState = RemoveFirst;
     return {LineBreak + "Select first player...", false};

@@ -79,7 +79,6 @@ private:
     TradeResult clickWhileRemoving(int i);
     TradeResult clickChoosingSecondBarred(int i);
     bool barred(int a, int b) const;
-    bool anyAgreementInPlay() const;
 
     GameModel &m_game;
 };

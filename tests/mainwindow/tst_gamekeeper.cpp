@@ -4,6 +4,7 @@
 // asks first.
 
 #include "controls.h"
+#include "hostilefiles.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
@@ -111,12 +112,8 @@ void TestGameKeeper::recovery_followsTheAnswer()
 void TestGameKeeper::autosaveFailing_isSaidOnce()
 {
     const QTemporaryDir dir;
-    QFile file(QDir(dir.path()).filePath(QStringLiteral("a-file")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
     Keeper k;
-    k.window->setAutosaveFolder(file.fileName() + QStringLiteral("/data"));
+    k.window->setAutosaveFolder(folderInsideAFile(dir));
     for (int n = 0; n < 3; ++n) {
         k.change();
         k.window->keeper().waitForWrites();

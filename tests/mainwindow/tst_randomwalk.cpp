@@ -56,12 +56,19 @@ QString toQString(const std::string &text)
 
 // The game as Undo and Redo restore it: they leave the notes and the planet
 // panel's view as they are, so those are left out.
-QByteArray historyState(GameModel game)
+// The game saved without the planet panel's view, which is written only with the
+// next change.
+QByteArray withoutView(GameModel game)
 {
-    game.NotesText.clear();
     game.PanelPlayer = GameModel::AllPlanets;
     game.PanelPosition = 0;
     return saveGame(game);
+}
+
+QByteArray historyState(GameModel game)
+{
+    game.NotesText.clear();
+    return withoutView(std::move(game));
 }
 
 // Where the shown window differs from the expected lines, the first difference.
@@ -384,13 +391,6 @@ private:
         if (withoutView(*kept.game) != shown)
             return QStringLiteral("the kept game is not the game on screen");
         return {};
-    }
-
-    static QByteArray withoutView(GameModel game)
-    {
-        game.PanelPlayer = GameModel::AllPlanets;
-        game.PanelPosition = 0;
-        return saveGame(game);
     }
 
     // Every figure shown against a recomputation of the loaded game.

@@ -1,6 +1,7 @@
 // The kept game on the disk: the marker of changes not saved to a file, the three
 // backups of games set aside, and a folder that cannot be made.
 
+#include "hostilefiles.h"
 #include "setup/autosave.h"
 
 #include <QDir>
@@ -66,11 +67,7 @@ void TestAutosave::setAside_keepsTheNewestThree()
 void TestAutosave::folderThatCannotBeMade_isReported()
 {
     const QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("a-file"));
-    QFile made(file);
-    QVERIFY(made.open(QIODevice::WriteOnly));
-    made.close();
-    const Autosave autosave(file + QStringLiteral("/data"));
+    const Autosave autosave(folderInsideAFile(dir));
     QVERIFY(!autosave.store("game", true).isEmpty());
     QVERIFY(!autosave.pending());
 }

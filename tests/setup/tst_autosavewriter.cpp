@@ -2,6 +2,7 @@
 // while a write is in flight, the newest is the one on the disk once the writes
 // are done, and a failure is reported once.
 
+#include "hostilefiles.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
@@ -41,16 +42,13 @@ void TestAutosaveWriter::manyGamesInARow_theNewestIsKept()
 void TestAutosaveWriter::failure_isReportedOnce()
 {
     const QTemporaryDir dir;
-    QFile file(QDir(dir.path()).filePath(QStringLiteral("a-file")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
 
     AutosaveWriter writer;
     // The signal comes from the writer's thread and is delivered here.
     int failed = 0;
     const QObject here;
     connect(&writer, &AutosaveWriter::failed, &here, [&failed] { ++failed; });
-    writer.store(file.fileName() + QStringLiteral("/data"), GameModel(), true);
+    writer.store(folderInsideAFile(dir), GameModel(), true);
     QVERIFY(!writer.waitForWrites().isEmpty());
     QCOMPARE(writer.waitForWrites(), QString()); // said; nothing new since
     QTRY_COMPARE(failed, 1);

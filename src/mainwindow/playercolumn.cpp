@@ -4,12 +4,11 @@
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
+#include "widgets/editablelist.h"
 #include "widgets/playerlayout.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -65,22 +64,17 @@ PlayerColumn::PlayerColumn(int player, QWidget *area)
     m_raceLabel->setAccessibleDescription(tr("Player %1 race").arg(player));
 
     // The race list lies above the race label at the same place.
-    m_race = new QComboBox(area);
+    m_race = new EditableList(area);
     m_race->setObjectName(arrayName("Race", player));
-    m_race->setEditable(true);
-    m_race->setInsertPolicy(QComboBox::NoInsert);
-    m_race->setEditText(toQString(NoRaceCaption));
+    m_race->showText(toQString(NoRaceCaption));
     m_shownRace = NoRaceCaption;
     m_race->setGeometry(RaceLeft[k], 205, 59, 21);
     DesignFonts::apply(m_race, font);
     m_race->setAccessibleName(tr("Player %1 race").arg(player));
     // A choice from the list, made by the user: choosing the same race again
     // repeats the choice, and a selection made by the program runs nothing.
-    connect(m_race, &QComboBox::activated, this, [this] {
-        // A narrow column shows the start of the name, not its end.
-        m_race->lineEdit()->setCursorPosition(0);
-        emit raceChosen(m_race->currentText());
-    });
+    connect(m_race, &QComboBox::activated, this,
+            [this] { emit raceChosen(m_race->currentText()); });
 
     auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
         DesignLabel *label = makeLabel(area, arrayName(name, player), QStringLiteral("0"),
@@ -204,12 +198,7 @@ void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
 
     m_raceLabel->setText(toQString(setup.Race));
     if (setup.Race != m_shownRace) {
-        const QString race = toQString(setup.Race);
-        const int listed = m_race->findText(race, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        m_race->setCurrentIndex(listed);
-        if (listed < 0)
-            m_race->setEditText(race);
-        m_race->lineEdit()->setCursorPosition(0);
+        m_race->showText(toQString(setup.Race));
         m_shownRace = setup.Race;
     }
 

@@ -14,9 +14,9 @@
 #include <QObject>
 
 class DesignLabel;
+class EditableList;
 class LineControl;
 class QCheckBox;
-class QComboBox;
 class QScrollBar;
 class QWidget;
 
@@ -63,7 +63,7 @@ private:
     DesignLabel *m_name = nullptr; // PlayerName(i)
     LineControl *m_line = nullptr; // StatLine(i)
     DesignLabel *m_raceLabel = nullptr;
-    QComboBox *m_race = nullptr;
+    EditableList *m_race = nullptr;
     DesignLabel *m_resources = nullptr;
     DesignLabel *m_influence = nullptr;
     DesignLabel *m_planets = nullptr;

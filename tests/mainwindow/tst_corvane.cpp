@@ -6,6 +6,7 @@
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
+#include "widgets/editablelist.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -293,10 +294,10 @@ void TestCorvane::controlsAvailableAtStart()
     QVERIFY(!control(window, QStringLiteral("OptionExpand"))->isEnabled());
     QVERIFY(!control(window, QStringLiteral("OptionCustom"))->isEnabled());
     const QStringList races = {"Federation", "Hacan", "Jol-Nar", "Letnev", "Sardakk", "Xxcha"};
-    auto *race = control<QComboBox>(window, QStringLiteral("Race(1)"));
+    auto *race = control<EditableList>(window, QStringLiteral("Race(1)"));
     for (int r = 0; r < races.size(); ++r)
         QCOMPARE(race->itemText(r), races[r]);
-    QCOMPARE(race->currentText(), QStringLiteral("Race"));
+    QCOMPARE(race->shownText(), QStringLiteral("Race"));
 }
 
 void TestCorvane::windowIsFixed()

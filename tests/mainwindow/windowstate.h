@@ -2,6 +2,7 @@
 
 #include "mainwindow/corvane.h"
 #include "widgets/designlabel.h"
+#include "widgets/editablelist.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -43,8 +44,12 @@ inline QStringList everything(const Corvane &window, bool inGameOnly = false)
                         .arg(label->text(), label->textColour().name(), label->backColour().name());
         if (const auto *button = qobject_cast<const QAbstractButton *>(w))
             line += QStringLiteral(" '%1' checked %2").arg(button->text()).arg(button->isChecked());
-        if (const auto *list = qobject_cast<const QComboBox *>(w))
-            line += QStringLiteral(" '%1' of %2").arg(list->currentText()).arg(list->count());
+        if (const auto *list = qobject_cast<const QComboBox *>(w)) {
+            const auto *editable = qobject_cast<const EditableList *>(w);
+            line += QStringLiteral(" '%1' of %2")
+                        .arg(editable ? editable->shownText() : list->currentText())
+                        .arg(list->count());
+        }
         if (const auto *bar = qobject_cast<const QAbstractSlider *>(w))
             line += QStringLiteral(" value %1 of %2..%3")
                         .arg(bar->value())

@@ -76,7 +76,8 @@ public:
     // every control of the window. Each user action runs it once.
     void UpdateValues();
     // Lays out every player control for PlayerCount players; columns above it
-    // are hidden, and the race lists are gone once the game has started.
+    // are hidden (or not built yet: a column is built when the number of players
+    // first reaches it), and the race lists are gone once the game has started.
     void ArrangePlayerColumns();
 
 signals:

@@ -37,7 +37,14 @@ int columnLeft(int player)
 PlayerColumn::PlayerColumn(int player, QWidget *area)
     : QObject(area)
     , m_player(player)
+    , m_area(area)
 {
+}
+
+void PlayerColumn::build()
+{
+    QWidget *const area = m_area;
+    const int player = m_player;
     const QFont font = DesignFonts::sansSerif();
     const QFont bold = DesignFonts::sansSerif(true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -176,6 +183,8 @@ void PlayerColumn::buildHeadings(QWidget *area)
 
 void PlayerColumn::listRaces(bool expansion)
 {
+    if (!isBuilt())
+        return;
     const int listed = expansion ? int(RaceTable.size()) : BasicRaceCount;
     if (m_race->count() == listed)
         return;
@@ -190,6 +199,8 @@ void PlayerColumn::listRaces(bool expansion)
 
 void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
 {
+    if (!isBuilt())
+        return;
     const auto slot = static_cast<std::size_t>(m_player);
     const PlayerSetup &setup = game.Setup[slot];
 
@@ -229,6 +240,10 @@ void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
 
 void PlayerColumn::place(int playerCount, bool started)
 {
+    if (m_player > playerCount && !isBuilt())
+        return;
+    if (!isBuilt())
+        build();
     QWidget *const controls[]
         = {m_name,    m_line,    m_raceLabel, m_race,     m_resources, m_influence,
            m_planets, m_credits, m_greenTech, m_blueTech, m_redTech,   m_yellowTech,

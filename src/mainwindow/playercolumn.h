@@ -7,6 +7,9 @@
 // The column shows the game it is given and never changes it: what the user
 // does comes out as signals carrying values, and the window turns them into the
 // game's commands. It is the one writer of its controls.
+//
+// The controls are built when the number of players first reaches the column;
+// until then the column has none, as if hidden, and shows nothing.
 
 #include "model/gamecommands.h"
 #include "model/statistics.h"
@@ -25,8 +28,9 @@ class PlayerColumn : public QObject
     Q_OBJECT
 
 public:
-    // Builds the controls of player 1..10 in the window's client area, at their
-    // places in the ten-player layout.
+    // The column of player 1..10 in the window's client area; its controls are
+    // built, at their places in the ten-player layout, when it is first placed
+    // in the game.
     PlayerColumn(int player, QWidget *area);
 
     // The row headings at the window's left edge, shared by every column.
@@ -39,11 +43,12 @@ public:
     void show(const GameModel &game, const PlayerFigures &figures);
 
     // Lays the column out for the number of players in the game: shown and spread
-    // over the players' band when the player is in the game, hidden otherwise. The
-    // race list is there only before START.
+    // over the players' band when the player is in the game, hidden (or not built
+    // yet) otherwise. The race list is there only before START.
     void place(int playerCount, bool started);
 
-    // The name label, beside which the identity dialog opens.
+    // The name label, beside which the identity dialog opens; none while the
+    // column is not built.
     const DesignLabel *nameLabel() const { return m_name; }
 
 signals:
@@ -58,7 +63,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void build();
+    bool isBuilt() const { return m_name != nullptr; }
+
     int m_player;
+    QWidget *m_area;
     std::string m_shownRace; // the race the list shows, so that typing in it is left alone
     DesignLabel *m_name = nullptr; // PlayerName(i)
     LineControl *m_line = nullptr; // StatLine(i)

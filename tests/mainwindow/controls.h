@@ -8,9 +8,62 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QObject>
+#include <QScrollBar>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+// Sets the number of players as the user does, with the set-up panel's bar
+// (which counts downwards).
+inline void choosePlayers(const QObject &window, int players)
+{
+    control<QScrollBar>(window, QStringLiteral("PlayNumScroll"))->setValue(11 - players);
+}
+
+// The control arrays of a player column. A column's controls are built when the
+// number of players first reaches it; until then it has none of them and counts
+// as hidden.
+inline bool isColumnControl(const char *name)
+{
+    static const char *const names[] = {
+        "PlayerName",      "StatLine",        "RaceLabel",     "Race",
+        "PlayerResources", "PlayerInfluence", "PlayerPlanets", "PlayerCredits",
+        "PlayerGreenTech", "PlayerBlueTech",  "PlayerRedTech", "PlayerYellowTech",
+        "SpaceDocks",      "DockScroll",      "Enviro",        "SarweenTools",
+        "Micro",
+    };
+    return std::any_of(std::begin(names), std::end(names),
+                       [name](const char *column) { return std::strcmp(name, column) == 0; });
+}
+
+// The player of a player column's control "Name(i)", or 0 for any other control.
+inline int columnPlayer(const QString &objectName)
+{
+    const qsizetype open = objectName.indexOf(QLatin1Char('('));
+    if (open < 0 || !isColumnControl(qPrintable(objectName.left(open))))
+        return 0;
+    return objectName.mid(open + 1).chopped(1).toInt();
+}
+
+inline bool columnBuilt(const QObject &window, int player)
+{
+    return window.findChild<QWidget *>(QStringLiteral("PlayerName(%1)").arg(player)) != nullptr;
+}
+
+// Whether name(index) is out of the user's sight: hidden, or a control of a player
+// column not built yet. Any other missing control ends the test run.
+inline bool isHidden(const QObject &window, const char *name, int index)
+{
+    if (isColumnControl(name) && !columnBuilt(window, index)
+        && !window.findChild<QWidget *>(
+            QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index)))
+        return true;
+    return control(window, name, index)->isHidden();
+}
 
 // Chooses a race from player i's open race list with the keyboard, as a user does.
 inline void chooseRace(const QObject &window, int i, const QString &race)

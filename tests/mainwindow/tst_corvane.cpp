@@ -27,18 +27,24 @@ class TestCorvane : public QObject
 
 private:
     // The window as it opens, built once per test function and shared by the
-    // function's rows, which only read it.
-    const Corvane &openedWindow()
+    // function's rows, which only read it. A row that looks at player `reach`'s
+    // column beyond the six players of the start raises the number of players
+    // first, as the user does to see it, in a window of its own.
+    const Corvane &openedWindow(int reach = 0)
     {
-        if (!m_window || m_windowOf != QTest::currentTestFunction()) {
+        const int players = reach > 6 ? reach : 6;
+        if (!m_window || m_windowOf != QTest::currentTestFunction() || m_players != players) {
             m_window = std::make_unique<Corvane>(testCatalogue(20));
             m_windowOf = QTest::currentTestFunction();
+            m_players = players;
+            choosePlayers(*m_window, players);
         }
         return *m_window;
     }
 
     std::unique_ptr<Corvane> m_window;
     QByteArray m_windowOf;
+    int m_players = 6;
 
     static QString text(const Corvane &window, const QString &name)
     {
@@ -121,7 +127,7 @@ void TestCorvane::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    const Corvane &window = openedWindow();
+    const Corvane &window = openedWindow(columnPlayer(name));
     QCOMPARE(text(window, name), caption);
 }
 
@@ -154,7 +160,7 @@ void TestCorvane::playerColours()
     QFETCH(QColor, nameFore);
     QFETCH(QColor, tradeBack);
     QFETCH(QColor, tradeFore);
-    const Corvane &window = openedWindow();
+    const Corvane &window = openedWindow(player);
     auto *name = control<DesignLabel>(window, QStringLiteral("PlayerName(%1)").arg(player));
     auto *trade = control<DesignLabel>(window, QStringLiteral("TradePlayer(%1)").arg(player));
     QCOMPARE(name->backColour(), nameBack);
@@ -277,6 +283,9 @@ void TestCorvane::controlsAvailableAtStart()
 {
     Corvane window(testCatalogue(20));
     for (int i = 1; i <= 10; ++i) {
+        // The columns beyond the six players of the start, once the number reaches them.
+        if (i == 7)
+            choosePlayers(window, 10);
         auto *enviro = control<QCheckBox>(window, QStringLiteral("Enviro(%1)").arg(i));
         auto *sarween = control<QCheckBox>(window, QStringLiteral("SarweenTools(%1)").arg(i));
         auto *micro = control<QCheckBox>(window, QStringLiteral("Micro(%1)").arg(i));

@@ -21,11 +21,20 @@ QStringList shown(const Corvane &window)
 {
     QStringList texts;
     for (int i = 1; i <= 10; ++i) {
+        for (const char *name : {"PolPlay", "PRes", "PInf", "TradePlayer", "InvasionPlayer"})
+            texts << control<DesignLabel>(window, name, i)->text();
+        // A column beyond the number of players shows nothing, whether it was
+        // ever built or not.
+        if (i > window.game().PlayerCount) {
+            texts << QStringLiteral("column %1 hidden %2")
+                         .arg(i)
+                         .arg(isHidden(window, "PlayerName", i));
+            continue;
+        }
         for (const char *name :
              {"PlayerName", "RaceLabel", "PlayerResources", "PlayerInfluence", "PlayerPlanets",
               "PlayerCredits", "PlayerRedTech", "PlayerBlueTech", "PlayerGreenTech",
-              "PlayerYellowTech", "SpaceDocks", "PolPlay", "PRes", "PInf", "TradePlayer",
-              "InvasionPlayer"})
+              "PlayerYellowTech", "SpaceDocks"})
             texts << control<DesignLabel>(window, name, i)->text();
         for (const char *box : {"Enviro", "SarweenTools", "Micro"}) {
             auto *check = control<QCheckBox>(window, box, i);

@@ -83,6 +83,9 @@ void TestGameSetup::startUp_sixPlayersAtZero()
     Corvane window(shippedCatalogue());
     QCOMPARE(window.game().PlayerCount, 6);
     for (int i = 1; i <= 10; ++i) {
+        // The columns beyond the six, once the number of players reaches them.
+        if (i == 7)
+            choosePlayers(window, 10);
         QCOMPARE(column(window, i), QStringList({"0", "0", "0", "0", "30", "30", "30", "30"}));
         QCOMPARE(text(window, "SpaceDocks", i), QStringLiteral("1"));
         QCOMPARE(window.game().Setup[static_cast<std::size_t>(i)].SpaceDocks, 1);
@@ -268,6 +271,10 @@ void TestGameSetup::expansionRaces_takeUnnamedPlanets()
     auto *expansion = control<QRadioButton>(window, QStringLiteral("OptionExpand"));
     expansion->setEnabled(true);
     QTest::mouseClick(expansion, Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(window, "Race", 6)->count(), 8);
+    QCOMPARE(control<QComboBox>(window, "Race", 6)->itemText(7), QStringLiteral("Yssaril"));
+    // A column first reached now lists them too.
+    choosePlayers(window, 7);
     QCOMPARE(control<QComboBox>(window, "Race", 7)->count(), 8);
     QCOMPARE(control<QComboBox>(window, "Race", 7)->itemText(7), QStringLiteral("Yssaril"));
 

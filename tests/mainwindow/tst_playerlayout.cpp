@@ -71,10 +71,9 @@ class TestPlayerLayout : public QObject
     Q_OBJECT
 
 private:
-    // Sets the number of players the way the user does, with the set-up panel's bar.
     void setPlayers(Corvane &window, int players)
     {
-        window.findChild<QScrollBar *>(QStringLiteral("PlayNumScroll"))->setValue(11 - players);
+        choosePlayers(window, players);
         QCOMPARE(window.game().PlayerCount, players);
     }
 
@@ -128,7 +127,7 @@ void TestPlayerLayout::columns()
     }
     for (int i = players + 1; i <= 10; ++i) {
         for (const char *name : ColumnArrays)
-            QVERIFY2(control(window, name, i)->isHidden(), name);
+            QVERIFY2(isHidden(window, name, i), name);
     }
 }
 
@@ -164,8 +163,13 @@ void TestPlayerLayout::startsWithSixPlayers()
     QCOMPARE(window.game().PlayerCount, 6);
     QCOMPARE(window.findChild<QScrollBar *>(QStringLiteral("PlayNumScroll"))->value(), 5);
     QVERIFY(!control(window, "PlayerName", 6)->isHidden());
-    QVERIFY(control(window, "PlayerName", 7)->isHidden());
+    QVERIFY(isHidden(window, "PlayerName", 7));
     QCOMPARE(control(window, "PlayerName", 6)->x(), 546);
+    // The columns beyond are built when the number of players first reaches them.
+    QVERIFY(!columnBuilt(window, 7));
+    setPlayers(window, 7);
+    QVERIFY(columnBuilt(window, 7));
+    QVERIFY(!columnBuilt(window, 8));
 }
 
 QTEST_MAIN(TestPlayerLayout)

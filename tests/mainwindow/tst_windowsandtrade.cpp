@@ -134,6 +134,7 @@ void TestWindowsAndTrade::charts_areModal()
 void TestWindowsAndTrade::techModifiers_shiftEveryPlayersCosts()
 {
     Corvane window(testCatalogue(20));
+    choosePlayers(window, 10);
     window.show();
     inModal<TechModForm>(window, "MenuTechMod", [&](TechModForm &dialog) {
         // One click up on red raises every player's red cost by one at once.

@@ -3,13 +3,13 @@
 // For start-up benchmarks only (--quit-after-first-paint): once the window has
 // painted for the first time, prints the resident memory at that moment
 // ("rss_kib=34816") and ends the program, so a script can time start to visible
-// without a person at the keyboard.
+// without a person at the keyboard. The paint under way is finished and shown;
+// work the program queued for after it is not waited for.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -25,7 +25,8 @@ protected:
             m_painted = true;
             std::printf("rss_kib=%lld\n", residentKiB());
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // The event loop ends when the paint returns to it.
+            QCoreApplication::quit();
         }
         return QObject::eventFilter(watched, event);
     }

@@ -76,7 +76,6 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
 
     setObjectName(QStringLiteral("Corvane"));
     setWindowTitle(QStringLiteral("Quellar Manager II"));
-    setWindowIcon(programIcon());
     // Fixed single border: a minimise button, no maximise button, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -449,6 +448,18 @@ void Corvane::Quit_Click()
     // Closing the main window closes every other window.
     close();
     QCoreApplication::quit();
+}
+
+bool Corvane::event(QEvent *event)
+{
+    // The icon's pictures are read once the window has painted for the first
+    // time, so that they do not hold up its first appearance.
+    if (event->type() == QEvent::Paint && !m_iconAsked) {
+        m_iconAsked = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void Corvane::closeEvent(QCloseEvent *event)

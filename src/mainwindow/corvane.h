@@ -85,6 +85,8 @@ signals:
     void refreshed();
 
 protected:
+    // The window icon is set just after the first paint.
+    bool event(QEvent *event) override;
     // Closing the main window ends the program: every other window closes too.
     void closeEvent(QCloseEvent *event) override;
 
@@ -146,6 +148,7 @@ private:
     int m_placedFor = -1; // PlayerCount
     int m_placedStarted = -1;
     int m_shownView = -1; // PanelPlayer
+    bool m_iconAsked = false; // the window icon is on its way
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;

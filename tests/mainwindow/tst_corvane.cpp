@@ -319,7 +319,9 @@ void TestCorvane::windowIsFixed()
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!window.windowIcon().availableSizes().isEmpty());
+    // The icon follows the first paint.
+    QTRY_COMPARE(window.windowIcon().availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 void TestCorvane::planetRowsShowTheCatalogue()

@@ -37,7 +37,8 @@ private:
             m_window = std::make_unique<Corvane>(testCatalogue(20));
             m_windowOf = QTest::currentTestFunction();
             m_players = players;
-            choosePlayers(*m_window, players);
+            if (players > 6)
+                choosePlayers(*m_window, players);
         }
         return *m_window;
     }

@@ -1,7 +1,9 @@
 #include "widgets/designlabel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -47,9 +49,30 @@ DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString
 }
 
 DesignLabel::DesignLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    // The text comes once the label is a DesignLabel: setting it tells assistive
+    // technology, which describes the label as it is at that moment.
+    Accessibility::install();
+    setText(text);
     updateOverstrike();
+}
+
+void DesignLabel::setMeaning(const QString &meaning)
+{
+    if (meaning == m_meaning)
+        return;
+    m_meaning = meaning;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString DesignLabel::spokenName() const
+{
+    const QString shown = text().simplified();
+    if (m_meaning.isEmpty() || shown.isEmpty())
+        return m_meaning.isEmpty() ? shown : m_meaning;
+    return m_meaning + QLatin1String(", ") + shown;
 }
 
 void DesignLabel::changeEvent(QEvent *event)

@@ -7,6 +7,11 @@
 // A label of the program's windows: static text on an optional background colour,
 // with an optional one-pixel flat black frame (drawn black whatever the text
 // colour).
+//
+// Assistive technology names the label by what its text means and the text
+// ("Player 3 resources, 4"), reads a label that acts on a click as a button, and
+// a count that takes the focus beside its bar (its buddy) as a spin box with the
+// bar's value (widgets/accessibility.h).
 class DesignLabel : public QLabel
 {
     Q_OBJECT
@@ -24,6 +29,21 @@ public:
 
     QColor backColour() const;
     QColor textColour() const;
+
+    // What the text means: the label is then named "meaning, text" and the name
+    // follows the text; without a meaning it is named by its text alone.
+    void setMeaning(const QString &meaning);
+    const QString &meaning() const { return m_meaning; }
+    // The name assistive technology reads, its blanks and line breaks made single
+    // spaces: "Player 3 resources, 4"; the meaning alone while there is no text.
+    QString spokenName() const;
+
+    // True while a click does something: something listens to clicked().
+    bool actsOnClick() const { return listensForClicks(); }
+    // A label that opens a menu on a right click or the Menu key (a planet row):
+    // assistive technology presses it to open the menu.
+    void setOpensMenu(bool on) { m_opensMenu = on; }
+    bool opensMenu() const { return m_opensMenu; }
 
     // True while the label's font asks for bold but the face has no bold style
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the
@@ -54,6 +74,8 @@ private:
     bool m_flatFrame = false;
     bool m_overstrike = false;
     bool m_slant = false;
+    bool m_opensMenu = false;
+    QString m_meaning;
 };
 
 // The objectName of entry index of a control array: "Label1(3)".

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The list as assistive technology reads it: named by its accessible name (an
-// editable combo box would be named by its text), valued by what it shows, the
-// popup list and the edit field once built as its parts.
+// The list as assistive technology reads it: named by its accessible name and what
+// it shows ("Player 2 race, Hacan"; an editable combo box would be named by its text
+// alone), valued by what it shows, the popup list and the edit field once built as
+// its parts.
 class EditableListAccessible : public QAccessibleWidget
 {
 public:
@@ -23,9 +24,15 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value
-            || (t == QAccessible::Name && list()->accessibleName().isEmpty()))
-            return list()->shownText();
+        const QString shown = list()->shownText();
+        if (t == QAccessible::Name) {
+            const QString name = list()->accessibleName();
+            if (name.isEmpty() || shown.isEmpty())
+                return name.isEmpty() ? shown : name;
+            return name + QLatin1String(", ") + shown;
+        }
+        if (t == QAccessible::Value)
+            return shown;
         return QAccessibleWidget::text(t);
     }
 
@@ -65,6 +72,12 @@ private:
     EditableList *list() const { return static_cast<EditableList *>(widget()); }
 };
 
+void tellNameChanged(EditableList *list)
+{
+    QAccessibleEvent event(list, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("EditableList") && object && object->isWidgetType())
@@ -90,6 +103,8 @@ EditableList::EditableList(QWidget *parent)
         if (isEditable())
             lineEdit()->setCursorPosition(0);
     });
+    // The name holds what the list shows: an item chosen, a text typed.
+    connect(this, &QComboBox::currentTextChanged, this, [this] { tellNameChanged(this); });
 }
 
 void EditableList::showText(const QString &text)
@@ -108,6 +123,7 @@ void EditableList::showText(const QString &text)
         update();
         QAccessibleValueChangeEvent event(this, shownText());
         QAccessible::updateAccessibility(&event);
+        tellNameChanged(this);
     }
 }
 

@@ -8,8 +8,8 @@
 // would look, so a window of many lists starts without an edit field, a
 // completer and their models for each.
 //
-// Assistive technology reads the list by its accessible name, whatever it shows,
-// and what it shows as its value, in either state.
+// Assistive technology reads the list by its accessible name followed by what it
+// shows ("Player 2 race, Hacan"), and what it shows as its value, in either state.
 class EditableList : public QComboBox
 {
     Q_OBJECT

@@ -155,16 +155,17 @@ void TestEditableList::assistiveTechnology_readsTheSameInEitherState()
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list.get());
         QVERIFY(read);
         QCOMPARE(read->role(), QAccessible::ComboBox);
-        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player 1 race"));
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player 1 race, ") + shown);
         QCOMPARE(read->text(QAccessible::Value), shown);
         QCOMPARE(read->childCount(), built ? 2 : 1);
         QVERIFY(read->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
     }
-    // A text the program shows later is read too.
+    // A text the program shows later is read too, and named.
     list->showText(QStringLiteral("Vogons"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(list.get())->text(QAccessible::Value),
-             QStringLiteral("Vogons"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list.get());
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Vogons"));
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player 1 race, Vogons"));
 }
 
 QTEST_MAIN(TestEditableList)

@@ -1,0 +1,34 @@
+#pragma once
+
+// How assistive technology (a screen reader over AT-SPI) sees the program's own
+// widgets, through accessible interfaces that Qt's would get wrong:
+//
+// - a DesignLabel is named "meaning, text" ("Player 3 resources, 4"), so that its
+//   meaning comes first and the name follows the figure, while its text is still
+//   read as its text; a label that acts on a click is a button with a Press
+//   action, one that opens a menu a button that opens it, and a count beside the
+//   bar it stands for is a spin box with the bar's value;
+// - a bar that counts the other way reports the value the user sees;
+// - a window that is a plain widget (the dice roller, the notes) is a window, not
+//   a filler;
+// - the context menus, popups Qt leaves out of the tree, are children of the
+//   application while they are open, so they can be read and their items pressed.
+
+class QAbstractSlider;
+class QWidget;
+
+namespace Accessibility {
+
+// Installs the interfaces, once; every later call does nothing. The widgets that
+// need them call it before they are built, and the main window before anything.
+void install();
+
+// The bar is read and set as `sum - value`: a bar whose value runs against what it
+// shows (one space dock at value 9) reports 1, within sum - maximum .. sum - minimum.
+void reverseValue(QAbstractSlider *bar, int sum);
+
+// Forgets what assistive technology was told of the widget so far, so that it is
+// asked anew: for a widget that became a window after it was first described.
+void renew(QWidget *widget);
+
+} // namespace Accessibility

@@ -59,9 +59,10 @@ AboutForm::AboutForm(QWidget *parent)
               QStringLiteral("Quellar (2nd E.) Manager Version 2.0"), px(225, 240, 4335, 255),
               DesignFonts::comic(true, 9))
         ->setTextColour(Navy);
-    makeLabel(area, QStringLiteral("Label6"), QStringLiteral("2002"), px(4680, 240, 495, 255),
-              DesignFonts::comic(true, 8.25))
-        ->setTextColour(Navy);
+    DesignLabel *year = makeLabel(area, QStringLiteral("Label6"), QStringLiteral("2002"),
+                                  px(4680, 240, 495, 255), DesignFonts::comic(true, 8.25));
+    year->setTextColour(Navy);
+    year->setMeaning(tr("Year"));
     makeLabel(area, QStringLiteral("Label4"), tr("Made by players of Quellar, for its players"),
               px(240, 480, 3615, 255), DesignFonts::comic());
     makeLinkBox(area, "Text3", AboutLinks::HomePage, px(240, 720, 3615, 285), Qt::AlignLeft,

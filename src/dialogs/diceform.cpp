@@ -1,6 +1,7 @@
 #include "dialogs/diceform.h"
 
 #include "dialogs/windowdesign.h"
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
@@ -49,7 +50,7 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
             QRect(px(place.topLeft.x(), place.topLeft.y()), QSize(px(375), px(375))), placeFont,
             Qt::AlignCenter);
         label->setTextColour(DiceRed);
-        label->setAccessibleDescription(tr("Die on the %1 place").arg(QLatin1String(place.where)));
+        label->setMeaning(tr("Die on the %1 place").arg(QLatin1String(place.where)));
         m_places[static_cast<std::size_t>(k)] = label;
     }
 
@@ -58,7 +59,7 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
                                      Qt::AlignCenter);
     m_coun->setTextColour(DiceRed);
     m_coun->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_coun->setAccessibleDescription(tr("Number of dice"));
+    m_coun->setMeaning(tr("Number of dice"));
 
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("Scroll"));
@@ -67,6 +68,8 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
     m_scroll->setAccessibleName(tr("Number of dice"));
+    // Read as the number of dice it shows.
+    Accessibility::reverseValue(m_scroll, MaxDice);
 
     m_roll = new QPushButton(QStringLiteral("Roll!"), this);
     m_roll->setObjectName(QStringLiteral("Command1"));

@@ -35,6 +35,29 @@ void drawArrowhead(QPainter &painter, const ChartPath &path)
     painter.drawLine(tip + (back - across) * reach, tip);
 }
 
+// What a box needs, in words: "Needs MICRO TECHNOLOGY or STASIS CAPSULES",
+// "Needs XRD TRANSPORTER and MAGEN DEFENSE GRID", "Needs no other technology".
+QString needsOf(const TechChartDesign &design, int index)
+{
+    auto caption = [&design](int box) {
+        for (const TechBox &other : design.boxes) {
+            if (other.index == box)
+                return other.caption.simplified();
+        }
+        return QString();
+    };
+    QStringList ways;
+    for (const std::vector<int> &way : prerequisites(design, index)) {
+        QStringList together;
+        for (int box : way)
+            together << caption(box);
+        ways << together.join(TechChart::tr(" and "));
+    }
+    if (ways.isEmpty())
+        return TechChart::tr("Needs no other technology");
+    return TechChart::tr("Needs %1").arg(ways.join(TechChart::tr(" or ")));
+}
+
 } // namespace
 
 TechChart::TechChart(TechChartDesign design, QWidget *parent)
@@ -53,6 +76,8 @@ TechChart::TechChart(TechChartDesign design, QWidget *parent)
         label->setWordWrap(true);
         label->setFlatFrame(true);
         label->setColours(box.colour, Qt::white);
+        // The paths drawn to the box, for those who do not see them.
+        label->setAccessibleDescription(needsOf(m_design, box.index));
     }
 
     DesignLabel *legend

@@ -82,7 +82,56 @@ ChartDiamond diamond(int x, int y, QRgb colour)
     return {px(x, y), QColor::fromRgb(colour)};
 }
 
+// The box whose edge a path's end touches (the pixels just outside it), or -1.
+int boxTouching(const TechChartDesign &chart, const QPoint &end)
+{
+    for (const TechBox &box : chart.boxes) {
+        if (box.geometry.adjusted(-1, -1, 1, 1).contains(end) && !box.geometry.contains(end))
+            return box.index;
+    }
+    return -1;
+}
+
+// The diamond a path ends at (a corner other than the bottom one) or starts from
+// (the bottom corner), or -1.
+int diamondAt(const TechChartDesign &chart, const QPoint &end, bool bottom)
+{
+    const int r = TechChartDesign::DiamondReach;
+    for (std::size_t d = 0; d < chart.diamonds.size(); ++d) {
+        const QPoint c = chart.diamonds[d].centre;
+        const bool at = bottom
+            ? end == c + QPoint(0, r)
+            : (end == c + QPoint(0, -r) || end == c + QPoint(-r, 0) || end == c + QPoint(r, 0));
+        if (at)
+            return static_cast<int>(d);
+    }
+    return -1;
+}
+
 } // namespace
+
+std::vector<std::vector<int>> prerequisites(const TechChartDesign &chart, int index)
+{
+    std::vector<std::vector<int>> joined(chart.diamonds.size());
+    for (const ChartPath &path : chart.paths) {
+        const int diamond = path.arrow ? -1 : diamondAt(chart, path.points.last(), false);
+        if (diamond >= 0)
+            joined[static_cast<std::size_t>(diamond)].push_back(
+                boxTouching(chart, path.points.first()));
+    }
+    std::vector<std::vector<int>> ways;
+    for (const ChartPath &path : chart.paths) {
+        if (!path.arrow || boxTouching(chart, path.points.last()) != index)
+            continue;
+        const int from = boxTouching(chart, path.points.first());
+        const int diamond = from < 0 ? diamondAt(chart, path.points.first(), true) : -1;
+        if (from >= 0)
+            ways.push_back({from});
+        else if (diamond >= 0)
+            ways.push_back(joined[static_cast<std::size_t>(diamond)]);
+    }
+    return ways;
+}
 
 TechChartDesign standardTechChart()
 {

@@ -54,6 +54,12 @@ struct TechChartDesign
     QRect legendLabel; // "= AND", right of the legend diamond
 };
 
+// What box `index` needs, read from the paths drawn to it: each entry is one way to
+// it, the box a path comes from or the two a diamond joins; none for a box no path
+// leads to. In the standard tree Neural Motivator (5) gives {{2}, {4}}, Spatial Jump
+// (14) {{11, 17}}, Enviro Compensator (0) nothing.
+std::vector<std::vector<int>> prerequisites(const TechChartDesign &chart, int index);
+
 // The standard tree, 20 technologies.
 TechChartDesign standardTechChart();
 // The tree of the "Hope's End" expansion: the same 20, partly moved, and 4 more.

@@ -1,6 +1,7 @@
 #include "dialogs/techmodform.h"
 
 #include "dialogs/windowdesign.h"
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
@@ -59,14 +60,15 @@ TechModForm::TechModForm(const TechModifiers &inForce, QWidget *parent)
         bar->setAccessibleName(tr("%1 technology cost shift").arg(QLatin1String(row.name)));
         const int value = MaxModifier - std::clamp<int>(modifiers[k], 0, MaxModifier);
         bar->setValue(value);
+        // Read as the shift it shows: value v shifts by NoShift - v.
+        Accessibility::reverseValue(bar, NoShift);
         m_bars[k] = bar;
 
         DesignLabel *label = WindowDesign::makeLabel(
             this, WindowDesign::arrayName("TechModLabel", index), shiftCaption(NoShift - value),
             QRect(row.labelLeft, 40, 17, 17), font(), Qt::AlignRight | Qt::AlignTop);
         label->setColours(QColor::fromRgb(row.back), QColor::fromRgb(row.fore));
-        label->setAccessibleDescription(
-            tr("%1 technology cost shift").arg(QLatin1String(row.name)));
+        label->setMeaning(tr("%1 technology cost shift").arg(QLatin1String(row.name)));
         m_labels[k] = label;
 
         // Connected after the opening value is set: opening changes nothing.

@@ -1,5 +1,6 @@
 #include "dialogs/windowdesign.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
@@ -30,6 +31,8 @@ void setUp(QWidget *window, const char *objectName, const QString &caption, QSiz
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(clientArea);
+    // Assistive technology may have described it while it was not a window yet.
+    Accessibility::renew(window);
 }
 
 DrawnPanel *drawnClientArea(QWidget *window)

@@ -370,8 +370,10 @@ void Corvane::PlayerName_Click(int i)
     const GameKeeper::Step step(*m_keeper, tr("Name of %1").arg(playerCaption(i)));
     const auto slot = static_cast<std::size_t>(i);
     m_game.NamedPlayer = i;
-    ColorSelectForm dialog(toQString(m_game.Players[slot].Name),
-                           toQString(m_game.Setup[slot].ShortName), this);
+    ColorSelectForm dialog({i, toQString(m_game.Players[slot].Name),
+                            toQString(m_game.Setup[slot].ShortName),
+                            toQColor(m_game.Setup[slot].NameBack)},
+                           this);
     // Every keystroke and every colour shows at once.
     connect(&dialog, &ColorSelectForm::nameChanged, this, [this, i](const QString &name) {
         setPlayerName(m_game, i, name.toStdString());

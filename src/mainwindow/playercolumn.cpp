@@ -1,12 +1,15 @@
 #include "mainwindow/playercolumn.h"
 
 #include "model/races.h"
+#include "model/spokennames.h"
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
 #include "widgets/editablelist.h"
 #include "widgets/playerlayout.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -57,7 +60,7 @@ void PlayerColumn::build()
                        Qt::AlignCenter);
     m_name->setFlatFrame(true);
     m_name->setColours(defaults.NameBack, defaults.NameFore);
-    m_name->setAccessibleDescription(tr("Player %1 name").arg(player));
+    m_name->setMeaning(tr("Player %1 name").arg(player));
     // Tab reaches the name, and Space or Enter opens the identity dialog.
     m_name->setFocusPolicy(Qt::TabFocus);
     connect(m_name, &DesignLabel::clicked, this, &PlayerColumn::nameClicked);
@@ -68,7 +71,6 @@ void PlayerColumn::build()
 
     m_raceLabel = makeLabel(area, arrayName("RaceLabel", player), toQString(NoRaceCaption),
                             QRect(x, 205, 57, 16), font, centred);
-    m_raceLabel->setAccessibleDescription(tr("Player %1 race").arg(player));
 
     // The race list lies above the race label at the same place.
     m_race = new EditableList(area);
@@ -77,22 +79,19 @@ void PlayerColumn::build()
     m_shownRace = NoRaceCaption;
     m_race->setGeometry(RaceLeft[k], 205, 59, 21);
     DesignFonts::apply(m_race, font);
-    m_race->setAccessibleName(tr("Player %1 race").arg(player));
     // A choice from the list, made by the user: choosing the same race again
     // repeats the choice, and a selection made by the program runs nothing.
     connect(m_race, &QComboBox::activated, this,
             [this] { emit raceChosen(m_race->currentText()); });
 
-    auto figure = [&](const char *name, int top, const QFont &f, const QString &what) {
-        DesignLabel *label = makeLabel(area, arrayName(name, player), QStringLiteral("0"),
-                                       QRect(x + 16, top, 25, 17), f, centred);
-        label->setAccessibleDescription(tr("Player %1 %2").arg(player).arg(what));
-        return label;
+    auto figure = [&](const char *name, int top, const QFont &f) {
+        return makeLabel(area, arrayName(name, player), QStringLiteral("0"),
+                         QRect(x + 16, top, 25, 17), f, centred);
     };
-    m_resources = figure("PlayerResources", 225, font, tr("resources"));
-    m_influence = figure("PlayerInfluence", 241, font, tr("influence"));
-    m_planets = figure("PlayerPlanets", 257, font, tr("planets"));
-    m_credits = figure("PlayerCredits", 273, bold, tr("credits received"));
+    m_resources = figure("PlayerResources", 225, font);
+    m_influence = figure("PlayerInfluence", 241, font);
+    m_planets = figure("PlayerPlanets", 257, font);
+    m_credits = figure("PlayerCredits", 273, bold);
 
     m_dockBar = new QScrollBar(Qt::Vertical, area);
     m_dockBar->setObjectName(arrayName("DockScroll", player));
@@ -103,47 +102,65 @@ void PlayerColumn::build()
     m_dockBar->setPageStep(1);
     m_dockBar->setValue(10 - defaults.SpaceDocks);
     m_dockBar->setFocusPolicy(Qt::NoFocus);
-    m_dockBar->setAccessibleName(tr("Player %1 space docks").arg(player));
+    Accessibility::reverseValue(m_dockBar, 10);
     connect(m_dockBar, &QScrollBar::valueChanged, this,
             [this](int value) { emit docksChanged(10 - value); });
 
     m_docks = makeLabel(area, arrayName("SpaceDocks", player), QString::number(defaults.SpaceDocks),
                         QRect(DocksLeft[k], 295, 17, 17), font, centred);
-    m_docks->setAccessibleDescription(tr("Player %1 space docks").arg(player));
-    // The bar is not a tab stop, so the count takes the focus instead.
+    // The bar is not a tab stop, so the count takes the focus instead, and
+    // assistive technology reads and sets the bar's value through it.
     m_docks->setFocusPolicy(Qt::TabFocus);
+    m_docks->setBuddy(m_dockBar);
     m_docks->installEventFilter(this);
 
     // The check boxes are only as wide as their box, so they show no caption.
-    auto check = [&](const char *name, int top, int height, const QString &what, TechCheck box) {
+    auto check = [&](const char *name, int top, int height, TechCheck box) {
         auto *check = new QCheckBox(area);
         check->setObjectName(arrayName(name, player));
         check->setGeometry(CheckLeft[k], top, 17, height);
-        check->setAccessibleName(tr("Player %1 %2").arg(player).arg(what));
         // The box's value, however it changed (a click, Space, assistive technology).
         connect(check, &QCheckBox::toggled, this,
                 [this, box](bool ticked) { emit techBoxClicked(box, ticked); });
         return check;
     };
-    m_enviro = check("Enviro", 322, 17, tr("Enviro Comp."), TechCheck::EnviroComp);
-    m_sarween = check("SarweenTools", 336, SarweenHeight[k], tr("Sarween Tools"),
-                      TechCheck::SarweenTools);
-    m_micro = check("Micro", 350, 17, tr("Micro Tech."), TechCheck::MicroTech);
+    m_enviro = check("Enviro", 322, 17, TechCheck::EnviroComp);
+    m_sarween = check("SarweenTools", 336, SarweenHeight[k], TechCheck::SarweenTools);
+    m_micro = check("Micro", 350, 17, TechCheck::MicroTech);
     m_sarween->setEnabled(defaults.SarweenToolsEnabled);
     m_micro->setEnabled(defaults.MicroEnabled);
 
-    auto cost = [&](const char *name, int top, QRgb back, QRgb fore, const QString &what) {
+    auto cost = [&](const char *name, int top, QRgb back, QRgb fore) {
         DesignLabel *label = makeLabel(area, arrayName(name, player), QString::number(BaseTechCost),
                                        QRect(x + 16, top, 25, 16), bold, centred);
         label->setFlatFrame(true);
         label->setColours(QColor::fromRgb(back), QColor::fromRgb(fore));
-        label->setAccessibleDescription(tr("Player %1 %2 technology cost").arg(player).arg(what));
         return label;
     };
-    m_greenTech = cost("PlayerGreenTech", 376, 0x008000, 0xFFFFFF, tr("green"));
-    m_blueTech = cost("PlayerBlueTech", 392, 0x0000C0, 0xFFFFFF, tr("blue"));
-    m_redTech = cost("PlayerRedTech", 408, 0xC00000, 0xFFFFFF, tr("red"));
-    m_yellowTech = cost("PlayerYellowTech", 424, 0xC0C000, 0x000000, tr("yellow"));
+    m_greenTech = cost("PlayerGreenTech", 376, 0x008000, 0xFFFFFF);
+    m_blueTech = cost("PlayerBlueTech", 392, 0x0000C0, 0xFFFFFF);
+    m_redTech = cost("PlayerRedTech", 408, 0xC00000, 0xFFFFFF);
+    m_yellowTech = cost("PlayerYellowTech", 424, 0xC0C000, 0x000000);
+}
+
+void PlayerColumn::nameControls(const GameModel &game)
+{
+    auto meaning = [&](const char *what) { return toQString(spokenMeaning(game, m_player, what)); };
+    m_raceLabel->setMeaning(meaning("race"));
+    m_race->setAccessibleName(meaning("race"));
+    m_resources->setMeaning(meaning("resources"));
+    m_influence->setMeaning(meaning("influence"));
+    m_planets->setMeaning(meaning("planets"));
+    m_credits->setMeaning(meaning("credits received"));
+    m_docks->setMeaning(meaning("space docks"));
+    m_dockBar->setAccessibleName(meaning("space docks"));
+    m_enviro->setAccessibleName(meaning("Enviro Comp."));
+    m_sarween->setAccessibleName(meaning("Sarween Tools"));
+    m_micro->setAccessibleName(meaning("Micro Tech."));
+    m_greenTech->setMeaning(meaning("green technology cost"));
+    m_blueTech->setMeaning(meaning("blue technology cost"));
+    m_redTech->setMeaning(meaning("red technology cost"));
+    m_yellowTech->setMeaning(meaning("yellow technology cost"));
 }
 
 void PlayerColumn::buildHeadings(QWidget *area)
@@ -206,6 +223,12 @@ void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
 
     m_name->setText(toQString(playerNameCaption(game, m_player)));
     m_name->setColours(setup.NameBack, setup.NameFore);
+    // The controls are named after the player, which naming a player changes.
+    std::string spoken = spokenMeaning(game, m_player, {});
+    if (spoken != m_spokenPlayer) {
+        m_spokenPlayer = std::move(spoken);
+        nameControls(game);
+    }
 
     m_raceLabel->setText(toQString(setup.Race));
     if (setup.Race != m_shownRace) {
@@ -225,7 +248,12 @@ void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
         const QSignalBlocker blocker(m_dockBar);
         m_dockBar->setValue(10 - setup.SpaceDocks);
     }
-    m_docks->setText(QString::number(setup.SpaceDocks));
+    const QString docks = QString::number(setup.SpaceDocks);
+    if (m_docks->text() != docks) {
+        m_docks->setText(docks);
+        QAccessibleValueChangeEvent changed(m_docks, setup.SpaceDocks);
+        QAccessible::updateAccessibility(&changed);
+    }
 
     // An unchanged text costs nothing, so every label is written every time.
     m_resources->setText(QString::number(figures.Resources));

@@ -65,10 +65,13 @@ protected:
 private:
     void build();
     bool isBuilt() const { return m_name != nullptr; }
+    // Names the controls for assistive technology after who the player is.
+    void nameControls(const GameModel &game);
 
     int m_player;
     QWidget *m_area;
     std::string m_shownRace; // the race the list shows, so that typing in it is left alone
+    std::string m_spokenPlayer; // who the controls' names say the player is
     DesignLabel *m_name = nullptr; // PlayerName(i)
     LineControl *m_line = nullptr; // StatLine(i)
     DesignLabel *m_raceLabel = nullptr;

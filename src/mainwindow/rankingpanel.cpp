@@ -1,5 +1,6 @@
 #include "mainwindow/rankingpanel.h"
 
+#include "model/spokennames.h"
 #include "model/turnorder.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
@@ -35,6 +36,7 @@ RankingPanel::RankingPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("UpLefPic"));
     setGeometry(0, 0, 160, 180);
+    setAccessibleName(tr("Turn order"));
     // Shape1 reaches past the panel's right edge; the panel clips it.
     addShape({QRect(1, 0, 180, 180), toQColor(Colour::buttonFace()), Qt::black});
     const QColor dotted(0x80, 0x40, 0x40);
@@ -59,15 +61,15 @@ RankingPanel::RankingPanel(QWidget *parent)
         const int top = 16 * rank + 1;
         row.player = makeLabel(this, arrayName("PolPlay", rank), QStringLiteral("Player"),
                                QRect(16, top, place.nameWidth, 17), font);
-        row.player->setAccessibleDescription(tr("Rank %1 player").arg(rank));
+        row.player->setMeaning(tr("Rank %1 player").arg(rank));
         row.resources = makeLabel(
             this, arrayName("PRes", rank), QStringLiteral("0"),
             QRect(88, place.resourcesTop < 0 ? top : place.resourcesTop, 25, place.resourcesHeight),
             font, centred);
-        row.resources->setAccessibleDescription(tr("Rank %1 resources").arg(rank));
+        row.resources->setMeaning(tr("Rank %1 resources").arg(rank));
         row.influence = makeLabel(this, arrayName("PInf", rank), QStringLiteral("0"),
                                   QRect(place.influenceLeft, top, 25, 17), font, centred);
-        row.influence->setAccessibleDescription(tr("Rank %1 influence").arg(rank));
+        row.influence->setMeaning(tr("Rank %1 influence").arg(rank));
     }
 }
 
@@ -97,7 +99,14 @@ void RankingPanel::show(const GameModel &game, const Statistics &stats, bool asA
                 QFont font = label->font();
                 font.setItalic(italic);
                 DesignFonts::apply(label, font);
+                // What the italics say, for those who do not see them.
+                label->setAccessibleDescription(
+                    italic ? tr("In italics: a Letnev player with no trade agreement yet")
+                           : QString());
             }
         }
     }
+    const QString italics = QString::fromStdString(italicsSummary(game));
+    if (accessibleDescription() != italics)
+        setAccessibleDescription(italics);
 }

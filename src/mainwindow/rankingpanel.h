@@ -2,7 +2,8 @@
 
 // The turn-order panel (UpLefPic): the players in the game ranked by influence,
 // one row each with name, resources and influence. A Letnev player without a
-// trade agreement shows in italics.
+// trade agreement shows in italics; the panel's accessible description says who
+// and why, for those who do not see them.
 
 #include "model/gamemodel.h"
 #include "model/statistics.h"

@@ -71,6 +71,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 {
     DesignFonts::load();
     setObjectName(QStringLiteral("InvasionPic"));
+    setAccessibleName(tr("Planets"));
     resize(172, 180);
     // The planet rows inherit their font from the panel.
     setFont(DesignFonts::arial(false, 8.25));
@@ -91,6 +92,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(label, font);
         label->setAlignment(Qt::AlignCenter);
         label->setColours(back, normalText());
+        label->setMeaning(tr("Planet list"));
         label->setFocusPolicy(Qt::TabFocus);
         label->setAcceptDrops(true);
         label->installEventFilter(this);
@@ -109,7 +111,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         name->setObjectName(QStringLiteral("InvasionPlanet(%1)").arg(row));
         DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
-        name->setAccessibleDescription(QStringLiteral("Row %1 planet").arg(row + 1));
+        name->setMeaning(tr("Row %1 planet").arg(row + 1));
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -117,8 +119,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         resInf->setObjectName(QStringLiteral("InvasionResInf(%1)").arg(row));
         DesignFonts::apply(resInf, DesignFonts::arial(false, 8.25));
         resInf->move(ResInfLeft, resInfTop(row));
-        resInf->setAccessibleDescription(
-            QStringLiteral("Row %1 resources and influence").arg(row + 1));
+        resInf->setMeaning(tr("Row %1 resources and influence").arg(row + 1));
         m_resInf[std::size_t(row)] = resInf;
 
         showEmptyRow(row);
@@ -199,6 +200,7 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
     m_names[r]->setFocusPolicy(tag == EmptyRow ? Qt::NoFocus : Qt::TabFocus);
+    m_names[r]->setOpensMenu(tag != EmptyRow);
 }
 
 // A label sized to its text, as adjustSize() would; the size of each text is
@@ -452,6 +454,8 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
                 [this, k, row] { InvasionPlayer_DragDrop(k, row); });
     }
     give->setEnabled(!give->isEmpty());
+    // An item pressed by assistive technology closes the menu as a click does.
+    connect(give, &QMenu::triggered, &menu, &QMenu::close);
     menu.exec(globalPos);
 }
 

@@ -28,6 +28,7 @@ class QScrollBar;
 // Enter on an owner label chooses its view, as a click does; Up and Down move between rows and
 // scroll at the ends, Page Up and Page Down scroll a page; the Menu key (or a
 // right click) opens "Give to", which hands the planet over as a drop does.
+// Assistive technology reads a row with a planet as a button that opens the menu.
 class PlanetPanel : public DrawnPanel
 {
     Q_OBJECT

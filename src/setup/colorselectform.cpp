@@ -15,7 +15,8 @@
 namespace {
 
 // A colour swatch: a box of the colour with a thin black border. It is a button,
-// so it takes the keyboard focus and Space chooses it.
+// so it takes the keyboard focus and Space chooses it. The swatch of the colour in
+// use is checked, which assistive technology reads; it looks the same.
 class ColourSwatch : public QAbstractButton
 {
 public:
@@ -24,6 +25,7 @@ public:
         , m_colour(colour)
     {
         setFocusPolicy(Qt::StrongFocus);
+        setCheckable(true);
     }
 
 protected:
@@ -71,10 +73,11 @@ const std::array<ColorSelectForm::Swatch, 13> &ColorSelectForm::swatches()
     return table;
 }
 
-ColorSelectForm::ColorSelectForm(const QString &name, const QString &shortName, QWidget *parent)
+ColorSelectForm::ColorSelectForm(const Identity &identity, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ColorSelectForm"));
+    setWindowTitle(tr("Player %1").arg(identity.player));
     setModal(true);
     setFixedSize(106, 158);
     DesignFonts::load();
@@ -91,7 +94,7 @@ ColorSelectForm::ColorSelectForm(const QString &name, const QString &shortName, 
     frame->setPalette(black);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_nameEntry = new QLineEdit(name, this);
+    m_nameEntry = new QLineEdit(identity.name, this);
     m_nameEntry->setObjectName(QStringLiteral("NameEntry"));
     m_nameEntry->setGeometry(3, 4, 96, 22);
     // The word "Name" shows as a hint while the box is empty.
@@ -102,7 +105,7 @@ ColorSelectForm::ColorSelectForm(const QString &name, const QString &shortName, 
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(4, 32, 57, 17);
 
-    m_shortNameEntry = new QLineEdit(shortName, this);
+    m_shortNameEntry = new QLineEdit(identity.shortName, this);
     m_shortNameEntry->setObjectName(QStringLiteral("ShortNameEntry"));
     m_shortNameEntry->setGeometry(65, 30, 33, 19);
     m_shortNameEntry->setAccessibleName(tr("Short name"));
@@ -115,7 +118,9 @@ ColorSelectForm::ColorSelectForm(const QString &name, const QString &shortName, 
         button->setGeometry(QRect(swatch.position, QSize(SwatchWidth, SwatchHeight)));
         button->setAccessibleName(tr(swatch.name));
         connect(button, &QAbstractButton::clicked, this, [this, k] { NameColor_Click(k); });
+        m_swatches[static_cast<std::size_t>(k)] = button;
     }
+    checkSwatch(identity.nameBack);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("ColorOK"));
@@ -177,7 +182,18 @@ void ColorSelectForm::ShortNameEntry_Change()
 void ColorSelectForm::NameColor_Click(int k)
 {
     const Swatch &swatch = swatches()[static_cast<std::size_t>(k)];
+    // A click on the checked swatch unchecks it: it is checked again.
+    checkSwatch(QColor::fromRgb(swatch.back));
     emit colourChosen(QColor::fromRgb(swatch.back), QColor::fromRgb(swatch.fore));
+}
+
+void ColorSelectForm::checkSwatch(const QColor &back)
+{
+    for (int k = 1; k <= 12; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        m_swatches[slot]->setChecked(back.isValid()
+                                     && back.rgb() == QColor::fromRgb(swatches()[slot].back).rgb());
+    }
 }
 
 void ColorSelectForm::ColorOK_Click()

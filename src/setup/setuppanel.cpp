@@ -1,5 +1,6 @@
 #include "setup/setuppanel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
@@ -14,6 +15,7 @@ SetupPanel::SetupPanel(QWidget *parent)
     : DrawnPanel(parent)
 {
     setObjectName(QStringLiteral("GameSetupPic"));
+    setAccessibleName(tr("Game setup"));
     setGeometry(0, 0, 337, 180);
     // Opaque, so that it covers the turn-order and planet panels beneath it.
     setAutoFillBackground(true);
@@ -22,8 +24,9 @@ SetupPanel::SetupPanel(QWidget *parent)
     const QFont font = DesignFonts::sansSerif();
     makeLabel(this, QStringLiteral("SetupLabel"), QStringLiteral("Game Setup"),
               QRect(128, 8, 73, 17), DesignFonts::sansSerif(true));
-    makeLabel(this, QStringLiteral("PlayNumLabel"), QStringLiteral("Number of Players"),
-              QRect(16, 32, 97, 17), font);
+    DesignLabel *playNum
+        = makeLabel(this, QStringLiteral("PlayNumLabel"), QStringLiteral("Number of Players"),
+                    QRect(16, 32, 97, 17), font);
 
     m_players = new QScrollBar(Qt::Vertical, this);
     m_players->setObjectName(QStringLiteral("PlayNumScroll"));
@@ -34,6 +37,9 @@ SetupPanel::SetupPanel(QWidget *parent)
     m_players->setRange(1, 9);
     m_players->setPageStep(1);
     m_players->setSingleStep(1);
+    // Read as the number of players it shows; its caption labels it.
+    Accessibility::reverseValue(m_players, 11);
+    playNum->setBuddy(m_players);
     connect(m_players, &QScrollBar::valueChanged, this,
             [this](int value) { emit playerCountChosen(11 - std::clamp(value, 1, 9)); });
 

@@ -1,6 +1,7 @@
 #include "trade/tradepanel.h"
 
 #include "model/gamemodel.h"
+#include "model/spokennames.h"
 #include "model/statistics.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
@@ -22,6 +23,7 @@ TradePanel::TradePanel(QWidget *parent)
     : DrawnPanel(parent)
 {
     setObjectName(QStringLiteral("TradePic"));
+    setAccessibleName(tr("Trade"));
     resize(300, 180);
     addShape({QRect(0, 0, 300, 180), std::nullopt, Qt::black}); // TradeShape
 
@@ -32,7 +34,6 @@ TradePanel::TradePanel(QWidget *parent)
     m_tradeNumber->setGeometry(28, 2, 193, 19);
     m_tradeNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     DesignFonts::apply(m_tradeNumber, font);
-    m_tradeNumber->setAccessibleDescription(tr("Trade agreements in play"));
 
     auto *add = new QPushButton(QStringLiteral("Add"), this);
     add->setObjectName(QStringLiteral("AddTAbutton"));
@@ -55,7 +56,7 @@ TradePanel::TradePanel(QWidget *parent)
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_info->setWordWrap(true);
     DesignFonts::apply(m_info, DesignFonts::smallFonts());
-    m_info->setAccessibleDescription(tr("Trade information"));
+    m_info->setMeaning(tr("Trade information"));
 
     const QFont bold = DesignFonts::sansSerif(true);
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
@@ -69,7 +70,6 @@ TradePanel::TradePanel(QWidget *parent)
         DesignFonts::apply(label, bold);
         label->setFlatFrame(true);
         label->setColours(defaults.TradeBack, defaults.TradeFore);
-        label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));
         // The keyboard picks players too: Tab to the label, Space or Enter.
         label->setFocusPolicy(Qt::TabFocus);
         m_players[static_cast<std::size_t>(slot)] = label;
@@ -91,12 +91,20 @@ void TradePanel::showGame(int agreementsInPlay)
             continue;
         const PlayerSetup &setup = m_game->Setup[static_cast<std::size_t>(slot)];
         label->setText(QString::fromStdString(setup.ShortName));
+        label->setMeaning(
+            QString::fromStdString(spokenMeaning(*m_game, slot, "in the trade panel")));
         label->setColours(setup.TradeBack, setup.TradeFore);
         const PlayerLayout::Position at = PlayerLayout::tradeLabel(players, slot);
         label->move(at.left, at.top);
     }
     m_info->setText(QString::fromStdString(m_game->TradeInfo));
     m_tradeNumber->setText(QString::fromStdString(agreementCountSentence(agreementsInPlay)));
+    // What the lines show, in words: with the count and on the panel.
+    const QString summary = QString::fromStdString(tradeSummary(*m_game));
+    if (summary != accessibleDescription()) {
+        setAccessibleDescription(summary);
+        m_tradeNumber->setAccessibleDescription(summary);
+    }
     // The lines change with the agreements, the barred pair and who is in the game;
     // moved or recoloured labels repaint the panel themselves.
     const Drawn drawn {m_game->Trade, m_game->NoTradeFirst, m_game->NoTradeSecond,

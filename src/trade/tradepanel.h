@@ -21,7 +21,8 @@ struct GameModel;
 // of them. The picture is painted from the game and the labels as they are at
 // that moment, so it never shows a stale line: the panel repaints itself when a
 // label moves, changes colour, shows or hides, and when it is asked to show the
-// game again.
+// game again. What the lines show is the panel's accessible description, in words
+// ("Alexandra trades with Chen; ..."), for those who do not see them.
 class TradePanel : public DrawnPanel
 {
     Q_OBJECT

@@ -103,6 +103,8 @@ private slots:
     void legend();
     void prerequisites_data();
     void prerequisites();
+    void boxDescriptions_sayWhatEachNeeds_data();
+    void boxDescriptions_sayWhatEachNeeds();
     void pathsPassNoBox_data();
     void pathsPassNoBox();
     void drawnInTheirColours_data();
@@ -338,6 +340,47 @@ void TestTechChart::prerequisites()
     graph.sort();
     QCOMPARE(drawn, graph);
     QVERIFY2(twoIntoLeftOfFive, "the arrow from 2 enters 5 through its left side");
+}
+
+void TestTechChart::boxDescriptions_sayWhatEachNeeds_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("standard: the root") << "TechForm" << 0 << "Needs no other technology";
+    QTest::newRow("standard: either of two")
+        << "TechForm" << 5 << "Needs MICRO TECHNOLOGY or STASIS CAPSULES";
+    QTest::newRow("standard: two together")
+        << "TechForm" << 14 << "Needs XRD TRANSPORTER and MAGEN DEFENSE GRID";
+    QTest::newRow("standard: from far away")
+        << "TechForm" << 7 << "Needs DACXIVE ANIMATORS or LIGHT/WAVE DEFLECTOR";
+    QTest::newRow("Hope's End: two together")
+        << "TechForm2" << 21 << "Needs GRAVITON NEGATOR and CYBERNETICS";
+    QTest::newRow("Hope's End: a box of its own") << "TechForm2" << 23 << "Needs DEEP SPACE CANNON";
+}
+
+void TestTechChart::boxDescriptions_sayWhatEachNeeds()
+{
+    QFETCH(QString, chart);
+    QFETCH(int, box);
+    QFETCH(QString, description);
+    const auto form = makeChart(chart);
+    auto *label = control<DesignLabel>(*form, QStringLiteral("Label1(%1)").arg(box));
+    QCOMPARE(label->accessibleDescription(), description);
+
+    // Every box an arrow reaches says what it needs; the others need nothing.
+    const Design &design = form->design();
+    for (const TechBox &each : design.boxes) {
+        const bool reached
+            = std::any_of(design.paths.begin(), design.paths.end(), [&](const ChartPath &path) {
+                  return path.arrow && boxTouching(design, path.points.last()) == each.index;
+              });
+        const QString said
+            = control<DesignLabel>(*form, QStringLiteral("Label1(%1)").arg(each.index))
+                  ->accessibleDescription();
+        QVERIFY2(said.startsWith(QLatin1String("Needs ")), qPrintable(each.caption));
+        QCOMPARE(said == QLatin1String("Needs no other technology"), !reached);
+    }
 }
 
 void TestTechChart::pathsPassNoBox_data()

@@ -11,6 +11,7 @@
 #include "dialogs/windowdesign.h"
 #include "dialogtest.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPixmap>
 #include <QtTest>
@@ -240,39 +241,48 @@ void TestWindowDesign::assistiveNames_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("accessibleName");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("spokenName");
     QTest::newRow("dice spinner") << "DiceForm"
                                   << "Scroll"
-                                  << "Number of dice" << QString();
-    QTest::newRow("number of dice keeps its text") << "DiceForm"
-                                                   << "Coun" << QString() << "Number of dice";
-    QTest::newRow("die place keeps its text") << "DiceForm"
-                                              << "Label1(3)" << QString() << "Die on the top place";
+                                  << "Number of dice";
+    QTest::newRow("number of dice, its meaning first") << "DiceForm"
+                                                       << "Coun"
+                                                       << "Number of dice, 1";
+    QTest::newRow("die place, empty") << "DiceForm"
+                                      << "Label1(3)"
+                                      << "Die on the top place";
     QTest::newRow("modifier bar") << "TechModForm"
                                   << "VScroll1(2)"
-                                  << "Red technology cost shift" << QString();
-    QTest::newRow("modifier label keeps its text")
-        << "TechModForm"
-        << "TechModLabel(0)" << QString() << "Green technology cost shift";
+                                  << "Red technology cost shift";
+    QTest::newRow("modifier label, its meaning first") << "TechModForm"
+                                                       << "TechModLabel(0)"
+                                                       << "Green technology cost shift, 0";
     QTest::newRow("notes box") << "NoteForm"
                                << "Aant"
-                               << "Notes" << QString();
+                               << "Notes";
     QTest::newRow("link box") << "AboutForm"
                               << "Text3"
-                              << "Home page of this program" << QString();
+                              << "Home page of this program";
+    QTest::newRow("year") << "AboutForm"
+                          << "Label6"
+                          << "Year, 2002";
 }
 
 void TestWindowDesign::assistiveNames()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
-    QFETCH(QString, accessibleName);
-    QFETCH(QString, description);
+    QFETCH(QString, spokenName);
     const std::unique_ptr<QWidget> form = makeWindow(window);
     QWidget *w = control(*form, name);
-    QCOMPARE(w->accessibleName(), accessibleName);
-    QCOMPARE(w->accessibleDescription(), description);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), spokenName);
+    // A label keeps its text for assistive technology: Qt would hide it behind an
+    // accessible name.
+    if (const auto *label = qobject_cast<const DesignLabel *>(w)) {
+        QCOMPARE(label->accessibleName(), QString());
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w)->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), label->text());
+    }
 }
 
 QTEST_MAIN(TestWindowDesign)

@@ -9,6 +9,7 @@
 #include "widgets/editablelist.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,10 +425,12 @@ void TestCorvane::assistiveTechnologyTellsControlsApart()
              QStringLiteral("Player 3 race"));
     QCOMPARE(control(window, QStringLiteral("PlayNumScroll"))->accessibleName(),
              QStringLiteral("Number of players"));
-    // Labels showing a figure keep their text as what is read out, and say what it is.
+    // Labels showing a figure say what it is first, and keep their text as it is read.
     QWidget *resources = control(window, QStringLiteral("PlayerResources(3)"));
     QCOMPARE(resources->accessibleName(), QString());
-    QCOMPARE(resources->accessibleDescription(), QStringLiteral("Player 3 resources"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(resources);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player 3 resources, 0"));
+    QCOMPARE(read->textInterface()->text(0, 1), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestCorvane)

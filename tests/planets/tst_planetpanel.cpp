@@ -154,10 +154,10 @@ void TestPlanetPanel::rowGeometry()
     QCOMPARE(resInf->font().pointSizeF(), 8.25);
     QVERIFY(resInf->autoFillBackground());
 
+    // Named by the row, the text after it; an accessible name would hide the text.
     QCOMPARE(name->accessibleName(), QString());
-    QCOMPARE(name->accessibleDescription(), QStringLiteral("Row %1 planet").arg(row + 1));
-    QCOMPARE(resInf->accessibleDescription(),
-             QStringLiteral("Row %1 resources and influence").arg(row + 1));
+    QCOMPARE(name->meaning(), QStringLiteral("Row %1 planet").arg(row + 1));
+    QCOMPARE(resInf->meaning(), QStringLiteral("Row %1 resources and influence").arg(row + 1));
 }
 
 void TestPlanetPanel::scroller()

@@ -3,6 +3,8 @@
 
 #include "setup/colorselectform.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,6 +26,8 @@ private:
 private slots:
     void opening_changesNothing();
     void typingAName_reportsNameAndShortName();
+    void assistiveTechnology_readsThePlayerAndTheColourInUse_data();
+    void assistiveTechnology_readsThePlayerAndTheColourInUse();
     void swatches_reportBothColours_data();
     void swatches_reportBothColours();
     void closing_data();
@@ -36,7 +40,7 @@ private slots:
 
 void TestColorSelectForm::opening_changesNothing()
 {
-    ColorSelectForm dialog(QStringLiteral("Alexandra"), QStringLiteral("AX"));
+    ColorSelectForm dialog({1, QStringLiteral("Alexandra"), QStringLiteral("AX"), {}});
     QSignalSpy names(&dialog, &ColorSelectForm::nameChanged);
     QSignalSpy shortNames(&dialog, &ColorSelectForm::shortNameChanged);
     dialog.show();
@@ -46,14 +50,14 @@ void TestColorSelectForm::opening_changesNothing()
     QCOMPARE(shortNames.count(), 0);
 
     // A player never named: the box is empty, with the word "Name" as a hint.
-    ColorSelectForm unnamed(QString(), QStringLiteral("PL 4"));
+    ColorSelectForm unnamed({4, QString(), QStringLiteral("PL 4"), {}});
     QCOMPARE(box(unnamed, "NameEntry")->text(), QString());
     QCOMPARE(box(unnamed, "NameEntry")->placeholderText(), QStringLiteral("Name"));
 }
 
 void TestColorSelectForm::typingAName_reportsNameAndShortName()
 {
-    ColorSelectForm dialog(QString(), QStringLiteral("PL 3"));
+    ColorSelectForm dialog({3, QString(), QStringLiteral("PL 3"), {}});
     QSignalSpy names(&dialog, &ColorSelectForm::nameChanged);
     QSignalSpy shortNames(&dialog, &ColorSelectForm::shortNameChanged);
 
@@ -75,6 +79,48 @@ void TestColorSelectForm::typingAName_reportsNameAndShortName()
     QCOMPARE(last(shortNames), QString());
 }
 
+void TestColorSelectForm::assistiveTechnology_readsThePlayerAndTheColourInUse_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<QColor>("nameBack");
+    QTest::addColumn<int>("checked"); // the swatch; 0 for none
+    QTest::newRow("green") << 3 << QColor(0x00, 0xFF, 0x00) << 11;
+    QTest::newRow("white") << 2 << QColor(Qt::white) << 2;
+    QTest::newRow("a colour no swatch has") << 7 << QColor(0x00, 0x80, 0x80) << 0;
+}
+
+void TestColorSelectForm::assistiveTechnology_readsThePlayerAndTheColourInUse()
+{
+    QFETCH(int, player);
+    QFETCH(QColor, nameBack);
+    QFETCH(int, checked);
+    ColorSelectForm dialog({player, QStringLiteral("Chen"), QStringLiteral("Che"), nameBack});
+    dialog.show();
+    // The dialog has no caption bar; its title names it.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(read->role(), QAccessible::Dialog);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player %1").arg(player));
+
+    auto swatch = [&dialog](int k) {
+        return dialog.findChild<QAbstractButton *>(QStringLiteral("NameColor(%1)").arg(k));
+    };
+    auto checkedSwatches = [&] {
+        QList<int> found;
+        for (int k = 1; k <= 12; ++k) {
+            if (QAccessible::queryAccessibleInterface(swatch(k))->state().checked)
+                found << k;
+        }
+        return found;
+    };
+    QCOMPARE(checkedSwatches(), checked ? QList<int> {checked} : QList<int>());
+
+    // The swatch chosen is the one in use, even when chosen again.
+    QTest::mouseClick(swatch(6), Qt::LeftButton);
+    QCOMPARE(checkedSwatches(), QList<int> {6});
+    QTest::mouseClick(swatch(6), Qt::LeftButton);
+    QCOMPARE(checkedSwatches(), QList<int> {6});
+}
+
 void TestColorSelectForm::swatches_reportBothColours_data()
 {
     QTest::addColumn<int>("swatch");
@@ -88,7 +134,7 @@ void TestColorSelectForm::swatches_reportBothColours_data()
 void TestColorSelectForm::swatches_reportBothColours()
 {
     QFETCH(int, swatch);
-    ColorSelectForm dialog {QString(), QString()};
+    ColorSelectForm dialog({1, QString(), QString(), {}});
     dialog.show();
     QSignalSpy chosen(&dialog, &ColorSelectForm::colourChosen);
     auto *button = dialog.findChild<QWidget *>(QStringLiteral("NameColor(%1)").arg(swatch));
@@ -119,7 +165,7 @@ void TestColorSelectForm::closing()
 {
     QFETCH(QString, where);
     QFETCH(int, key);
-    ColorSelectForm dialog(QStringLiteral("Bo"), QStringLiteral("Bo"));
+    ColorSelectForm dialog({2, QStringLiteral("Bo"), QStringLiteral("Bo"), {}});
     dialog.show();
     QSignalSpy finished(&dialog, &QDialog::finished);
     auto *control = dialog.findChild<QWidget *>(where);

@@ -71,7 +71,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 {
     DesignFonts::load();
     setObjectName(QStringLiteral("InvasionPic"));
-    setAccessibleName(tr("Planets"));
+    setAccessibleName(tr("Planet panel"));
     resize(172, 180);
     // The planet rows inherit their font from the panel.
     setFont(DesignFonts::arial(false, 8.25));

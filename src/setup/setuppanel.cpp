@@ -15,7 +15,7 @@ SetupPanel::SetupPanel(QWidget *parent)
     : DrawnPanel(parent)
 {
     setObjectName(QStringLiteral("GameSetupPic"));
-    setAccessibleName(tr("Game setup"));
+    setAccessibleName(tr("Set-up panel"));
     setGeometry(0, 0, 337, 180);
     // Opaque, so that it covers the turn-order and planet panels beneath it.
     setAutoFillBackground(true);

@@ -23,7 +23,7 @@ TradePanel::TradePanel(QWidget *parent)
     : DrawnPanel(parent)
 {
     setObjectName(QStringLiteral("TradePic"));
-    setAccessibleName(tr("Trade"));
+    setAccessibleName(tr("Trade panel"));
     resize(300, 180);
     addShape({QRect(0, 0, 300, 180), std::nullopt, Qt::black}); // TradeShape
 

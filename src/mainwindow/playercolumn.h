@@ -10,6 +10,10 @@
 //
 // The controls are built when the number of players first reaches the column;
 // until then the column has none, as if hidden, and shows nothing.
+//
+// Assistive technology reads each control by a name that starts with who the
+// player is and what the control shows, then its figure ("Player 3 red technology
+// cost, 40", "Alexandra, resources, 4"); naming the player renames them.
 
 #include "model/gamecommands.h"
 #include "model/statistics.h"

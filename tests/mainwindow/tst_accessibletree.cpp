@@ -341,6 +341,8 @@ void TestAccessibleTree::giveToMenu_isReadAndPressed()
         }
         if (!menu) {
             qWarning("the menu is not in the tree");
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
             return;
         }
         QAccessibleInterface *giveTo = menu->child(0);

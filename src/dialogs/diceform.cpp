@@ -104,7 +104,7 @@ void DiceForm::Scroll_Change()
 void DiceForm::Command1_Click()
 {
     for (DesignLabel *place : m_places)
-        place->clear();
+        place->setText(QString()); // unlike clear(), tells assistive technology
     const int dice = diceCount();
     for (int placed = 0; placed < dice;) {
         DesignLabel *place = m_places[static_cast<std::size_t>(m_random.bounded(Places))];

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace DesignFonts {
@@ -13,6 +15,15 @@ QFont makeFont(const QString &family, bool bold, double points)
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // A bitmap face is drawn with its one-times glyphs on scaled advances, so
+    // wherever pixels are not device pixels it gives way to the scalable faces
+    // that stand in for it. The ratio is the highest of the screens: a window
+    // moved to another screen keeps its face.
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) {
+        const QFontInfo face(font);
+        if (!QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()))
+            font.setFamilies(QFont::substitutes(family));
+    }
     return font;
 }
 

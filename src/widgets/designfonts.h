@@ -9,7 +9,9 @@ class QWidget;
 // so they are registered here), "Arial" and "Arial Narrow" resolve to Liberation
 // Sans and Liberation Sans Narrow (same metrics), "Comic Sans MS" to Comic Neue.
 // When a face is missing Qt's usual substitution picks a close one of the same
-// size and weight.
+// size and weight. On a high-density desktop (a device pixel ratio other than 1)
+// the bitmap faces cannot be drawn, and their substitutes take their place at
+// the same point sizes.
 namespace DesignFonts {
 
 // Registers the faces and substitutions. Cheap after the first call.

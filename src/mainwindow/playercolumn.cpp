@@ -56,6 +56,7 @@ void PlayerColumn::build()
                        toQString(defaultPlayerNameCaption(player)), QRect(x, 184, 54, 18), bold,
                        Qt::AlignCenter);
     m_name->setFlatFrame(true);
+    m_name->setElidesLongText(true);
     m_name->setColours(defaults.NameBack, defaults.NameFore);
     m_name->setAccessibleDescription(tr("Player %1 name").arg(player));
     // Tab reaches the name, and Space or Enter opens the identity dialog.

@@ -59,6 +59,7 @@ RankingPanel::RankingPanel(QWidget *parent)
         const int top = 16 * rank + 1;
         row.player = makeLabel(this, arrayName("PolPlay", rank), QStringLiteral("Player"),
                                QRect(16, top, place.nameWidth, 17), font);
+        row.player->setElidesLongText(true);
         row.player->setAccessibleDescription(tr("Rank %1 player").arg(rank));
         row.resources = makeLabel(
             this, arrayName("PRes", rank), QStringLiteral("0"),

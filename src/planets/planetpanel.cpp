@@ -90,6 +90,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         label->setGeometry(0, ownerTop(index), OwnerWidth, OwnerHeight);
         DesignFonts::apply(label, font);
         label->setAlignment(Qt::AlignCenter);
+        label->setElidesLongText(true); // a player's caption is the name
         label->setColours(back, normalText());
         label->setFocusPolicy(Qt::TabFocus);
         label->setAcceptDrops(true);

@@ -54,6 +54,7 @@ TradePanel::TradePanel(QWidget *parent)
     m_info->setGeometry(220, 112, 73, 57);
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_info->setWordWrap(true);
+    m_info->setElidesLongText(true); // the messages name players
     DesignFonts::apply(m_info, DesignFonts::smallFonts());
     m_info->setAccessibleDescription(tr("Trade information"));
 
@@ -68,6 +69,7 @@ TradePanel::TradePanel(QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         DesignFonts::apply(label, bold);
         label->setFlatFrame(true);
+        label->setElidesLongText(true);
         label->setColours(defaults.TradeBack, defaults.TradeFore);
         label->setAccessibleDescription(tr("Player %1 in the trade panel").arg(slot));
         // The keyboard picks players too: Tab to the label, Space or Enter.

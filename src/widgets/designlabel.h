@@ -25,6 +25,15 @@ public:
     QColor backColour() const;
     QColor textColour() const;
 
+    // Whether a text too wide for the label ends in "..." where it stops fitting
+    // (each word on its own in a label that wraps) rather than being cut at the
+    // label's edge. The label's text() stays whole, and so do what assistive
+    // technology reads and, once the text is shortened, the tooltip.
+    void setElidesLongText(bool on);
+    bool elidesLongText() const { return m_elides; }
+    // The text as drawn: text(), or its shortened form.
+    QString shownText() const;
+
     // True while the label's font asks for bold but the face has no bold style
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the
     // old bitmap faces were drawn bold.
@@ -39,6 +48,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,6 +64,7 @@ private:
     bool m_flatFrame = false;
     bool m_overstrike = false;
     bool m_slant = false;
+    bool m_elides = false;
 };
 
 // The objectName of entry index of a control array: "Label1(3)".

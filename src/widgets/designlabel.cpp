@@ -144,17 +144,25 @@ QString elided(const QString &text, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
-    const QString dots = QStringLiteral("...");
+    // The ends of the characters before the last, searched by halves: a longer
+    // start is never narrower.
+    QList<qsizetype> ends;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    QString shown = dots;
     for (qsizetype end = characters.toNextBoundary(); end > 0 && end < text.size();
-         end = characters.toNextBoundary()) {
-        const QString tried = text.first(end).trimmed() + dots;
-        if (metrics.horizontalAdvance(tried) > width)
-            break;
-        shown = tried;
+         end = characters.toNextBoundary())
+        ends.append(end);
+    const QString dots = QStringLiteral("...");
+    auto withDots = [&](qsizetype k) { return text.first(ends[k]).trimmed() + dots; };
+    qsizetype fits = 0; // how many of the ends fit
+    qsizetype tooWide = ends.size() + 1;
+    while (tooWide - fits > 1) {
+        const qsizetype k = (fits + tooWide) / 2;
+        if (metrics.horizontalAdvance(withDots(k - 1)) <= width)
+            fits = k;
+        else
+            tooWide = k;
     }
-    return shown;
+    return fits == 0 ? dots : withDots(fits - 1);
 }
 
 } // namespace

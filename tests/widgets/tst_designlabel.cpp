@@ -147,7 +147,16 @@ void TestDesignLabel::longName_endsInThreeDots()
     const QString shown = label->shownText();
     QVERIFY2(shown.endsWith(QLatin1String("...")), qPrintable(shown));
     QVERIFY2(LongName.startsWith(shown.chopped(3)) && shown.size() > 6, qPrintable(shown));
-    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    // The longest start that fits: one more letter does not (a second strike
+    // takes a pixel more).
+    const int room = label->contentsRect().width() - (label->overstrikesBold() ? 1 : 0);
+    const QFontMetrics metrics = label->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(shown) <= room);
+    qsizetype more = shown.size() - 3 + 1;
+    while (LongName[more - 1] == QLatin1Char(' '))
+        ++more;
+    const QString longer = LongName.first(more) + QStringLiteral("...");
+    QVERIFY2(metrics.horizontalAdvance(longer) > room, qPrintable(longer));
 
     // Drawn: the line ends in three dots, each apart from the next and low on
     // the line, however the name's letters are struck.

@@ -1,27 +1,48 @@
-// Starts the program: refuses to run beside another copy, reads the planet list
-// beside the executable, then shows the main window with it. A planet list that
-// cannot be used stops the program with a message that says what is wrong and
-// where. A file that cannot be written, for want of room or past a file-size
-// limit, is reported, and the program goes on.
+// Starts the program: reads the command line (--help and --version answer on the
+// terminal, without a display), refuses to run beside another copy, reads the
+// planet list beside the executable, then shows the main window with it. A
+// planet list that cannot be used stops the program with a message that says
+// what is wrong and where. A file that cannot be written, for want of room or
+// past a file-size limit, is reported, and the program goes on.
 
 #include "app/firstpaintexit.h"
 #include "mainwindow/corvane.h"
+#include "model/programversion.h"
 #include "planets/planetlistfile.h"
 #include "setup/autosave.h"
+#include "setup/commandline.h"
 #include "setup/filesizesignal.h"
 #include "setup/singlecopy.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quellar-manager"));
+    QCoreApplication::setApplicationVersion(QLatin1String(ProgramVersion));
+    // No organisation name: the data folder is named once,
+    // ~/.local/share/quellar-manager/.
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    if (CommandLine::asksForTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        CommandLine::parse(app); // prints and ends the program
+        return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quellar-manager"));
+    nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
-    QApplication::setOrganizationName(QStringLiteral("quellar-manager"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+    const CommandLine options = CommandLine::parse(app);
 
     // Two copies would keep two sets of books of one game.
     SingleCopy lock;
@@ -37,9 +58,11 @@ int main(int argc, char *argv[])
     }
 
     Corvane window(planets.planets);
+    // A game an earlier version kept in its folder is offered as before.
+    Autosave(Autosave::defaultFolder()).moveFrom(Autosave::formerDefaultFolder());
     window.setAutosaveFolder(Autosave::defaultFolder());
     // Start-up benchmarks (bench/startup) time the program to its first paint.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
+    if (options.quitAfterFirstPaint)
         window.installEventFilter(new FirstPaintExit(&window));
     window.show();
     // A game the last run left without saving it to a file can be continued.

@@ -1,0 +1,156 @@
+// The program as a user or a file manager starts it, in a home of its own (a
+// fresh temporary folder holds its data, configuration and runtime folders, so
+// the lock and the kept game are the test's): --help and --version answer
+// without a display, a command line that cannot be used is refused with the
+// reason, and a game kept where an earlier version kept it is moved at start.
+
+#include "model/programversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct ProgramHome
+{
+    QTemporaryDir dir;
+
+    QString path(const QString &relative) const { return QDir(dir.path()).filePath(relative); }
+    // ~/.local/share/quellar-manager/
+    QString dataFolder() const { return path(QStringLiteral("data/quellar-manager")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+        const QString runtime = path(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        // Qt takes a runtime folder only when it is its owner's alone.
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+    void start(QProcess &program, const QStringList &arguments,
+               const QProcessEnvironment &env) const
+    {
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(QM_PROGRAM), arguments);
+    }
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textOptions_answerWithoutADisplay_data();
+    void textOptions_answerWithoutADisplay();
+    void unusableCommandLine_isRefusedWithTheReason_data();
+    void unusableCommandLine_isRefusedWithTheReason();
+    void gameInTheFormerFolder_isMovedAtStart();
+};
+
+void TestProgram::textOptions_answerWithoutADisplay_data()
+{
+    const QByteArray version = "quellar-manager " + QByteArray(ProgramVersion) + '\n';
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("printed"); // each in the standard output
+    QTest::newRow("--version") << QStringList {"--version"} << QByteArrayList {version};
+    QTest::newRow("-v after a file") << QStringList {"game.kor", "-v"} << QByteArrayList {version};
+    QTest::newRow("--help")
+        << QStringList {"--help"}
+        << QByteArrayList {"Usage: ",    " [options] [game]\n",          "-v, --version",
+                           "-h, --help", "A saved game (.kor) to open.", "interstellar empires"};
+}
+
+void TestProgram::textOptions_answerWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, printed);
+    ProgramHome home;
+    QProcessEnvironment env = home.environment();
+    // A window would need the X display, which is not there.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    home.start(program, arguments, env);
+    QVERIFY(program.waitForFinished(10000));
+    const QByteArray out = program.readAllStandardOutput();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    for (const QByteArray &text : printed)
+        QVERIFY2(out.contains(text), out.constData());
+    if (printed.size() == 1)
+        QCOMPARE(out, printed.first());
+}
+
+void TestProgram::unusableCommandLine_isRefusedWithTheReason_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("unknown option")
+        << QStringList {"--bogus"} << QByteArray("quellar-manager: Unknown option 'bogus'.");
+    QTest::newRow("two games") << QStringList {
+        "a.kor",
+        "b.kor"} << QByteArray("quellar-manager: only one saved game can be opened at a time");
+}
+
+void TestProgram::unusableCommandLine_isRefusedWithTheReason()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, reason);
+    ProgramHome home;
+    QProcess program;
+    home.start(program, arguments, home.environment());
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(err.contains(reason), err.constData());
+    QVERIFY(!QFileInfo::exists(home.dataFolder())); // it went no further
+}
+
+void TestProgram::gameInTheFormerFolder_isMovedAtStart()
+{
+    ProgramHome home;
+    const QString former = QDir(home.dataFolder()).filePath(QStringLiteral("quellar-manager"));
+    writeFile(QDir(former).filePath(QStringLiteral("autosave.kor")), "the kept game");
+    writeFile(QDir(former).filePath(QStringLiteral("unsaved")), {});
+
+    QProcess program;
+    home.start(program, {}, home.environment());
+    QVERIFY(program.waitForStarted());
+    // The program then offers the game, and waits for the answer.
+    const QString moved = QDir(home.dataFolder()).filePath(QStringLiteral("autosave.kor"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(home.dataFolder()).filePath("unsaved")), 20000);
+    program.kill();
+    program.waitForFinished();
+    QFile game(moved);
+    QVERIFY(game.open(QIODevice::ReadOnly));
+    QCOMPARE(game.readAll(), QByteArray("the kept game"));
+    QVERIFY(!QFileInfo::exists(former));
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -4,6 +4,7 @@
 #include "planets/programfolder.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace PlanetListFile {
 
@@ -23,6 +24,13 @@ QString locate(const QString &appDir)
         = appDir + QStringLiteral("/../share/quellar-manager/") + QLatin1String(FileName);
     if (QFileInfo::exists(installed))
         return installed;
+    // A program that lies apart from its data (/usr/local/games and /usr/share)
+    // finds the list through the system's data folders.
+    QString shared
+        = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                 QStringLiteral("quellar-manager/") + QLatin1String(FileName));
+    if (!shared.isEmpty())
+        return shared;
     return beside;
 }
 

@@ -1,6 +1,8 @@
 # The Debian packages the build and the tests need; sourced by ./run, ./test and scripts/fuzz.
-# The fonts give the window designs' faces (see src/widgets/designfonts.h).
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation fonts-comic-neue fonts-wine)
+# The fonts give the window designs' faces (see src/widgets/designfonts.h); Qt's
+# translations put its own buttons in the user's language.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation fonts-comic-neue fonts-wine
+                qt6-translations-l10n)
 # Tests that drag with a real mouse run on a virtual X display, where xdotool
 # moves the pointer and presses its button.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool)

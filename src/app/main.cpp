@@ -12,6 +12,7 @@
 #include "setup/autosave.h"
 #include "setup/commandline.h"
 #include "setup/filesizesignal.h"
+#include "setup/qttranslations.h"
 #include "setup/singlecopy.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     if (CommandLine::asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameTheProgram();
+        installQtTranslations(app);
         CommandLine::parse(app); // prints and ends the program
         return 0;
     }
@@ -42,6 +44,7 @@ int main(int argc, char *argv[])
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+    installQtTranslations(app);
     const CommandLine options = CommandLine::parse(app);
 
     // Two copies would keep two sets of books of one game.
@@ -52,7 +55,7 @@ int main(int argc, char *argv[])
     const QString path = PlanetListFile::locate();
     const PlanetListResult planets = PlanetListFile::read(path);
     if (!planets.ok()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quellar Manager II"),
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                               PlanetListFile::message(path, planets));
         return 1;
     }

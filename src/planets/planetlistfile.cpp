@@ -3,6 +3,7 @@
 #include "model/regularfile.h"
 #include "planets/programfolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -38,7 +39,7 @@ PlanetListResult read(const QString &path)
 {
     PlanetListResult result;
     if (!QFileInfo::exists(path)) {
-        result.error = QStringLiteral("the file does not exist");
+        result.error = QCoreApplication::translate("PlanetListFile", "the file does not exist");
         return result;
     }
     const RegularFileResult file = readRegularFile(path, SizeLimit);
@@ -52,9 +53,10 @@ PlanetListResult read(const QString &path)
 QString message(const QString &path, const PlanetListResult &result)
 {
     QString text
-        = QStringLiteral("The planet list %1 cannot be used:\n").arg(ProgramFolder::shown(path));
+        = QCoreApplication::translate("PlanetListFile", "The planet list %1 cannot be used:\n")
+              .arg(ProgramFolder::shown(path));
     if (result.errorLine > 0)
-        text += QStringLiteral("line %1: ").arg(result.errorLine);
+        text += QCoreApplication::translate("PlanetListFile", "line %1: ").arg(result.errorLine);
     return text + result.error;
 }
 

@@ -62,7 +62,8 @@ QString Autosave::backupPath(int n) const
 QString Autosave::store(const QByteArray &game, bool unsaved) const
 {
     if (!QDir().mkpath(m_folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
+        return QCoreApplication::translate("Autosave", "the folder %1 cannot be made")
+            .arg(m_folder);
     if (QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
         return problem;
     // The marker follows the game, so a game is never marked without being kept.

@@ -1,5 +1,6 @@
 #include "setup/singlecopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -32,7 +33,8 @@ bool claimOnlyCopy(SingleCopy &lock)
 {
     if (lock.acquire() != SingleCopy::Outcome::AlreadyRunning)
         return true;
-    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("KOR is already running!"),
+    QMessageBox box(QMessageBox::NoIcon, QString(),
+                    QCoreApplication::translate("SingleCopy", "KOR is already running!"),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("AlreadyRunning"));
     box.exec();

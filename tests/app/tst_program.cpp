@@ -1,8 +1,9 @@
 // The program as a user or a file manager starts it, in a home of its own (a
 // fresh temporary folder holds its data, configuration and runtime folders, so
 // the lock and the kept game are the test's): --help and --version answer
-// without a display, a command line that cannot be used is refused with the
-// reason, and a game kept where an earlier version kept it is moved at start.
+// without a display, in the user's language as far as Qt's texts go, a command
+// line that cannot be used is refused with the reason, and a game kept where an
+// earlier version kept it is moved at start.
 
 #include "model/programversion.h"
 
@@ -74,22 +75,31 @@ private slots:
 void TestProgram::textOptions_answerWithoutADisplay_data()
 {
     const QByteArray version = "quellar-manager " + QByteArray(ProgramVersion) + '\n';
+    QTest::addColumn<QString>("language"); // LC_ALL
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArrayList>("printed"); // each in the standard output
-    QTest::newRow("--version") << QStringList {"--version"} << QByteArrayList {version};
-    QTest::newRow("-v after a file") << QStringList {"game.kor", "-v"} << QByteArrayList {version};
+    QTest::newRow("--version") << "C" << QStringList {"--version"} << QByteArrayList {version};
+    QTest::newRow("-v after a file")
+        << "C" << QStringList {"game.kor", "-v"} << QByteArrayList {version};
     QTest::newRow("--help")
-        << QStringList {"--help"}
+        << "C" << QStringList {"--help"}
         << QByteArrayList {"Usage: ",    " [options] [game]\n",          "-v, --version",
                            "-h, --help", "A saved game (.kor) to open.", "interstellar empires"};
+    // Qt's own texts come in the user's language.
+    QTest::newRow("--help in German")
+        << "de_DE.UTF-8" << QStringList {"--help"}
+        << QByteArrayList {"Aufruf: ", "Zeigt Versionsinformation an.", "[game]"};
 }
 
 void TestProgram::textOptions_answerWithoutADisplay()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(QByteArrayList, printed);
     ProgramHome home;
     QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("LC_ALL"), language);
+    env.remove(QStringLiteral("LANGUAGE"));
     // A window would need the X display, which is not there.
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -2,16 +2,22 @@
 // fresh temporary folder holds its data, configuration and runtime folders, so
 // the lock and the kept game are the test's): --help and --version answer
 // without a display, in the user's language as far as Qt's texts go, a command
-// line that cannot be used is refused with the reason, and a game kept where an
-// earlier version kept it is moved at start.
+// line that cannot be used is refused with the reason, a game kept where an
+// earlier version kept it is moved at start, and a second start hands its game
+// to the running copy or, without one, is refused as ever.
 
+#include "model/gamecommands.h"
 #include "model/programversion.h"
+#include "model/savedgame.h"
+#include "planets/planetlistfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +30,7 @@ struct ProgramHome
     QString path(const QString &relative) const { return QDir(dir.path()).filePath(relative); }
     // ~/.local/share/quellar-manager/
     QString dataFolder() const { return path(QStringLiteral("data/quellar-manager")); }
+    QString socket() const { return path(QStringLiteral("runtime/quellar-manager.socket")); }
 
     QProcessEnvironment environment() const
     {
@@ -50,6 +57,41 @@ struct ProgramHome
     }
 };
 
+// Starts the first copy and waits until it takes handed games.
+bool startFirstCopy(const ProgramHome &home, QProcess &first)
+{
+    home.start(first, {}, home.environment());
+    QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(home.socket()) && !deadline.hasExpired()) {
+        if (first.waitForFinished(50))
+            return false;
+    }
+    return QFileInfo::exists(home.socket());
+}
+
+void stop(QProcess &program)
+{
+    program.kill();
+    program.waitForFinished();
+}
+
+// A game of the shipped planet list, its notes saying `notes`.
+void writeGame(const QString &path, const std::string &notes)
+{
+    const PlanetListResult list
+        = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
+    QVERIFY(list.ok());
+    GameModel game = startState(list.planets);
+    game.NotesText = notes;
+    QCOMPARE(writeSavedGame(path, game), std::string());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -70,6 +112,8 @@ private slots:
     void unusableCommandLine_isRefusedWithTheReason_data();
     void unusableCommandLine_isRefusedWithTheReason();
     void gameInTheFormerFolder_isMovedAtStart();
+    void secondStartWithAGame_handsItToTheRunningCopy();
+    void secondStartWithoutAGame_isRefused();
 };
 
 void TestProgram::textOptions_answerWithoutADisplay_data()
@@ -149,17 +193,85 @@ void TestProgram::gameInTheFormerFolder_isMovedAtStart()
     writeFile(QDir(former).filePath(QStringLiteral("unsaved")), {});
 
     QProcess program;
+    const auto stopProgram = qScopeGuard([&program] { stop(program); });
     home.start(program, {}, home.environment());
     QVERIFY(program.waitForStarted());
     // The program then offers the game, and waits for the answer.
     const QString moved = QDir(home.dataFolder()).filePath(QStringLiteral("autosave.kor"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(home.dataFolder()).filePath("unsaved")), 20000);
-    program.kill();
-    program.waitForFinished();
+    stop(program);
     QFile game(moved);
     QVERIFY(game.open(QIODevice::ReadOnly));
     QCOMPARE(game.readAll(), QByteArray("the kept game"));
     QVERIFY(!QFileInfo::exists(former));
+}
+
+void TestProgram::secondStartWithAGame_handsItToTheRunningCopy()
+{
+    ProgramHome home;
+    writeGame(home.path(QStringLiteral("round 3.kor")), "Round 3: Jord falls");
+    QProcess first;
+    const auto stopFirst = qScopeGuard([&first] { stop(first); });
+    QVERIFY(startFirstCopy(home, first));
+
+    // Started as a file manager starts it, with the name as the folder sees it.
+    QProcess second;
+    home.start(second, {QStringLiteral("round 3.kor")}, home.environment());
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    // Nothing was entered in the running copy: it loads the game and keeps it.
+    const QString kept = QDir(home.dataFolder()).filePath(QStringLiteral("autosave.kor"));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(kept).contains("Round 3: Jord falls"), 20000);
+    QCOMPARE(first.state(), QProcess::Running);
+}
+
+// The second copy's message is answered with the Return key, as a user would,
+// on an X display of the test's own, where no other test's window takes the key.
+void TestProgram::secondStartWithoutAGame_isRefused()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty())
+        QFAIL("needs Xvfb and xdotool: the test command installs both");
+    QProcess display;
+    const auto stopDisplay = qScopeGuard([&display] {
+        display.terminate(); // it removes its lock and socket
+        display.waitForFinished();
+    });
+    display.start(xvfb,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+    QVERIFY(display.waitForReadyRead(20000)); // its number, once it takes clients
+    const QString displayName = u':' + QString::fromLatin1(display.readLine().trimmed());
+
+    ProgramHome home;
+    QProcess first;
+    const auto stopFirst = qScopeGuard([&first] { stop(first); });
+    QVERIFY(startFirstCopy(home, first));
+
+    QProcess second;
+    const auto stopSecond = qScopeGuard([&second] { stop(second); });
+    QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), displayName);
+    env.remove(QStringLiteral("XAUTHORITY"));
+    home.start(second, {}, env);
+    QVERIFY(second.waitForStarted());
+    QProcess keys;
+    keys.setProcessEnvironment(env);
+    keys.start(xdotool,
+               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(second.processId()),
+                QStringLiteral("--name"), QStringLiteral("Quellar Manager II"),
+                QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                QStringLiteral("Return")});
+    const bool finished = second.waitForFinished(20000);
+    stop(keys);
+    QVERIFY2(finished, "the second copy shows no message that Return dismisses");
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(first.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

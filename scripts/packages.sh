@@ -4,8 +4,12 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation fonts-comic-neue fonts-wine
                 qt6-translations-l10n)
 # Tests that drag with a real mouse run on a virtual X display, where xdotool
-# moves the pointer and presses its button.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool)
+# moves the pointer and presses its button. The packaging tests validate the
+# desktop entry, the metainfo and the MIME type, ask the desktop's own tools
+# what a saved game is and what opens it, and build and check the Debian package.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool
+               desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+               dpkg-dev lintian file binutils)
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)

@@ -2,6 +2,7 @@
 
 #include "dialogs/aboutlinks.h"
 #include "dialogs/windowdesign.h"
+#include "model/programversion.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
@@ -69,6 +70,13 @@ AboutForm::AboutForm(QWidget *parent)
                                     px(1200, 1200, 2775, 375), DesignFonts::comic(true, 9.75),
                                     Qt::AlignHCenter | Qt::AlignVCenter);
     notice->setTextColour(NoticeRed);
+    // The licence under the notice on copying, in the same box; the version and
+    // the licence in full are the window's tooltip.
+    makeLabel(area, QStringLiteral("LicenceLabel"), tr("Licence: GNU GPL, version 3 or later"),
+              px(240, 1575, 4815, 225), DesignFonts::comic(false, 7.5), centred);
+    setToolTip(tr("Quellar Manager II %1\nFree software under the GNU General Public License,\n"
+                  "version 3 or any later version (%2)")
+                   .arg(QLatin1String(ProgramVersion), QLatin1String(ProgramLicence)));
 
     const QPixmap planet(QStringLiteral(":/dialogs/planet.png"));
     const QPixmap rocket(QStringLiteral(":/dialogs/rocket.png"));

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the build and the tests need; sourced by ./run, ./test and scripts/fuzz.
 # The fonts give the window designs' faces (see src/widgets/designfonts.h); Qt's
 # translations put its own buttons in the user's language.

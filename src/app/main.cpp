@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: reads the command line (--help and --version answer on the
 // terminal, without a display), refuses to run beside another copy (handing it
 // the game given on the command line), reads the planet list beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user or a file manager starts it, in a home of its own (a
 // fresh temporary folder holds its data, configuration and runtime folders, so
 // the lock and the kept game are the test's): --help and --version answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its texts, the link boxes that keep their addresses, the OK
 // button, and where the window opens.
 

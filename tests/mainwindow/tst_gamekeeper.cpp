@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game keeper's questions and messages, answered directly through its
 // prompts: New Game asks only when there is a game to lose, recovery follows the
 // answer, an autosave that keeps failing is said once, saving over a file asks

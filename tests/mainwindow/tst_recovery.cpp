@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing is lost when the program ends without saving to a file: killed, or
 // closed normally, the next start offers the game and restores it exactly.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the packaging tests share; sourced by each. A failed check prints what
 # was wrong and ends the test.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from the build: named as Debian names it,
 # with no lintian error (its warnings are printed), the fonts and Qt's
 # translations among its relations, the program's files plus the copyright file

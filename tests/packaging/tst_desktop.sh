@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's view of an install: the desktop entry and the metainfo pass
 # their validators, and a saved game is known by its MIME type and opens with
 # the program, as a file manager finds them in the data folders.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # This release is named the same everywhere it is written down by hand: NEWS,
 # the metainfo's newest release and the package's changelog agree with the
 # version and day set in CMakeLists.txt.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A staged install (DESTDIR) holds exactly the program's files, and its program
 # runs from there: it finds its planet list beside it in share/.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostilefiles.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetlistreader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept game on the disk: the marker of changes not saved to a file, the three
 // backups of games set aside, a folder that cannot be made, and the move out of
 // the folder earlier versions kept it in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy: a second process is refused with the message, a second one
 // given a game hands it to the running copy instead, and the lock and socket of
 // a copy killed without cleaning up do not block the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap faces are found wherever the system's data folders hold them, and
 // when they are nowhere the windows quietly take the scalable faces.
 //

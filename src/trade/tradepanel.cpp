@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trade/tradepanel.h"
 
 #include "model/gamemodel.h"
@@ -27,20 +28,20 @@ TradePanel::TradePanel(QWidget *parent)
 
     const QFont font = DesignFonts::sansSerif();
 
-    m_tradeNumber = new DesignLabel(QStringLiteral("There are no Trade Agreements in play."), this);
+    m_tradeNumber = new DesignLabel(tr("There are no Trade Agreements in play."), this);
     m_tradeNumber->setObjectName(QStringLiteral("TradeNumber"));
     m_tradeNumber->setGeometry(28, 2, 193, 19);
     m_tradeNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     DesignFonts::apply(m_tradeNumber, font);
     m_tradeNumber->setAccessibleDescription(tr("Trade agreements in play"));
 
-    auto *add = new QPushButton(QStringLiteral("Add"), this);
+    auto *add = new QPushButton(tr("Add"), this);
     add->setObjectName(QStringLiteral("AddTAbutton"));
     add->setGeometry(230, 16, 65, 25);
     DesignFonts::apply(add, font);
     connect(add, &QPushButton::clicked, this, &TradePanel::addClicked);
 
-    auto *remove = new QPushButton(QStringLiteral("Remove"), this);
+    auto *remove = new QPushButton(tr("Remove"), this);
     remove->setObjectName(QStringLiteral("RemoveTAButton"));
     remove->setGeometry(230, 48, 65, 25);
     DesignFonts::apply(remove, font);

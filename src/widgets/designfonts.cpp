@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/designfonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace DesignFonts {
@@ -36,11 +37,14 @@ void load()
         return;
     loaded = true;
 
-    // The bitmap faces of fonts-wine; a missing file just leaves the substitutes.
-    for (const char *file :
-         {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/small_fonts.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(file)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // The bitmap faces of fonts-wine, wherever the system's data folders hold
+    // them (wine/fonts/ of ~/.local/share and of each of $XDG_DATA_DIRS); a
+    // missing file just leaves the substitutes.
+    for (const char *file : {"wine/fonts/ms_sans_serif.ttf", "wine/fonts/small_fonts.ttf"}) {
+        const QString path
+            = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(file));
+        if (!path.isEmpty())
+            QFontDatabase::addApplicationFont(path);
     }
 
     QFont::insertSubstitutions(QStringLiteral("Arial"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -14,7 +15,8 @@ class QWidget;
 // the same point sizes.
 namespace DesignFonts {
 
-// Registers the faces and substitutions. Cheap after the first call.
+// Registers the faces, looked up in wine/fonts/ of the system's data folders, and
+// the substitutions. Cheap after the first call.
 void load();
 
 QFont smallFonts(); // "Small Fonts" 6.75 pt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a player from the main window: the dialog opens beside the name label,
 // every keystroke and swatch shows at once in the three labels of the player,
 // and closing it re-ranks. A name too long for a label ends in "..." there.

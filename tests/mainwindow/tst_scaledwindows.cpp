@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a high-density desktop (this suite runs at device pixel ratio 2) no control
 // of any window is left in a bitmap face, which would draw one-times glyphs on
 // two-times advances: every window takes its faces from the same place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap faces have no bold or italic style of their own; the label
 // draws both styles itself, so that they show. A label that shows a name ends
 // a name too long for it in "...", and keeps it whole where it is read.

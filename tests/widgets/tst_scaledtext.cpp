@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a high-density desktop (this suite runs at device pixel ratio 2) the bitmap
 // faces cannot be drawn: they would put one-times glyphs on two-times advances.
 // Text in their place is drawn in the scalable face that stands in for them, as

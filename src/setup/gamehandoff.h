@@ -7,13 +7,21 @@
 // beside it, and the second copy hands it the game's path and ends.
 //
 // What passes: the path's bytes, absolute, then a zero byte; the running copy
-// answers "1" once it has taken the game.
+// answers "1" once it has taken the game, "0" when it refuses it. Only a process
+// of the same user is heard (the socket is the user's alone, and each peer's
+// user is checked).
+//
+// The socket is a plain Unix one watched by the event loop: the program loads no
+// network library for it, which would cost more memory at start than the whole
+// hand-off is worth.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 class GameHandOff : public QObject
 {
@@ -21,6 +29,7 @@ class GameHandOff : public QObject
 
 public:
     explicit GameHandOff(QString socketPath, QObject *parent = nullptr);
+    ~GameHandOff() override;
 
     // In the copy that holds the lock (so a socket file left there is a killed
     // copy's, and is replaced). False when the socket cannot be made: games
@@ -37,9 +46,14 @@ signals:
     void gameHanded(const QString &path);
 
 private:
+    struct Peer;
+
     void take();
-    void read(QLocalSocket *socket);
+    void read(int fd);
+    void drop(int fd);
 
     QString m_path;
-    QLocalServer m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::map<int, std::unique_ptr<Peer>> m_peers;
 };

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -85,6 +86,8 @@ private slots:
     void secondCopyWithAGame_handsItToTheRunningCopy();
     void killedCopy_doesNotBlockTheNextStart();
     void lockThatCannotBeMade_letsTheProgramStart();
+    void handOff_takesOnlyAnAbsolutePath_data();
+    void handOff_takesOnlyAnAbsolutePath();
 };
 
 void TestSingleCopy::secondCopy_isRefusedWithTheMessage_data()
@@ -170,6 +173,34 @@ void TestSingleCopy::lockThatCannotBeMade_letsTheProgramStart()
     SingleCopy lock(QStringLiteral("/nonexistent-folder/quellar-manager.lock"));
     QCOMPARE(lock.acquire(), SingleCopy::Outcome::Unchecked);
     QCOMPARE(claimOnlyCopy(lock), StartOutcome::Run);
+}
+
+void TestSingleCopy::handOff_takesOnlyAnAbsolutePath_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("absolute") << QStringLiteral("/games/the table.kor") << true;
+    QTest::newRow("relative") << QStringLiteral("games/a.kor") << false;
+    QTest::newRow("long") << QLatin1Char('/') + QString(5000, QLatin1Char('x')) << false;
+}
+
+void TestSingleCopy::handOff_takesOnlyAnAbsolutePath()
+{
+    QFETCH(QString, game);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("hand.socket"));
+    GameHandOff handOff(socket);
+    QVERIFY(handOff.listen());
+    QStringList handed;
+    connect(&handOff, &GameHandOff::gameHanded, [&handed](const QString &path) { handed << path; });
+
+    // The second copy blocks on its answer: it runs beside this event loop.
+    auto answer = std::async(std::launch::async,
+                             [&] { return GameHandOff::handTo(socket, game, 5000); });
+    QTRY_VERIFY(answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QCOMPARE(answer.get(), taken);
+    QCOMPARE(handed, taken ? QStringList{game} : QStringList{});
 }
 
 int main(int argc, char *argv[])

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare Qt window the program's start-up is measured against: a QApplication
 // and a 640x446 main window with an empty menu bar and the program's title,
 // ended after its first paint as the program is with --quit-after-first-paint.

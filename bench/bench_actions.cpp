@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for: each kind of action through the real window, from the
 // action to the repaint done, with the game kept in an autosave folder as the
 // program does it; then the statistics alone and the bytes the history holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one refresh takes: the pure statistics pass, and the main window's
 // UpdateValues, which also rewrites every label and the ranking. Run by hand:
 //   build/test/bin/bench_refresh -platform offscreen

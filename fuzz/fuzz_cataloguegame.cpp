@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every planet list the program accepts gives a game that saves and loads back:
 // the input is read as a planet list; when it is usable, it is installed in a
 // fresh game, a game is played on it with choices drawn from the same bytes, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planet list as the program reads it, decode then parse: any bytes give
 // either a usable catalogue within the reader's contract or a refusal that names
 // a line, and never a crash or undefined behaviour.

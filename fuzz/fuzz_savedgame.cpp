@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games read against the shipped catalogue: any text is refused with one
 // line or loaded, never a crash or undefined behaviour; a loaded game keeps what
 // loadGame promises and saves as a text that loads back as the same game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // For start-up benchmarks only (--quit-after-first-paint): once the window has

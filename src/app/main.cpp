@@ -1,48 +1,91 @@
-// Starts the program: refuses to run beside another copy, reads the planet list
-// beside the executable, then shows the main window with it. A planet list that
-// cannot be used stops the program with a message that says what is wrong and
-// where. A file that cannot be written, for want of room or past a file-size
-// limit, is reported, and the program goes on.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the program: reads the command line (--help and --version answer on the
+// terminal, without a display), refuses to run beside another copy (handing it
+// the game given on the command line), reads the planet list beside the
+// executable, then shows the main window with it and opens the game given. A
+// planet list that cannot be used stops the program with a message that says
+// what is wrong and where. A file that cannot be written, for want of room or
+// past a file-size limit, is reported, and the program goes on.
 
 #include "app/firstpaintexit.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
+#include "model/programversion.h"
 #include "planets/planetlistfile.h"
 #include "setup/autosave.h"
+#include "setup/commandline.h"
 #include "setup/filesizesignal.h"
+#include "setup/gamehandoff.h"
+#include "setup/qttranslations.h"
 #include "setup/singlecopy.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quellar-manager"));
+    QCoreApplication::setApplicationVersion(QLatin1String(ProgramVersion));
+    // No organisation name: the data folder is named once,
+    // ~/.local/share/quellar-manager/.
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    if (CommandLine::asksForTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        installQtTranslations(app);
+        CommandLine::parse(app); // prints and ends the program
+        return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quellar-manager"));
+    nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
-    QApplication::setOrganizationName(QStringLiteral("quellar-manager"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+    installQtTranslations(app);
+    const CommandLine options = CommandLine::parse(app);
 
-    // Two copies would keep two sets of books of one game.
+    // Two copies would keep two sets of books of one game: a game given to a
+    // second copy goes to the running one.
     SingleCopy lock;
-    if (!claimOnlyCopy(lock))
+    switch (claimOnlyCopy(lock, options.gameFile)) {
+    case StartOutcome::Run:
+        break;
+    case StartOutcome::GameHandedOver:
+        return 0;
+    case StartOutcome::Refused:
         return 1;
+    }
 
     const QString path = PlanetListFile::locate();
     const PlanetListResult planets = PlanetListFile::read(path);
     if (!planets.ok()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quellar Manager II"),
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                               PlanetListFile::message(path, planets));
         return 1;
     }
 
     Corvane window(planets.planets);
+    // A game an earlier version kept in its folder is offered as before.
+    Autosave(Autosave::defaultFolder()).moveFrom(Autosave::formerDefaultFolder());
     window.setAutosaveFolder(Autosave::defaultFolder());
     // Start-up benchmarks (bench/startup) time the program to its first paint.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
+    if (options.quitAfterFirstPaint)
         window.installEventFilter(new FirstPaintExit(&window));
+    GameHandOff handOff(lock.handOffPath());
+    QObject::connect(&handOff, &GameHandOff::gameHanded, &window,
+                     [&window](const QString &game) { window.keeper().openGame(game); });
+    handOff.listen();
     window.show();
     // A game the last run left without saving it to a file can be continued.
     window.offerRecovery();
+    if (!options.gameFile.isEmpty())
+        window.keeper().openGame(options.gameFile);
     return QApplication::exec();
 }

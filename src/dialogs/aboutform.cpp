@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/aboutform.h"
 
 #include "dialogs/aboutlinks.h"
 #include "dialogs/windowdesign.h"
+#include "model/programversion.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
@@ -46,7 +48,7 @@ AboutForm::AboutForm(QWidget *parent)
     : QDialog(parent)
 {
     const QSize client(px(5340), px(4575));
-    WindowDesign::setUp(this, "AboutForm", QStringLiteral("About Quellar Manager"), client,
+    WindowDesign::setUp(this, "AboutForm", tr("About Quellar Manager"), client,
                         WindowDesign::Frame::FixedSingleInTaskbar);
 
     DrawnPanel *area = WindowDesign::drawnClientArea(this);
@@ -55,9 +57,8 @@ AboutForm::AboutForm(QWidget *parent)
 
     using WindowDesign::makeLabel;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(area, QStringLiteral("Label1"),
-              QStringLiteral("Quellar (2nd E.) Manager Version 2.0"), px(225, 240, 4335, 255),
-              DesignFonts::comic(true, 9))
+    makeLabel(area, QStringLiteral("Label1"), tr("Quellar (2nd E.) Manager Version 2.0"),
+              px(225, 240, 4335, 255), DesignFonts::comic(true, 9))
         ->setTextColour(Navy);
     DesignLabel *year = makeLabel(area, QStringLiteral("Label6"), QStringLiteral("2002"),
                                   px(4680, 240, 495, 255), DesignFonts::comic(true, 8.25));
@@ -71,6 +72,13 @@ AboutForm::AboutForm(QWidget *parent)
                                     px(1200, 1200, 2775, 375), DesignFonts::comic(true, 9.75),
                                     Qt::AlignHCenter | Qt::AlignVCenter);
     notice->setTextColour(NoticeRed);
+    // The licence under the notice on copying, in the same box; the version and
+    // the licence in full are the window's tooltip.
+    makeLabel(area, QStringLiteral("LicenceLabel"), tr("Licence: GNU GPL, version 3 or later"),
+              px(240, 1575, 4815, 225), DesignFonts::comic(false, 7.5), centred);
+    setToolTip(tr("Quellar Manager II %1\nFree software under the GNU General Public License,\n"
+                  "version 3 or any later version (%2)")
+                   .arg(QLatin1String(ProgramVersion), QLatin1String(ProgramLicence)));
 
     const QPixmap planet(QStringLiteral(":/dialogs/planet.png"));
     const QPixmap rocket(QStringLiteral(":/dialogs/rocket.png"));
@@ -82,19 +90,19 @@ AboutForm::AboutForm(QWidget *parent)
     };
     picture(QStringLiteral("Image1(0)"), planet, px(120, 2040, 795, 780));
     picture(QStringLiteral("Image1(1)"), planet, px(4320, 2040, 795, 780));
-    makeLabel(area, QStringLiteral("Label7(0)"), QStringLiteral("Official Quellar Homepage:"),
+    makeLabel(area, QStringLiteral("Label7(0)"), tr("Official Quellar Homepage:"),
               px(960, 2160, 3255, 255), DesignFonts::comic(), centred);
     makeLinkBox(area, "Text1", AboutLinks::OfficialSite, px(1080, 2400, 3015, 270),
                 Qt::AlignHCenter, tr("Official home page of the board game"));
 
     picture(QStringLiteral("Image2(0)"), rocket, px(480, 3120, 360, 510));
     picture(QStringLiteral("Image2(1)"), rocket, px(4440, 3120, 360, 510));
-    makeLabel(area, QStringLiteral("Label7(1)"), QStringLiteral("UNofficial Quellar Site:"),
+    makeLabel(area, QStringLiteral("Label7(1)"), tr("UNofficial Quellar Site:"),
               px(1170, 3120, 2835, 255), DesignFonts::comic(), centred);
     makeLinkBox(area, "Text2", AboutLinks::UnofficialSite, px(1440, 3360, 2295, 225),
                 Qt::AlignHCenter, tr("Unofficial site about the board game"));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), area);
+    auto *ok = new QPushButton(tr("OK"), area);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(px(2040, 3840, 1215, 375));
     ok->setDefault(true);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // AboutForm, the About window: the program's title and version, a credit line,
-// and the web addresses of the program, the board game and a players' site in
-// boxes from which the user can select and copy them. It opens nothing itself.
+// the licence, and the web addresses of the program, the board game and a
+// players' site in boxes from which the user can select and copy them; its
+// tooltip gives the full version and the licence. It opens nothing itself.
 //
 // Opened modally from the main window's "&About" command, centred over it:
 //     AboutForm about(this);

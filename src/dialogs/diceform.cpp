@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/diceform.h"
 
 #include "dialogs/windowdesign.h"
@@ -39,7 +40,7 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
     : QWidget(parent)
     , m_random(seed ? QRandomGenerator(*seed) : QRandomGenerator::securelySeeded())
 {
-    WindowDesign::setUp(this, "DiceForm", QStringLiteral("Dice Roller"), QSize(px(1875), px(2190)),
+    WindowDesign::setUp(this, "DiceForm", tr("Dice Roller"), QSize(px(1875), px(2190)),
                         WindowDesign::Frame::FixedSingle);
 
     const QFont placeFont = DesignFonts::comic(true, 15.75);
@@ -71,7 +72,7 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
     // Read as the number of dice it shows.
     Accessibility::reverseValue(m_scroll, MaxDice);
 
-    m_roll = new QPushButton(QStringLiteral("Roll!"), this);
+    m_roll = new QPushButton(tr("Roll!"), this);
     m_roll->setObjectName(QStringLiteral("Command1"));
     m_roll->setGeometry(px(1005, 1815, 735, 375));
     DesignFonts::apply(m_roll, DesignFonts::comic(false, 12));

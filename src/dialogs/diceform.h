@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // DiceForm, the dice roller: one to seven ten-sided dice, each result (1..10)

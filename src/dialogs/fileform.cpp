@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/fileform.h"
 
 #include "dialogs/windowdesign.h"
@@ -49,11 +50,11 @@ FileForm::FileForm(const Design &design, const QString &folder, FileAction act, 
     : QDialog(parent)
     , m_folder(folder)
     , m_act(std::move(act))
-    , m_errorTitle(QLatin1String(design.errorTitle))
-    , m_errorText(QLatin1String(design.errorText))
+    , m_errorTitle(tr(design.errorTitle))
+    , m_errorText(tr(design.errorText))
 {
     const QSize client(px(2235), px(2175));
-    WindowDesign::setUp(this, design.objectName, QLatin1String(design.caption), client,
+    WindowDesign::setUp(this, design.objectName, tr(design.caption), client,
                         WindowDesign::Frame::FixedSingle);
     setFont(DesignFonts::sansSerif());
 
@@ -77,7 +78,7 @@ FileForm::FileForm(const Design &design, const QString &folder, FileAction act, 
                                     QDir::Name | QDir::IgnoreCase));
 
     WindowDesign::makeLabel(
-        area, QStringLiteral("Label1"), QStringLiteral("Filename:"),
+        area, QStringLiteral("Label1"), tr("Filename:"),
         QRect(px(design.labelAt.x(), design.labelAt.y()), QSize(px(720), px(255))),
         DesignFonts::sansSerif());
 
@@ -90,12 +91,12 @@ FileForm::FileForm(const Design &design, const QString &folder, FileAction act, 
     m_fileNam->setFocus();
     m_fileNam->installEventFilter(this);
 
-    auto *button = new QPushButton(QLatin1String(design.buttonText), area);
+    auto *button = new QPushButton(tr(design.buttonText), area);
     button->setObjectName(QLatin1String(design.buttonName));
     button->setGeometry(px(240, 1680, design.buttonWidth, 375));
     button->setDefault(true);
 
-    auto *cance = new QPushButton(QStringLiteral("Cancel"), area);
+    auto *cance = new QPushButton(tr("Cancel"), area);
     cance->setObjectName(QStringLiteral("Cance"));
     cance->setGeometry(px(1230, 1680, 735, 375));
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // FileForm, what the two saved-game dialogs share: SaveForm ("Save Game") and

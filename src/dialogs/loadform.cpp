@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/loadform.h"
 
 #include <QDir>
@@ -5,16 +6,16 @@
 
 LoadForm::LoadForm(const QString &folder, FileAction load, QWidget *parent)
     : FileForm({.objectName = "LoadForm",
-                .caption = "Load Game",
+                .caption = QT_TRANSLATE_NOOP("FileForm", "Load Game"),
                 .listAt = {150, 135},
                 .labelAt = {150, 1320},
                 .nameWidth = 1185,
                 .buttonName = "Loa",
-                .buttonText = "Load",
+                .buttonText = QT_TRANSLATE_NOOP("FileForm", "Load"),
                 .buttonWidth = 765,
                 .shapeLeft = 45,
-                .errorTitle = "Error Loading File",
-                .errorText = "An error occured loading the file."},
+                .errorTitle = QT_TRANSLATE_NOOP("FileForm", "Error Loading File"),
+                .errorText = QT_TRANSLATE_NOOP("FileForm", "An error occured loading the file.")},
                folder, std::move(load), parent)
 {
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // LoadForm, the "Load Game" dialog: the user picks or types the name of a

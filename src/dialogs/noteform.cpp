@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/noteform.h"
 
 #include "dialogs/windowdesign.h"
@@ -12,8 +13,7 @@ NoteForm::NoteForm(const QString &notes, QWidget *parent)
     : QWidget(parent)
 {
     const QSize client(px(2415), px(3735));
-    WindowDesign::setUp(this, "NoteForm", QStringLiteral("Notes"), client,
-                        WindowDesign::Frame::FixedSingle);
+    WindowDesign::setUp(this, "NoteForm", tr("Notes"), client, WindowDesign::Frame::FixedSingle);
 
     DrawnPanel *area = WindowDesign::drawnClientArea(this);
     area->addShape({QRect(QPoint(0, 0), client), std::nullopt, Qt::black}); // Shape1

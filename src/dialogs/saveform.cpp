@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/saveform.h"
 
 #include <QFileInfo>
@@ -5,16 +6,16 @@
 
 SaveForm::SaveForm(const QString &folder, FileAction save, QWidget *parent, AskReplace askReplace)
     : FileForm({.objectName = "SaveForm",
-                .caption = "Save Game",
+                .caption = QT_TRANSLATE_NOOP("FileForm", "Save Game"),
                 .listAt = {150, 120},
                 .labelAt = {135, 1305},
                 .nameWidth = 1170,
                 .buttonName = "Sav",
-                .buttonText = "Save",
+                .buttonText = QT_TRANSLATE_NOOP("FileForm", "Save"),
                 .buttonWidth = 750,
                 .shapeLeft = 30,
-                .errorTitle = "Error Saving File",
-                .errorText = "An error occured saving the file."},
+                .errorTitle = QT_TRANSLATE_NOOP("FileForm", "Error Saving File"),
+                .errorText = QT_TRANSLATE_NOOP("FileForm", "An error occured saving the file.")},
                folder, std::move(save), parent)
     , m_askReplace(askReplace ? std::move(askReplace) : AskReplace(&SaveForm::askToReplace))
 {
@@ -28,9 +29,8 @@ bool SaveForm::mayProceed(const QString &name, const QString &path)
 bool SaveForm::askToReplace(const QString &name, QWidget *dialog)
 {
     // A saved game holds hours of play: replacing one is never the default.
-    QMessageBox ask(QMessageBox::Question, dialog->windowTitle(),
-                    QStringLiteral("Replace %1?").arg(name), QMessageBox::Yes | QMessageBox::No,
-                    dialog);
+    QMessageBox ask(QMessageBox::Question, dialog->windowTitle(), tr("Replace %1?").arg(name),
+                    QMessageBox::Yes | QMessageBox::No, dialog);
     ask.setDefaultButton(QMessageBox::No);
     ask.setTextFormat(Qt::PlainText);
     return ask.exec() == QMessageBox::Yes;

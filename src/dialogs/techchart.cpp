@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techchart.h"
 
 #include "dialogs/windowdesign.h"
@@ -81,8 +82,8 @@ TechChart::TechChart(TechChartDesign design, QWidget *parent)
     }
 
     DesignLabel *legend
-        = WindowDesign::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("= AND"),
-                                  m_design.legendLabel, DesignFonts::arialNarrow(true, 9.75));
+        = WindowDesign::makeLabel(this, QStringLiteral("Label2"), tr("= AND"), m_design.legendLabel,
+                                  DesignFonts::arialNarrow(true, 9.75));
     legend->setAccessibleDescription(tr("A diamond joins two technologies needed together"));
     legend->installEventFilter(this);
     m_legend = legend;

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techchartdesign.h"
 
 #include "dialogs/windowdesign.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <initializer_list>
@@ -137,7 +140,8 @@ TechChartDesign standardTechChart()
 {
     TechChartDesign chart;
     chart.objectName = "TechForm";
-    chart.caption = QStringLiteral("Quellar Technology Flowchart (Standard)");
+    chart.caption
+        = QCoreApplication::translate("TechChart", "Quellar Technology Flowchart (Standard)");
     chart.boxes = boxes({
         {420, 105},   {435, 945},   {435, 1785},  {435, 4410},  {1995, 945},
         {1995, 1785}, {1365, 2730}, {1470, 6615}, {3360, 1365}, {3045, 6615},
@@ -196,7 +200,8 @@ TechChartDesign hopesEndTechChart()
 {
     TechChartDesign chart;
     chart.objectName = "TechForm2";
-    chart.caption = QStringLiteral("Quellar Technology Flowchart (Hope's End)");
+    chart.caption
+        = QCoreApplication::translate("TechChart", "Quellar Technology Flowchart (Hope's End)");
     chart.boxes = boxes({
         {105, 105},   {120, 945},   {120, 1785},        {120, 4410},        {1680, 945},
         {1680, 1785}, {945, 2625},  {1155, 6615},       {3045, 1365},       {2730, 6615},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two technology flowcharts as data: the boxes, the prerequisite paths, the

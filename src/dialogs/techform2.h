@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TechForm2, the flowchart of the "Hope's End" technology tree (24 technologies).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techmodform.h"
 
 #include "dialogs/windowdesign.h"
@@ -43,7 +44,7 @@ TechModForm::TechModForm(const TechModifiers &inForce, QWidget *parent)
 {
     const std::array<std::int16_t, 4> modifiers {inForce.Green, inForce.Blue, inForce.Red,
                                                  inForce.Yellow};
-    WindowDesign::setUp(this, "TechModForm", QStringLiteral("Tech cost modifiers"), QSize(232, 100),
+    WindowDesign::setUp(this, "TechModForm", tr("Tech cost modifiers"), QSize(232, 100),
                         WindowDesign::Frame::ToolWindow);
     setFont(DesignFonts::sansSerif());
 

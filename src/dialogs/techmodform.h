@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TechModForm, the technology cost modifiers: shifts the cost of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the auxiliary windows share: their layout unit (1/1440 inch), their frames,

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/gamedelta.h"
 
+#include <QDateTime>
 #include <QUndoCommand>
 
 #include <functional>
@@ -35,8 +37,14 @@ public:
 
     const GameDelta &delta() const { return m_delta; }
 
+    // When the step was made (UTC): the history shows it, and a chart may run
+    // along the clock instead of the steps.
+    QDateTime made() const { return m_made; }
+    void setMade(const QDateTime &made) { m_made = made; }
+
 private:
     GameDelta m_delta;
+    QDateTime m_made = QDateTime::currentDateTimeUtc();
     Apply m_apply;
     bool m_pushed = true;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/gamekeeper.h"
 
 #include "dialogs/loadform.h"
@@ -7,6 +8,7 @@
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -56,12 +58,29 @@ public:
         QMessageBox::critical(m_window, m_window->windowTitle(), message);
     }
 
+    bool loadHandedGame(const QString &name) override
+    {
+        return ask(
+            "LoadHandedGame",
+            QObject::tr("Load the game %1?\nThe game in progress is kept as a backup.").arg(name),
+            QMessageBox::Yes);
+    }
+
+    void cannotLoad(const QString &message) override
+    {
+        QMessageBox box(QMessageBox::Critical, m_window->windowTitle(), message, QMessageBox::Ok,
+                        m_window);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
 private:
     bool ask(const char *name, const QString &text, QMessageBox::StandardButton byDefault) const
     {
         QMessageBox question(QMessageBox::Question, m_window->windowTitle(), text,
                              QMessageBox::Yes | QMessageBox::No, m_window);
         question.setObjectName(QLatin1String(name));
+        question.setTextFormat(Qt::PlainText);
         question.setDefaultButton(byDefault);
         return question.exec() == QMessageBox::Yes;
     }
@@ -91,6 +110,9 @@ GameKeeper::GameKeeper(GameModel &game, GameModel start, QWidget *window, Show s
     , m_show(std::move(show))
     , m_prompts(std::make_unique<MessageBoxPrompts>(window))
 {
+    m_handedRetry.setSingleShot(true);
+    m_handedRetry.setInterval(200);
+    connect(&m_handedRetry, &QTimer::timeout, this, &GameKeeper::openHandedGames);
 }
 
 GameKeeper::~GameKeeper() = default;
@@ -251,11 +273,14 @@ void GameKeeper::offerRecovery()
     m_unsaved = true;
 }
 
+bool GameKeeper::inProgress() const
+{
+    return m_game.Started || !sameRecordedInputs(m_game, m_start) || !m_game.NotesText.empty();
+}
+
 void GameKeeper::newGame()
 {
-    const bool inProgress
-        = m_game.Started || !sameRecordedInputs(m_game, m_start) || !m_game.NotesText.empty();
-    if (inProgress && !m_prompts->startNewGame())
+    if (inProgress() && !m_prompts->startNewGame())
         return;
     setAsideUnsaved();
     showGame(m_start);
@@ -303,13 +328,52 @@ void GameKeeper::loadGame()
             const SavedGameResult loaded = readSavedGame(path, m_start);
             if (!loaded.game)
                 return QString::fromStdString(loaded.error);
-            // The game in progress, if it had changes not saved, stays as a backup.
-            setAsideUnsaved();
-            showGame(*loaded.game);
-            m_unsaved = false;
-            keep();
+            replaceWithLoaded(*loaded.game);
             return QString();
         },
         m_window);
     dialog.exec();
+}
+
+void GameKeeper::replaceWithLoaded(const GameModel &game)
+{
+    // The game in progress, if it had changes not saved, stays as a backup.
+    setAsideUnsaved();
+    showGame(game);
+    m_unsaved = false;
+    keep();
+}
+
+void GameKeeper::openGame(const QString &path)
+{
+    m_handed.append(path);
+    // Minimised or behind other windows, the window comes to the front, so the
+    // question is seen where the game is kept.
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    openHandedGames();
+}
+
+void GameKeeper::openHandedGames()
+{
+    // A game replaced beneath an open dialog or step would be changed by it.
+    if (m_depth > 0 || QApplication::activeModalWidget()) {
+        m_handedRetry.start();
+        return;
+    }
+    while (!m_handed.isEmpty()) {
+        const QString path = m_handed.takeFirst();
+        const QString name = QDir::toNativeSeparators(path);
+        if (inProgress() && !m_prompts->loadHandedGame(name))
+            continue;
+        const SavedGameResult loaded = readSavedGame(path, m_start);
+        if (!loaded.game) {
+            m_prompts->cannotLoad(tr("The game %1 cannot be loaded:\n%2")
+                                      .arg(name, QString::fromStdString(loaded.error)));
+            continue;
+        }
+        replaceWithLoaded(*loaded.game);
+    }
 }

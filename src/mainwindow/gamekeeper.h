@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game keeper: nothing entered is ever lost. It owns the game's history
@@ -23,6 +24,8 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -53,6 +56,12 @@ public:
         virtual void cannotKeep(const QString &message) = 0;
         // The last run's game cannot be continued.
         virtual void cannotContinue(const QString &message) = 0;
+        // "Load the game <name>? The game in progress is kept as a backup.", for
+        // a game handed to the program while one is in progress.
+        virtual bool loadHandedGame(const QString &name) = 0;
+        // A game handed to the program cannot be loaded: the message names the
+        // file and the reason.
+        virtual void cannotLoad(const QString &message) = 0;
     };
 
     // How the window shows the game: `whole` after the game was replaced (undo,
@@ -120,6 +129,13 @@ public:
     // "Save Game" and "Load Game" pick a file of the games folder.
     void saveGame();
     void loadGame();
+    // A saved game handed to the program (its command line, or a second start
+    // with a file, see GameHandOff): brings the window to the front and, once no
+    // other dialog is open and no step, asks whether to load it when a game is in
+    // progress; then loads it as Load Game does, the game in progress kept as a
+    // backup. A file that cannot be used is refused with the reason. Games handed
+    // while one waits are taken in turn.
+    void openGame(const QString &path);
 
 private:
     void closeStep(const GameModel &before, const QString &what);
@@ -129,6 +145,11 @@ private:
     void keep();
     void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();
+    // Shows a game read from a file in place of the one in progress, which is
+    // kept as a backup when it had changes not saved.
+    void replaceWithLoaded(const GameModel &game);
+    bool inProgress() const;
+    void openHandedGames();
     QString gamesFolder() const;
 
     GameModel &m_game;
@@ -144,4 +165,6 @@ private:
     QString m_gamesFolder;
     bool m_unsaved = false; // changes not saved to a file since the game began
     bool m_warned = false; // the autosave's failure was said
+    QStringList m_handed; // games handed to the program, not yet taken
+    QTimer m_handedRetry; // while a dialog or a step is open
 };

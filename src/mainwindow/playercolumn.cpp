@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/playercolumn.h"
 
 #include "model/races.h"
@@ -59,6 +60,7 @@ void PlayerColumn::build()
                        toQString(defaultPlayerNameCaption(player)), QRect(x, 184, 54, 18), bold,
                        Qt::AlignCenter);
     m_name->setFlatFrame(true);
+    m_name->setElidesLongText(true);
     m_name->setColours(defaults.NameBack, defaults.NameFore);
     m_name->setMeaning(tr("Player %1 name").arg(player));
     // Tab reaches the name, and Space or Enter opens the identity dialog.

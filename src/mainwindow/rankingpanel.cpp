@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/rankingpanel.h"
 
 #include "model/spokennames.h"
@@ -61,6 +62,7 @@ RankingPanel::RankingPanel(QWidget *parent)
         const int top = 16 * rank + 1;
         row.player = makeLabel(this, arrayName("PolPlay", rank), QStringLiteral("Player"),
                                QRect(16, top, place.nameWidth, 17), font);
+        row.player->setElidesLongText(true);
         row.player->setMeaning(tr("Rank %1 player").arg(rank));
         row.resources = makeLabel(
             this, arrayName("PRes", rank), QStringLiteral("0"),

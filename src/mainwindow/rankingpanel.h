@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The turn-order panel (UpLefPic): the players in the game ranked by influence,

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetlistfile.h"
 
 #include "model/regularfile.h"
 #include "planets/programfolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace PlanetListFile {
 
@@ -23,6 +26,13 @@ QString locate(const QString &appDir)
         = appDir + QStringLiteral("/../share/quellar-manager/") + QLatin1String(FileName);
     if (QFileInfo::exists(installed))
         return installed;
+    // A program that lies apart from its data (/usr/local/games and /usr/share)
+    // finds the list through the system's data folders.
+    QString shared
+        = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                 QStringLiteral("quellar-manager/") + QLatin1String(FileName));
+    if (!shared.isEmpty())
+        return shared;
     return beside;
 }
 
@@ -30,7 +40,7 @@ PlanetListResult read(const QString &path)
 {
     PlanetListResult result;
     if (!QFileInfo::exists(path)) {
-        result.error = QStringLiteral("the file does not exist");
+        result.error = QCoreApplication::translate("PlanetListFile", "the file does not exist");
         return result;
     }
     const RegularFileResult file = readRegularFile(path, SizeLimit);
@@ -44,9 +54,10 @@ PlanetListResult read(const QString &path)
 QString message(const QString &path, const PlanetListResult &result)
 {
     QString text
-        = QStringLiteral("The planet list %1 cannot be used:\n").arg(ProgramFolder::shown(path));
+        = QCoreApplication::translate("PlanetListFile", "The planet list %1 cannot be used:\n")
+              .arg(ProgramFolder::shown(path));
     if (result.errorLine > 0)
-        text += QStringLiteral("line %1: ").arg(result.errorLine);
+        text += QCoreApplication::translate("PlanetListFile", "line %1: ").arg(result.errorLine);
     return text + result.error;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "planets/planetlistreader.h"
@@ -13,8 +14,10 @@ inline constexpr char FileName[] = "Original.pln";
 inline constexpr qint64 SizeLimit = qint64 {1024} * 1024;
 
 // The planet list beside the program (a build tree or a portable copy), or else
-// in ../share/quellar-manager/ for an installed copy. When neither exists, the
-// path beside the program, so the error names where it was looked for. The
+// in ../share/quellar-manager/ for an installed copy, or else in quellar-manager/
+// of the system's data folders (the user's ~/.local/share, then each of
+// $XDG_DATA_DIRS, /usr/local/share:/usr/share unless set). When none holds it,
+// the path beside the program, so the error names where it was looked for. The
 // program's folder may be one that ProgramFolder names by its descriptor.
 QString locate(const QString &programDir);
 // The same for the running program's folder (ProgramFolder::current()).

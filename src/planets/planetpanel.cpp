@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
 #include "widgets/designfonts.h"
@@ -91,6 +92,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         label->setGeometry(0, ownerTop(index), OwnerWidth, OwnerHeight);
         DesignFonts::apply(label, font);
         label->setAlignment(Qt::AlignCenter);
+        label->setElidesLongText(true); // a player's caption is the name
         label->setColours(back, normalText());
         label->setMeaning(tr("Planet list"));
         label->setFocusPolicy(Qt::TabFocus);

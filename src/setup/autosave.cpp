@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/autosave.h"
 
 #include "model/regularfile.h"
 #include "model/savedgame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,30 @@ Autosave::Autosave(const QString &folder)
 QString Autosave::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString Autosave::formerDefaultFolder()
+{
+    return QDir(defaultFolder()).filePath(QCoreApplication::applicationName());
+}
+
+void Autosave::moveFrom(const QString &former) const
+{
+    if (!QFileInfo(former).isDir())
+        return;
+    const Autosave old(former);
+    old.removeLeftovers();
+    if (!QDir().mkpath(m_folder))
+        return;
+    // The backups and the game before the marker: a run cut short in between
+    // leaves the marked game in the former folder, or a game here whose marker
+    // the next start brings.
+    for (int n = Backups; n >= 1; --n)
+        QFile::rename(old.backupPath(n), backupPath(n)); // never over a file
+    QFile::rename(old.gamePath(), gamePath());
+    if (!QFile::exists(old.gamePath()))
+        QFile::rename(old.markerPath(), markerPath());
+    QDir().rmdir(former); // only when empty
 }
 
 QString Autosave::gamePath() const
@@ -37,7 +63,8 @@ QString Autosave::backupPath(int n) const
 QString Autosave::store(const QByteArray &game, bool unsaved) const
 {
     if (!QDir().mkpath(m_folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(m_folder);
+        return QCoreApplication::translate("Autosave", "the folder %1 cannot be made")
+            .arg(m_folder);
     if (QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
         return problem;
     // The marker follows the game, so a game is never marked without being kept.

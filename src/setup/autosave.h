@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game as it stands, kept after every change in the user's data folder, so
@@ -21,8 +22,18 @@ public:
 
     explicit Autosave(const QString &folder);
 
-    // The user's data folder of the program.
+    // The user's data folder of the program, ~/.local/share/quellar-manager/.
     static QString defaultFolder();
+    // Where earlier versions kept the game: the folder named twice,
+    // ~/.local/share/quellar-manager/quellar-manager/.
+    static QString formerDefaultFolder();
+
+    // Moves the game kept in `former` by an earlier version, its marker and its
+    // backups into this folder, so that it is offered as before; then removes
+    // `former` when nothing else is left in it. A file whose place here is taken
+    // (this version kept a game of its own already) stays where it is, and so
+    // does the marker of a game that stays. Once moved, nothing is moved again.
+    void moveFrom(const QString &former) const;
 
     // Keeps the game; `unsaved` when it has changes not saved to a file since.
     // Returns "" or the reason it could not be written. Once it returns "", the

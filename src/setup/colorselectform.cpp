@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/colorselectform.h"
 
 #include "widgets/designfonts.h"
@@ -98,10 +99,10 @@ ColorSelectForm::ColorSelectForm(const Identity &identity, QWidget *parent)
     m_nameEntry->setObjectName(QStringLiteral("NameEntry"));
     m_nameEntry->setGeometry(3, 4, 96, 22);
     // The word "Name" shows as a hint while the box is empty.
-    m_nameEntry->setPlaceholderText(QStringLiteral("Name"));
+    m_nameEntry->setPlaceholderText(tr("Name"));
     m_nameEntry->setAccessibleName(tr("Name"));
 
-    auto *label = new DesignLabel(QStringLiteral("Short name"), this);
+    auto *label = new DesignLabel(tr("Short name"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(4, 32, 57, 17);
 
@@ -122,7 +123,7 @@ ColorSelectForm::ColorSelectForm(const Identity &identity, QWidget *parent)
     }
     checkSwatch(identity.nameBack);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("ColorOK"));
     m_ok->setGeometry(24, 128, 57, 25);
     m_ok->setDefault(true);

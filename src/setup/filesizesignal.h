@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes a file-size limit (ulimit -f) end a write with an error instead of ending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/setuppanel.h"
 
 #include "widgets/accessibility.h"
@@ -22,11 +23,10 @@ SetupPanel::SetupPanel(QWidget *parent)
     addShape({QRect(0, 0, 335, 180), std::nullopt, Qt::black}); // Shape2
 
     const QFont font = DesignFonts::sansSerif();
-    makeLabel(this, QStringLiteral("SetupLabel"), QStringLiteral("Game Setup"),
-              QRect(128, 8, 73, 17), DesignFonts::sansSerif(true));
-    DesignLabel *playNum
-        = makeLabel(this, QStringLiteral("PlayNumLabel"), QStringLiteral("Number of Players"),
-                    QRect(16, 32, 97, 17), font);
+    makeLabel(this, QStringLiteral("SetupLabel"), tr("Game Setup"), QRect(128, 8, 73, 17),
+              DesignFonts::sansSerif(true));
+    DesignLabel *playNum = makeLabel(this, QStringLiteral("PlayNumLabel"), tr("Number of Players"),
+                                     QRect(16, 32, 97, 17), font);
 
     m_players = new QScrollBar(Qt::Vertical, this);
     m_players->setObjectName(QStringLiteral("PlayNumScroll"));
@@ -43,8 +43,7 @@ SetupPanel::SetupPanel(QWidget *parent)
     connect(m_players, &QScrollBar::valueChanged, this,
             [this](int value) { emit playerCountChosen(11 - std::clamp(value, 1, 9)); });
 
-    makeLabel(this, QStringLiteral("TypeLabel"), QStringLiteral("Game Type:"),
-              QRect(168, 32, 73, 17), font);
+    makeLabel(this, QStringLiteral("TypeLabel"), tr("Game Type:"), QRect(168, 32, 73, 17), font);
     auto option = [this, &font](const char *name, const QString &caption, int top, bool enabled) {
         auto *button = new QRadioButton(caption, this);
         button->setObjectName(QLatin1String(name));
@@ -53,10 +52,10 @@ SetupPanel::SetupPanel(QWidget *parent)
         button->setEnabled(enabled);
         return button;
     };
-    m_normal = option("OptionNormal", QStringLiteral("Normal"), 48, true);
-    m_expansion = option("OptionExpand", QStringLiteral("Expansion"), 64, false);
+    m_normal = option("OptionNormal", tr("Normal"), 48, true);
+    m_expansion = option("OptionExpand", tr("Expansion"), 64, false);
     // Custom has no handler: choosing it changes nothing but the buttons.
-    option("OptionCustom", QStringLiteral("Custom"), 80, false);
+    option("OptionCustom", tr("Custom"), 80, false);
     connect(m_normal, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             emit gameTypeChosen(GameType::Normal);
@@ -66,10 +65,10 @@ SetupPanel::SetupPanel(QWidget *parent)
             emit gameTypeChosen(GameType::Expansion);
     });
 
-    makeLabel(this, QStringLiteral("InstuctLabel1"), QStringLiteral("Select Races Below"),
+    makeLabel(this, QStringLiteral("InstuctLabel1"), tr("Select Races Below"),
               QRect(16, 120, 233, 17), font);
 
-    auto *start = new QPushButton(QStringLiteral("START"), this);
+    auto *start = new QPushButton(tr("START"), this);
     start->setObjectName(QStringLiteral("StartGameButton"));
     start->setGeometry(136, 152, 53, 22);
     DesignFonts::apply(start, font);

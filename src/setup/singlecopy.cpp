@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/singlecopy.h"
 
+#include "setup/gamehandoff.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -28,13 +32,24 @@ QString SingleCopy::defaultLockPath()
     return QDir(folder).filePath(QStringLiteral("quellar-manager.lock"));
 }
 
-bool claimOnlyCopy(SingleCopy &lock)
+QString SingleCopy::handOffPath() const
+{
+    QString path = m_lock.fileName();
+    if (path.endsWith(QLatin1String(".lock")))
+        path.chop(5);
+    return path + QStringLiteral(".socket");
+}
+
+StartOutcome claimOnlyCopy(SingleCopy &lock, const QString &game, int handOffMsecs)
 {
     if (lock.acquire() != SingleCopy::Outcome::AlreadyRunning)
-        return true;
-    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("KOR is already running!"),
+        return StartOutcome::Run;
+    if (!game.isEmpty() && GameHandOff::handTo(lock.handOffPath(), game, handOffMsecs))
+        return StartOutcome::GameHandedOver;
+    QMessageBox box(QMessageBox::NoIcon, QString(),
+                    QCoreApplication::translate("SingleCopy", "KOR is already running!"),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("AlreadyRunning"));
     box.exec();
-    return false;
+    return StartOutcome::Refused;
 }

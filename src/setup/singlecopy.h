@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLockFile>
@@ -8,7 +9,8 @@ class QWidget;
 // Keeps a second copy of the program from running beside the first: a lock file
 // in the user's runtime folder, held for as long as the program runs. A lock
 // left behind by a copy that was killed or lost its power belongs to no running
-// process and is taken over at once.
+// process and is taken over at once. Beside the lock, the copy that holds it
+// takes the games that second copies hand over (GameHandOff).
 class SingleCopy
 {
 public:
@@ -24,13 +26,23 @@ public:
 
     // <runtime folder>/quellar-manager.lock
     static QString defaultLockPath();
+    // The socket of GameHandOff beside the lock: "quellar-manager.socket".
+    QString handOffPath() const;
 
 private:
     QLockFile m_lock;
 };
 
-// The start of the program: takes the lock and, when another copy is running,
-// says so in a message box and returns false, after the user has dismissed it.
-// When the lock cannot even be made, the program starts: nothing shows that
-// another copy is running.
-bool claimOnlyCopy(SingleCopy &lock);
+enum class StartOutcome {
+    Run, // this is the only copy: it starts
+    GameHandedOver, // another copy runs and has taken the game; this one ends
+    Refused, // another copy runs; this one said so and ends
+};
+
+// The start of the program: takes the lock. When another copy is running, a
+// game given to this one (an absolute path, or "") is handed to it; without a
+// game, or when the running copy does not take it within `handOffMsecs`, a
+// message box says that it is running, and the outcome follows once the user
+// has dismissed it. When the lock cannot even be made, the program starts:
+// nothing shows that another copy is running.
+StartOutcome claimOnlyCopy(SingleCopy &lock, const QString &game = {}, int handOffMsecs = 5000);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trade/tradepanel.h"
 
 #include "model/gamemodel.h"
@@ -29,19 +30,19 @@ TradePanel::TradePanel(QWidget *parent)
 
     const QFont font = DesignFonts::sansSerif();
 
-    m_tradeNumber = new DesignLabel(QStringLiteral("There are no Trade Agreements in play."), this);
+    m_tradeNumber = new DesignLabel(tr("There are no Trade Agreements in play."), this);
     m_tradeNumber->setObjectName(QStringLiteral("TradeNumber"));
     m_tradeNumber->setGeometry(28, 2, 193, 19);
     m_tradeNumber->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     DesignFonts::apply(m_tradeNumber, font);
 
-    auto *add = new QPushButton(QStringLiteral("Add"), this);
+    auto *add = new QPushButton(tr("Add"), this);
     add->setObjectName(QStringLiteral("AddTAbutton"));
     add->setGeometry(230, 16, 65, 25);
     DesignFonts::apply(add, font);
     connect(add, &QPushButton::clicked, this, &TradePanel::addClicked);
 
-    auto *remove = new QPushButton(QStringLiteral("Remove"), this);
+    auto *remove = new QPushButton(tr("Remove"), this);
     remove->setObjectName(QStringLiteral("RemoveTAButton"));
     remove->setGeometry(230, 48, 65, 25);
     DesignFonts::apply(remove, font);
@@ -55,6 +56,7 @@ TradePanel::TradePanel(QWidget *parent)
     m_info->setGeometry(220, 112, 73, 57);
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_info->setWordWrap(true);
+    m_info->setElidesLongText(true); // the messages name players
     DesignFonts::apply(m_info, DesignFonts::smallFonts());
     m_info->setMeaning(tr("Trade information"));
 
@@ -69,6 +71,7 @@ TradePanel::TradePanel(QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         DesignFonts::apply(label, bold);
         label->setFlatFrame(true);
+        label->setElidesLongText(true);
         label->setColours(defaults.TradeBack, defaults.TradeFore);
         // The keyboard picks players too: Tab to the label, Space or Enter.
         label->setFocusPolicy(Qt::TabFocus);

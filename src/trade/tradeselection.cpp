@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "trade/tradeselection.h"
 
 #include "model/statistics.h"

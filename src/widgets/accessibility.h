@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How assistive technology (a screen reader over AT-SPI) sees the program's own

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/designfonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace DesignFonts {
@@ -13,6 +16,15 @@ QFont makeFont(const QString &family, bool bold, double points)
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // A bitmap face is drawn with its one-times glyphs on scaled advances, so
+    // wherever pixels are not device pixels it gives way to the scalable faces
+    // that stand in for it. The ratio is the highest of the screens: a window
+    // moved to another screen keeps its face.
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1.0) {
+        const QFontInfo face(font);
+        if (!QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()))
+            font.setFamilies(QFont::substitutes(family));
+    }
     return font;
 }
 
@@ -25,11 +37,14 @@ void load()
         return;
     loaded = true;
 
-    // The bitmap faces of fonts-wine; a missing file just leaves the substitutes.
-    for (const char *file :
-         {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/small_fonts.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(file)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // The bitmap faces of fonts-wine, wherever the system's data folders hold
+    // them (wine/fonts/ of ~/.local/share and of each of $XDG_DATA_DIRS); a
+    // missing file just leaves the substitutes.
+    for (const char *file : {"wine/fonts/ms_sans_serif.ttf", "wine/fonts/small_fonts.ttf"}) {
+        const QString path
+            = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(file));
+        if (!path.isEmpty())
+            QFontDatabase::addApplicationFont(path);
     }
 
     QFont::insertSubstitutions(QStringLiteral("Arial"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -9,10 +10,13 @@ class QWidget;
 // so they are registered here), "Arial" and "Arial Narrow" resolve to Liberation
 // Sans and Liberation Sans Narrow (same metrics), "Comic Sans MS" to Comic Neue.
 // When a face is missing Qt's usual substitution picks a close one of the same
-// size and weight.
+// size and weight. On a high-density desktop (a device pixel ratio other than 1)
+// the bitmap faces cannot be drawn, and their substitutes take their place at
+// the same point sizes.
 namespace DesignFonts {
 
-// Registers the faces and substitutions. Cheap after the first call.
+// Registers the faces, looked up in wine/fonts/ of the system's data folders, and
+// the substitutions. Cheap after the first call.
 void load();
 
 QFont smallFonts(); // "Small Fonts" 6.75 pt

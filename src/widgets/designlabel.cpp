@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/designlabel.h"
 
 #include "widgets/accessibility.h"
@@ -14,8 +15,12 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -147,6 +152,84 @@ void DesignLabel::setTextColour(const QColor &fore)
     setPalette(pal);
 }
 
+void DesignLabel::setElidesLongText(bool on)
+{
+    if (m_elides == on)
+        return;
+    m_elides = on;
+    update();
+}
+
+namespace {
+
+// The text, or the longest start of it that fits the width followed by "...";
+// the start ends between two characters, and blanks before the dots go.
+QString elided(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The ends of the characters before the last, searched by halves: a longer
+    // start is never narrower.
+    QList<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = characters.toNextBoundary(); end > 0 && end < text.size();
+         end = characters.toNextBoundary())
+        ends.append(end);
+    const QString dots = QStringLiteral("...");
+    auto withDots = [&](qsizetype k) { return text.first(ends[k]).trimmed() + dots; };
+    qsizetype fits = 0; // how many of the ends fit
+    qsizetype tooWide = ends.size() + 1;
+    while (tooWide - fits > 1) {
+        const qsizetype k = (fits + tooWide) / 2;
+        if (metrics.horizontalAdvance(withDots(k - 1)) <= width)
+            fits = k;
+        else
+            tooWide = k;
+    }
+    return fits == 0 ? dots : withDots(fits - 1);
+}
+
+} // namespace
+
+QString DesignLabel::shownText() const
+{
+    const QString whole = text();
+    if (!m_elides || whole.isEmpty())
+        return whole;
+    const QFontMetrics metrics = fontMetrics();
+    // A second strike makes the text a pixel wider.
+    const int width = contentsRect().width() - 2 * margin() - (m_overstrike ? 1 : 0);
+    if (!wordWrap())
+        return elided(whole, metrics, width);
+    // A wrapping label breaks lines between words, so only a word too wide for
+    // a line of its own is shortened.
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString shown;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(whole)) {
+        shown += QStringView(whole).sliced(done, match.capturedStart() - done);
+        shown += elided(match.captured(), metrics, width);
+        done = match.capturedEnd();
+    }
+    shown += QStringView(whole).sliced(done);
+    return shown;
+}
+
+bool DesignLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && shownText() != text()) {
+        // The whole text, then the label's own tip if it has one.
+        QString tip = text();
+        if (!toolTip().isEmpty())
+            tip += QLatin1Char('\n') + toolTip();
+        if (Qt::mightBeRichText(tip))
+            tip = Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 QColor DesignLabel::backColour() const
 {
     return palette().color(QPalette::Window);
@@ -159,22 +242,43 @@ QColor DesignLabel::textColour() const
 
 void DesignLabel::paintEvent(QPaintEvent *event)
 {
-    if (!m_slant)
+    // A shortened text is drawn here rather than by the label.
+    const QString shown = shownText();
+    const bool shortened = shown != text();
+    if (!m_slant && !shortened)
         QLabel::paintEvent(event);
-    if (!m_flatFrame && !m_overstrike && !m_slant && !hasFocus())
+    if (!m_flatFrame && !m_overstrike && !m_slant && !shortened && !hasFocus())
         return;
     QPainter painter(this);
-    if ((m_overstrike || m_slant) && !text().isEmpty()) {
+    if (shortened)
+        drawFrame(&painter);
+    if ((m_overstrike || m_slant || shortened) && !shown.isEmpty()) {
         int flags = QStyle::visualAlignment(layoutDirection(), alignment());
         if (wordWrap())
             flags |= Qt::TextWordWrap;
+        // The dots ending a shortened line take one strike, the letters' second:
+        // two would run them together, and the first would touch the last letter.
+        int dotsLeft = -1;
+        if (shortened && m_overstrike && !wordWrap()) {
+            const QFontMetrics metrics = fontMetrics();
+            dotsLeft = metrics.boundingRect(contentsRect(), flags, shown).left()
+                + metrics.horizontalAdvance(shown.chopped(3));
+        }
         auto drawText = [&](QPainter &p, int firstStrike) {
-            for (int dx = firstStrike; dx < (m_overstrike ? 2 : 1); ++dx)
+            for (int dx = firstStrike; dx < (m_overstrike ? 2 : 1); ++dx) {
+                const bool lettersOnly = dx == 0 && dotsLeft >= 0;
+                if (lettersOnly) {
+                    p.save();
+                    p.setClipRect(0, 0, dotsLeft, height());
+                }
                 style()->drawItemText(&p, contentsRect().translated(dx, 0), flags, palette(),
-                                      isEnabled(), text(), foregroundRole());
+                                      isEnabled(), shown, foregroundRole());
+                if (lettersOnly)
+                    p.restore();
+            }
         };
         if (!m_slant) {
-            drawText(painter, 1); // the label drew the first strike
+            drawText(painter, shortened ? 0 : 1); // else the label drew the first strike
         } else {
             // A bitmap face is not drawn transformed, so the text is drawn upright
             // and each pixel row is shifted: rows above the middle go right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/colour.h"
@@ -30,6 +31,15 @@ public:
     QColor backColour() const;
     QColor textColour() const;
 
+    // Whether a text too wide for the label ends in "..." where it stops fitting
+    // (each word on its own in a label that wraps) rather than being cut at the
+    // label's edge. The label's text() stays whole, and so do what assistive
+    // technology reads and, once the text is shortened, the tooltip.
+    void setElidesLongText(bool on);
+    bool elidesLongText() const { return m_elides; }
+    // The text as drawn: text(), or its shortened form.
+    QString shownText() const;
+
     // What the text means: the label is then named "meaning, text" and the name
     // follows the text; without a meaning it is named by its text alone.
     void setMeaning(const QString &meaning);
@@ -59,6 +69,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -76,6 +87,7 @@ private:
     bool m_slant = false;
     bool m_opensMenu = false;
     QString m_meaning;
+    bool m_elides = false;
 };
 
 // The objectName of entry index of a control array: "Label1(3)".

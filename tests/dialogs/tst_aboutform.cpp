@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its texts, the link boxes that keep their addresses, the OK
 // button, and where the window opens.
 
 #include "dialogs/aboutform.h"
 #include "dialogs/aboutlinks.h"
+#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
+#include "model/programversion.h"
 #include "widgets/designlabel.h"
 
 #include <QClipboard>
@@ -27,6 +30,7 @@ private slots:
     void texts();
     void ownWordsFit_data();
     void ownWordsFit();
+    void licenceAndVersion_areInTheWindowAndItsTooltip();
     void pictures_data();
     void pictures();
     void linkBoxesKeepTheirAddresses_data();
@@ -91,6 +95,8 @@ void TestAboutForm::ownWordsFit_data()
     QTest::newRow("credit line") << "Label4"
                                  << QGuiApplication::palette().color(QPalette::WindowText);
     QTest::newRow("notice on copying") << "Label2" << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("licence") << "LicenceLabel"
+                             << QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 void TestAboutForm::ownWordsFit()
@@ -102,6 +108,22 @@ void TestAboutForm::ownWordsFit()
     QVERIFY(!label->text().isEmpty());
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     QCOMPARE(label->textColour(), colour);
+}
+
+void TestAboutForm::licenceAndVersion_areInTheWindowAndItsTooltip()
+{
+    AboutForm about;
+    QCOMPARE(control<DesignLabel>(about, QStringLiteral("LicenceLabel"))->text(),
+             QStringLiteral("Licence: GNU GPL, version 3 or later"));
+    QCOMPARE(about.toolTip(),
+             "Quellar Manager II " + QLatin1String(ProgramVersion)
+                 + "\nFree software under the GNU General Public License,\nversion 3 or any "
+                   "later version (GPL-3.0-or-later)");
+    // The licence sits in the box of the notice on copying, below the notice.
+    const QRect notice = control(about, QStringLiteral("Label2"))->geometry();
+    const QRect licence = control(about, QStringLiteral("LicenceLabel"))->geometry();
+    QVERIFY(licence.top() >= notice.bottom());
+    QVERIFY(licence.bottom() < WindowDesign::px(120 + 1695));
 }
 
 void TestAboutForm::pictures_data()

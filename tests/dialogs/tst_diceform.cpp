@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice roller: the spinner's ends, what a roll shows, and the generator
 // behind it.
 

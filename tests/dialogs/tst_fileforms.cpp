@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game dialogs: what they list, the name they carry out and how it
 // comes about, the question before replacing a file, failures that keep the
 // dialog open, and the windows as the desktop shows them. Every test works in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes window: its text lasts from one opening to the next, and every
 // change the user makes reaches the game at once.
 

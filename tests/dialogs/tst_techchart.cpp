@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two technology flowcharts: every box as the board game's charts show it,
 // the prerequisite graph read back from the drawn paths, paths that pass no box
 // and end in visible arrowheads, and what a click closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technology cost modifiers: what the bars and labels show when the window
 // opens, and what each movement of a bar sends to the game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every auxiliary window as the desktop shows it: caption, client area, border,
 // taskbar entry, icon, where it opens, its fonts and the names assistive
 // technology reads.

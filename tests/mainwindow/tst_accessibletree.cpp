@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in every window of the program, read through Qt's
 // accessibility interfaces as assistive technology reads them: each control
 // named in the words of the game and apart from the others, each figure with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: captions, colours, menus, availability, stacking.
 
 #include "controls.h"

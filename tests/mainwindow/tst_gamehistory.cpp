@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's history and New Game: every action is one step that Undo takes
 // back and Redo brings again, with every figure the windows show.
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game keeper's questions and messages, answered directly through its
 // prompts: New Game asks only when there is a game to lose, recovery follows the
-// answer, an autosave that keeps failing is said once, and saving over a file
-// asks first.
+// answer, an autosave that keeps failing is said once, saving over a file asks
+// first, and a game handed to the program asks when there is a game to lose,
+// waits for an open dialog, and is refused with the reason when it is no game.
 
 #include "controls.h"
 #include "hostilefiles.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,6 +37,8 @@ struct Answers : GameKeeper::Prompts
     bool replaceFile(const QString &name, QWidget *) override { return answer("replace " + name); }
     void cannotKeep(const QString &) override { asked << QStringLiteral("cannot keep"); }
     void cannotContinue(const QString &message) override { asked << message; }
+    bool loadHandedGame(const QString &name) override { return answer("load " + name); }
+    void cannotLoad(const QString &message) override { asked << message; }
 
     bool answer(const QString &question)
     {
@@ -64,7 +69,27 @@ private slots:
     void recovery_followsTheAnswer();
     void autosaveFailing_isSaidOnce();
     void savingOverAFile_asksFirst();
+    void handedGame_asksOnlyWithAGameToLose_data();
+    void handedGame_asksOnlyWithAGameToLose();
+    void handedGame_waitsForTheOpenDialog();
+    void unusableHandedGame_isRefusedWithTheReason_data();
+    void unusableHandedGame_isRefusedWithTheReason();
 };
+
+namespace {
+
+// A saved game of the test catalogue with Free Trade in force, at dir/name.
+QString writeHandedGame(const QTemporaryDir &dir, const QString &name, int planets = 20)
+{
+    GameModel game = Corvane(testCatalogue(planets)).freshGame();
+    game.Law.FreeTrade = true;
+    const QString path = QDir(dir.path()).filePath(name);
+    if (!writeSavedGame(path, game).empty())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
 
 void TestGameKeeper::newGame_asksOnlyWithAGameToLose()
 {
@@ -146,6 +171,86 @@ void TestGameKeeper::savingOverAFile_asksFirst()
     QFile saved(QDir(games.path()).filePath(QStringLiteral("twice.kor")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("\"labourUnion\": false"));
+}
+
+void TestGameKeeper::handedGame_asksOnlyWithAGameToLose_data()
+{
+    QTest::addColumn<bool>("inProgress");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("nothing entered yet") << false << false << true;
+    QTest::newRow("a game in progress, loaded") << true << true << true;
+    QTest::newRow("a game in progress, kept") << true << false << false;
+}
+
+void TestGameKeeper::handedGame_asksOnlyWithAGameToLose()
+{
+    QFETCH(bool, inProgress);
+    QFETCH(bool, yes);
+    QFETCH(bool, loaded);
+    const QTemporaryDir dir;
+    const QString path = writeHandedGame(dir, QStringLiteral("round 3.kor"));
+    const QString kept = QDir(dir.path()).filePath(QStringLiteral("kept"));
+    Keeper k;
+    k.window->setAutosaveFolder(kept);
+    if (inProgress)
+        k.change();
+    k.answers->yes = yes;
+    k.window->keeper().openGame(path);
+
+    QCOMPARE(k.answers->asked, inProgress ? QStringList {"load " + path} : QStringList());
+    QCOMPARE(k.window->game().Law.FreeTrade, loaded);
+    QCOMPARE(k.window->game().Law.LabourUnion, inProgress && !loaded);
+    // The game it replaced, with changes not saved, is kept as a backup.
+    k.window->keeper().waitForWrites();
+    QCOMPARE(QFile::exists(Autosave(kept).backupPath(1)), inProgress && loaded);
+}
+
+void TestGameKeeper::handedGame_waitsForTheOpenDialog()
+{
+    const QTemporaryDir dir;
+    const QString path = writeHandedGame(dir, QStringLiteral("round 3.kor"));
+    Keeper k;
+    k.change();
+    QMessageBox dialog(QMessageBox::Information, QString(), QStringLiteral("Open"), QMessageBox::Ok,
+                       k.window.get());
+    bool waited = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        k.window->keeper().openGame(path);
+        QTest::qWait(300);
+        waited = k.answers->asked.isEmpty() && !k.window->game().Law.FreeTrade;
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(waited);
+    QTRY_COMPARE(k.answers->asked, QStringList {"load " + path});
+    QVERIFY(k.window->game().Law.FreeTrade);
+}
+
+void TestGameKeeper::unusableHandedGame_isRefusedWithTheReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("planets"); // of the list the game was made with; 0 for no file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such file") << "gone.kor" << 0 << "No such file or directory";
+    QTest::newRow("another planet list") << "other.kor" << 19 << "planet list";
+}
+
+void TestGameKeeper::unusableHandedGame_isRefusedWithTheReason()
+{
+    QFETCH(QString, name);
+    QFETCH(int, planets);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QString path
+        = planets > 0 ? writeHandedGame(dir, name, planets) : QDir(dir.path()).filePath(name);
+    Keeper k;
+    k.window->keeper().openGame(path);
+    QCOMPARE(k.answers->asked.size(), 1);
+    const QString said = k.answers->asked.first();
+    QVERIFY2(said.startsWith("The game " + path + " cannot be loaded:\n"), qPrintable(said));
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QVERIFY(!k.window->game().Law.FreeTrade);
 }
 
 QTEST_MAIN(TestGameKeeper)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up a game in the main window: the number of players, the races with
 // their home planets, costs and Enviro Comp., START, and Exit.
 

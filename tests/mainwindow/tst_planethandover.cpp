@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing planets over in the main window's planet panel: views, drops on the
 // owner labels and the background, the drag highlights, the planet's menu and
 // the keyboard. The drag events are made here as the desktop delivers them; a

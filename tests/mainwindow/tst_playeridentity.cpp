@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a player from the main window: the dialog opens beside the name label,
 // every keystroke and swatch shows at once in the three labels of the player,
-// and closing it re-ranks.
+// and closing it re-ranks. A name too long for a label ends in "..." there.
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
@@ -8,6 +9,7 @@
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -68,6 +70,8 @@ private slots:
     void openingAndClosing_changesNothing();
     void dialog_opensBesideTheLabelOnScreen();
     void keyboard_opensTheDialog();
+    void longName_isShortenedWhereItDoesNotFit_data();
+    void longName_isShortenedWhereItDoesNotFit();
 };
 
 void TestPlayerIdentity::typingAName_showsInEveryLabelAndTheRanking()
@@ -186,6 +190,72 @@ void TestPlayerIdentity::keyboard_opensTheDialog()
         },
         true);
     QCOMPARE(text(window, "PlayerName", 2), QStringLiteral("Kim"));
+}
+
+void TestPlayerIdentity::longName_isShortenedWhereItDoesNotFit_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("headerFits"); // the column header is wide enough
+    QTest::newRow("two players") << 2 << true;
+    QTest::newRow("ten players") << 10 << false;
+}
+
+void TestPlayerIdentity::longName_isShortenedWhereItDoesNotFit()
+{
+    QFETCH(int, players);
+    QFETCH(bool, headerFits);
+    const QString name = QStringLiteral("Konstantinopolitanova"); // 21 characters, one word
+    const QString shortName = QStringLiteral("Konstantin");
+    Corvane window(testCatalogue(20));
+    choosePlayers(window, players);
+    window.show();
+    inDialog(window, 1, [&](ColorSelectForm &dialog) {
+        QTest::keyClicks(entry(dialog, "NameEntry"), name);
+        entry(dialog, "ShortNameEntry")->selectAll();
+        QTest::keyClicks(entry(dialog, "ShortNameEntry"), shortName);
+    });
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    // The trade panel's message names the player picked first.
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+
+    int rank = 1;
+    while (text(window, "PolPlay", rank) != name && rank < players)
+        ++rank;
+    struct Place
+    {
+        DesignLabel *label;
+        QString whole;
+        bool fits;
+    };
+    const Place places[] = {
+        {control<DesignLabel>(window, "PlayerName", 1), name, headerFits},
+        {control<DesignLabel>(window, "PolPlay", rank), name, false},
+        {control<DesignLabel>(window, "InvasionPlayer", 1), name, false},
+        {control<DesignLabel>(window, "TradePlayer", 1), shortName, false},
+        {control<DesignLabel>(window, QStringLiteral("TInfo")),
+         name + QStringLiteral(" makes Trade Agreement with..."), false},
+    };
+    for (const Place &place : places) {
+        DesignLabel *label = place.label;
+        const QString where = label->objectName();
+        QCOMPARE(label->text(), place.whole);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        QVERIFY2(read && read->text(QAccessible::Name).contains(place.whole), qPrintable(where));
+        const QString shown = label->shownText();
+        if (place.fits) {
+            QCOMPARE(shown, place.whole);
+            continue;
+        }
+        // The shortened name, and nothing but it, fits its line.
+        const QString shownName = shown.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(shownName.endsWith(QLatin1String("..."))
+                     && place.whole.startsWith(shownName.chopped(3)),
+                 qPrintable(where + QLatin1String(": ") + shown));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shownName) <= label->contentsRect().width(),
+                 qPrintable(where + QLatin1String(": ") + shown));
+        QCOMPARE(shown.section(QLatin1Char(' '), 1), place.whole.section(QLatin1Char(' '), 1));
+    }
 }
 
 QTEST_MAIN(TestPlayerIdentity)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout for 2 to 10 players, read back from the real widgets.
 
 #include "controls.h"

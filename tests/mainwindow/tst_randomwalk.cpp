@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every state the window can reach keeps: a seeded random walk of user actions
 // through the real window, and after each action the game saves and loads back
 // into a fresh window that shows exactly the same, the autosave on disk holds the

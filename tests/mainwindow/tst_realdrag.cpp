@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A planet handed over with the real mouse: the pointer is pressed on a planet
 // name, moved onto a player's label and released, on an X display, so the
 // desktop's own drag and drop carries the planet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing is lost when the program ends without saving to a file: killed, or
 // closed normally, the next start offers the game and restores it exactly.
 //
@@ -132,16 +133,22 @@ private slots:
 void TestRecovery::lastGame_isOfferedAndRestored_data()
 {
     QTest::addColumn<bool>("killed");
-    QTest::newRow("killed") << true;
-    QTest::newRow("closed normally") << false;
+    QTest::addColumn<bool>("inFormerFolder"); // kept by an earlier version
+    QTest::newRow("killed") << true << false;
+    QTest::newRow("closed normally") << false << false;
+    QTest::newRow("killed, kept in the former folder") << true << true;
 }
 
 void TestRecovery::lastGame_isOfferedAndRestored()
 {
     QFETCH(bool, killed);
+    QFETCH(bool, inFormerFolder);
     QTemporaryDir folder;
-    const QByteArray played = playElsewhere(folder.path(), killed);
+    const QString former = QDir(folder.path()).filePath(QStringLiteral("quellar-manager"));
+    const QByteArray played = playElsewhere(inFormerFolder ? former : folder.path(), killed);
     QVERIFY(!played.isEmpty());
+    if (inFormerFolder)
+        Autosave(folder.path()).moveFrom(former);
 
     Corvane window(shippedCatalogue());
     window.setAutosaveFolder(folder.path());

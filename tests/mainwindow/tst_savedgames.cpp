@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading from the main window: a rich game comes back into another
 // window showing exactly what the first showed, a file that cannot be used is
 // refused with the game on screen unchanged, and a file that cannot be written

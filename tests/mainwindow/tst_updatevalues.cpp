@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's figures follow the technology boxes, the space docks and the
 // laws at once, through the real controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands reach the auxiliary windows and the trade panel:
 // what each opens, what flows back into the game, and what the figures show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's commands without a window: the start state, the number of players,
 // the race choice row by row of the race table, and the boxes, docks and
 // modifiers kept within their ranges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step of the history stored as what it changed: going back gives exactly the
 // game before it, going forth the game after it, and a step of one change holds
 // well under a kilobyte.

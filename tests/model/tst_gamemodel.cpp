@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record: installing a catalogue and the one-cell agreement encoding.
 
 #include "model/gamemodel.h"

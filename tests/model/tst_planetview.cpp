@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planet panel's views, its scroll range, and the rules of a hand-over.
 
 #include "gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of every file the program is given: a regular file up to its
 // limit is read whole, and one byte more is refused, whatever the file's size
 // claims. (Devices, FIFOs and the like are refused in each reader's own tests.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: every input survives a save and a load, bad text is refused
 // with one line and nothing loaded, and a file is replaced whole or not at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads for the players: who each player is, what a
 // player's control shows, who trades with whom and who is in italics.
 

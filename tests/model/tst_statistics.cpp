@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player statistics and the trade income, computed on the model.
 
 #include "gamefixture.h"

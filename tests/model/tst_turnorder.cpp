@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn order: ranking by influence with its tie-breaks, and the Letnev italics.
 
 #include "gamefixture.h"

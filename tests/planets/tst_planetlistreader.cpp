@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostilefiles.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetlistreader.h"
@@ -83,7 +84,7 @@ private slots:
     void listOfTheSizeLimit_isRead();
     void windowsFile_readsDecodedPlanets();
     void badLine_messageNamesAbsolutePathAndLine();
-    void locate_prefersBesideExecutableThenShare();
+    void locate_prefersBesideThenShareThenDataFolders();
     void programFolder_ofAnyName_holdsTheList_data();
     void programFolder_ofAnyName_holdsTheList();
     void programFolder_ofTheRunningProgram();
@@ -498,18 +499,36 @@ void TestPlanetListReader::badLine_messageNamesAbsolutePathAndLine()
                  .arg(QDir::toNativeSeparators(dir.filePath(relative))));
 }
 
-void TestPlanetListReader::locate_prefersBesideExecutableThenShare()
+void TestPlanetListReader::locate_prefersBesideThenShareThenDataFolders()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString programDir = root.filePath(QStringLiteral("bin"));
     const QString shareDir = root.filePath(QStringLiteral("share/quellar-manager"));
+    const QString dataDir = root.filePath(QStringLiteral("xdg/second/quellar-manager"));
     QVERIFY(QDir().mkpath(programDir));
     const QString beside = programDir + QStringLiteral("/Original.pln");
     const QString installed = shareDir + QStringLiteral("/Original.pln");
+    const QString shared = dataDir + QStringLiteral("/Original.pln");
+    // The system's data folders are the test's: an empty home, and two others.
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("xdg/home"))));
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(root.filePath(QStringLiteral("xdg/first")) + u':'
+                              + root.filePath(QStringLiteral("xdg/second"))));
 
-    // Neither exists: the error will name the place beside the program.
+    // None exists: the error will name the place beside the program.
     QCOMPARE(PlanetListFile::locate(programDir), beside);
+
+    QVERIFY(QDir().mkpath(dataDir));
+    QVERIFY(writeFile(shared, "Jord,4,2\n"));
+    QCOMPARE(PlanetListFile::locate(programDir), shared);
+    QVERIFY(PlanetListFile::read(PlanetListFile::locate(programDir)).ok());
 
     QVERIFY(QDir().mkpath(shareDir));
     QVERIFY(writeFile(installed, "Jord,4,2\n"));

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept game on the disk: the marker of changes not saved to a file, the three
-// backups of games set aside, and a folder that cannot be made.
+// backups of games set aside, a folder that cannot be made, and the move out of
+// the folder earlier versions kept it in.
 
 #include "hostilefiles.h"
 #include "setup/autosave.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +30,8 @@ private slots:
     void unsavedMark_decidesWhatIsPending();
     void setAside_keepsTheNewestThree();
     void folderThatCannotBeMade_isReported();
+    void formerFolder_isMovedIntoTheNewOne();
+    void formerFolder_neverReplacesAKeptGame();
 };
 
 void TestAutosave::unsavedMark_decidesWhatIsPending()
@@ -70,6 +75,46 @@ void TestAutosave::folderThatCannotBeMade_isReported()
     const Autosave autosave(folderInsideAFile(dir));
     QVERIFY(!autosave.store("game", true).isEmpty());
     QVERIFY(!autosave.pending());
+}
+
+// The former folder lies inside the new one, as the program's two names do.
+void TestAutosave::formerFolder_isMovedIntoTheNewOne()
+{
+    const QTemporaryDir dir;
+    const QString former = QDir(dir.path()).filePath(QStringLiteral("quellar-manager"));
+    const Autosave old(former);
+    QCOMPARE(old.store("older game", true), QString());
+    old.setAside();
+    QCOMPARE(old.store("last game", true), QString());
+    QFile leftover(old.gamePath() + QStringLiteral(".AbCdEf"));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    const Autosave autosave(dir.path());
+    autosave.moveFrom(former);
+    const std::optional<Autosave::Pending> pending = autosave.pending();
+    QVERIFY(pending);
+    QCOMPARE(pending->game, QByteArray("last game"));
+    QCOMPARE(readAll(autosave.backupPath(1)), QByteArray("older game"));
+    QVERIFY(!QFileInfo::exists(former));
+
+    // A second start finds nothing to move and changes nothing.
+    autosave.moveFrom(former);
+    QCOMPARE(autosave.pending()->game, QByteArray("last game"));
+}
+
+void TestAutosave::formerFolder_neverReplacesAKeptGame()
+{
+    const QTemporaryDir dir;
+    const QString former = QDir(dir.path()).filePath(QStringLiteral("quellar-manager"));
+    QCOMPARE(Autosave(former).store("old game", true), QString());
+    const Autosave autosave(dir.path());
+    QCOMPARE(autosave.store("saved new game", false), QString());
+
+    autosave.moveFrom(former);
+    QCOMPARE(readAll(autosave.gamePath()), QByteArray("saved new game"));
+    QVERIFY(!autosave.pending()); // the old game's marker stayed with it
+    QCOMPARE(Autosave(former).pending()->game, QByteArray("old game"));
 }
 
 QTEST_GUILESS_MAIN(TestAutosave)

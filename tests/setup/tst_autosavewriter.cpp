@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave written off the GUI thread: however many games are handed over
 // while a write is in flight, the newest is the one on the disk once the writes
 // are done, and a failure is reported once.

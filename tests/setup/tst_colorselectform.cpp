@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player identity dialog on its own: what it reports for each keystroke and
 // swatch, how it closes, the short name, and where it opens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trade panel's picture of who trades with whom, checked on the pixels the
 // user sees: the lines are painted from the game and the labels as they are now.
 

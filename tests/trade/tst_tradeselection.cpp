@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-click selection of trade agreements and the trade laws, driven on the
 // game alone, as the window drives them: each result's text replaces what the
 // information label shows, and a recomputation follows when one is asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the program's own widgets: labels named by their
 // meaning and their text, labels that act as buttons, a count that stands for its
 // bar, bars that count the other way, windows that are plain widgets, and context

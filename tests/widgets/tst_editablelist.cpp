@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list the user picks from or types into builds its edit field only when the
 // user turns to it, and looks and reads the same before and after.
 

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's command line:
+//
+//     quellar-manager [options] [game]
+//
+// game is a saved game (.kor) to open, as a file manager passes it on a
+// double-click. -h/--help, --help-all and -v/--version print to the terminal and
+// end the program (exit 0), as does a command line that cannot be used, with the
+// reason (exit 1): "quellar-manager: Unknown option 'x'.",
+// "quellar-manager: only one saved game can be opened at a time".
+
+#include <QString>
+
+class QCoreApplication;
+
+struct CommandLine
+{
+    QString gameFile; // the game to open as an absolute path, or ""
+    bool quitAfterFirstPaint = false; // for start-up benchmarks; not in --help
+
+    // Whether the arguments ask for help or the version, which the program answers
+    // without a display (before Qt's own options are taken out of them).
+    static bool asksForTextOnly(int argc, const char *const *argv);
+
+    // Reads app.arguments(); for help, the version and a wrong command line it
+    // prints and ends the program.
+    static CommandLine parse(const QCoreApplication &app);
+};

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the packaging tests share; sourced by each. A failed check prints what
+# was wrong and ends the test.
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A fresh folder for this test, removed when it ends.
+work=$(mktemp -d "${TMPDIR:-/tmp}/quellar-packaging.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Installs the build in $1 below the prefix /usr into the folder $2, as a
+# distribution's packaging does (DESTDIR).
+stage() {
+    DESTDIR="$2" cmake --install "$1" --prefix /usr >"$work/install.log" ||
+        fail "cmake --install failed: $(cat "$work/install.log")"
+}
+
+# Runs a program as a user of a fresh home would, on the offscreen platform.
+as_fresh_user() {
+    local home="$work/home"
+    mkdir -p "$home/runtime" "$home/empty"
+    chmod 700 "$home/runtime"
+    env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+        XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_DATA_DIRS="$home/empty" \
+        QT_QPA_PLATFORM=offscreen "$@"
+}
+
+# The files below a folder, one relative path a line, sorted.
+files_below() {
+    (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# The files every install holds below the prefix /usr.
+installed_files() {
+    local app=org.example.QuellarManager
+    {
+        echo games/quellar-manager
+        echo share/applications/$app.desktop
+        echo share/doc/quellar-manager/NEWS.gz
+        for size in 16 22 24 32 48 64 128 256 512; do
+            echo "share/icons/hicolor/${size}x${size}/apps/$app.png"
+        done
+        echo share/icons/hicolor/scalable/apps/$app.svg
+        echo share/man/man6/quellar-manager.6.gz
+        echo share/metainfo/$app.metainfo.xml
+        echo share/mime/packages/$app.xml
+        echo share/quellar-manager/Original.pln
+    } | sed 's|^|usr/|'
+}
+
+# The installed program carries no RUNPATH and runs: --version gives the
+# version, and in a fresh home it finds its planet list and shows its window.
+check_installed_program() {
+    local program=$1 version=$2
+    if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then
+        fail "$program has a RUNPATH: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
+    fi
+    local said
+    said=$(as_fresh_user "$program" --version) || fail "$program --version failed"
+    [ "$said" = "quellar-manager $version" ] || fail "--version says \"$said\""
+    said=$(as_fresh_user timeout 60 "$program" --quit-after-first-paint 2>&1) ||
+        fail "$program did not show its window: $said"
+    [[ $said == *rss_kib=* ]] || fail "$program did not paint its window: $said"
+}

@@ -5,6 +5,7 @@
 // meaning and its current value, each thing that acts on a click pressable, the
 // bars in the units they show, and the words for what is only drawn.
 
+#include "accessibleread.h"
 #include "controls.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
@@ -25,14 +26,6 @@
 #include <functional>
 
 namespace {
-
-QAccessibleInterface *read(QObject *object)
-{
-    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
-    if (!found)
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-    return found;
-}
 
 QAccessibleInterface *read(const QObject &window, const QString &name)
 {

@@ -4,6 +4,7 @@
 // bar, bars that count the other way, windows that are plain widgets, and context
 // menus in the tree while they are open.
 
+#include "accessibleread.h"
 #include "widgets/accessibility.h"
 #include "widgets/designlabel.h"
 
@@ -16,14 +17,6 @@
 #include <memory>
 
 namespace {
-
-QAccessibleInterface *read(QObject *object)
-{
-    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
-    if (!found)
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-    return found;
-}
 
 QStringList actions(QObject *object)
 {

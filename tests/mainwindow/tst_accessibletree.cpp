@@ -444,6 +444,16 @@ void TestAccessibleTree::namesFollowTheFigures()
     QCOMPARE(spoken(*window, QStringLiteral("DockScroll(1)")),
              QStringLiteral("Alexandra, space docks"));
     QCOMPARE(spoken(*window, QStringLiteral("Race(1)")), QStringLiteral("Alexandra, race, Race"));
+    // A name too long for its label is shortened where drawn, never where read.
+    setPlayerName(game, 1, "Alexandrina-Bartholomea");
+    window->showGame(game);
+    const auto *nameLabel = control<DesignLabel>(*window, QStringLiteral("PlayerName(1)"));
+    QVERIFY(nameLabel->shownText() != nameLabel->text());
+    QCOMPARE(spoken(*window, QStringLiteral("PlayerName(1)")),
+             QStringLiteral("Player 1 name, Alexandrina-Bartholomea"));
+    QCOMPARE(spoken(*window, QStringLiteral("InvasionPlayer(1)")),
+             QStringLiteral("Planet list, Alexandrina-Bartholomea"));
+    setPlayerName(game, 1, "Alexandra");
     // Two players of one name are told apart by their numbers.
     setPlayerName(game, 2, "Alexandra");
     window->showGame(game);

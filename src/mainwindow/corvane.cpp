@@ -275,9 +275,7 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 
 QString Corvane::playerCaption(int i) const
 {
-    // A player named "" still has a caption in the history's step names.
-    const std::string caption = playerNameCaption(m_game, i);
-    return toQString(caption.empty() ? defaultPlayerNameCaption(i) : caption);
+    return toQString(tableName(m_game, i));
 }
 
 void Corvane::PlayNumScroll_Change(int players)
@@ -353,7 +351,7 @@ void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 {
     act(tr("Give %1 to %2")
             .arg(toQString(m_game.Planets[static_cast<std::size_t>(slot)].Name),
-                 toQString(ownerCaption(m_game, target))),
+                 target == 0 ? toQString(ownerCaption(m_game, 0)) : playerCaption(target)),
         [=](GameModel &g) { handOver(g, slot, target); });
 }
 

@@ -233,7 +233,9 @@ void Corvane::refresh(bool whole)
     m_stats = computeStatistics(m_game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
+    // Tab passes by what the opaque set-up panel covers.
     m_gameSetupPic->show(m_game);
+    m_invasionPic->setTabStops(m_game.Started);
     if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -412,13 +414,21 @@ void Corvane::MenuTechMod_Click()
 
 void Corvane::Dice_Click()
 {
-    WindowDesign::showOnce(m_diceForm, [this] { return new DiceForm(this); });
+    WindowDesign::showOnce(m_diceForm, [this] {
+        auto *dice = new DiceForm(this);
+        // The main window's keys work while the dice roller has the keyboard.
+        dice->addActions(m_menus.keys);
+        return dice;
+    });
 }
 
 void Corvane::Notes_Click()
 {
     WindowDesign::showOnce(m_noteForm, [this] {
         auto *notes = new NoteForm(toQString(m_game.NotesText), this);
+        // The main window's keys work while the notes have the keyboard; the box
+        // keeps its editing keys.
+        notes->addActions(m_menus.keys);
         connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
             act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
         });

@@ -10,12 +10,6 @@
 
 namespace {
 
-void name(GameModel &game, int slot, const std::string &name)
-{
-    setupOf(game, slot).Named = true;
-    game.Players[static_cast<std::size_t>(slot)].Name = name;
-}
-
 QStringList fieldsOf(const StandingsRow &row)
 {
     auto text = [](const std::string &s) { return QString::fromStdString(s); };
@@ -94,7 +88,7 @@ void TestStandingsCsv::readsBack()
     game.PlayerCount = players;
     for (qsizetype k = 0; k < names.size(); ++k) {
         if (names[k] != QLatin1String("-"))
-            name(game, int(k) + 1, names[k].toStdString());
+            nameAs(game, int(k) + 1, names[k].toStdString());
     }
     setupOf(game, 1).Race = "Hacan";
     for (int slot = 1; slot <= players; ++slot)

@@ -10,12 +10,6 @@
 
 namespace {
 
-void name(GameModel &game, int slot, const std::string &name)
-{
-    setupOf(game, slot).Named = true;
-    game.Players[static_cast<std::size_t>(slot)].Name = name;
-}
-
 Standings standingsOf(const GameModel &game)
 {
     return computeStandings(game, computeStatistics(game));
@@ -55,13 +49,13 @@ void TestStandings::tableName_data()
     QTest::newRow("not named, player 3") << none << 3 << "Player 3";
     QTest::newRow("not named, player 10") << none << 10 << "Player10";
     QTest::newRow("named nothing")
-        << Arrange([](GameModel &g) { name(g, 3, ""); }) << 3 << "Player 3";
-    QTest::newRow("named") << Arrange([](GameModel &g) { name(g, 10, "Alexandra"); }) << 10
+        << Arrange([](GameModel &g) { nameAs(g, 3, ""); }) << 3 << "Player 3";
+    QTest::newRow("named") << Arrange([](GameModel &g) { nameAs(g, 10, "Alexandra"); }) << 10
                            << "Alexandra";
     QTest::newRow("blanks kept as typed")
-        << Arrange([](GameModel &g) { name(g, 2, " Bo "); }) << 2 << " Bo ";
+        << Arrange([](GameModel &g) { nameAs(g, 2, " Bo "); }) << 2 << " Bo ";
     QTest::newRow("the caption's own words, typed")
-        << Arrange([](GameModel &g) { name(g, 4, "Player 7"); }) << 4 << "Player 7";
+        << Arrange([](GameModel &g) { nameAs(g, 4, "Player 7"); }) << 4 << "Player 7";
 }
 
 void TestStandings::tableName()
@@ -97,8 +91,8 @@ void TestStandings::rowsFollowTheTurnOrder()
 
     GameModel game;
     game.PlayerCount = playerCount;
-    name(game, 2, "Bea");
-    name(game, 4, "");
+    nameAs(game, 2, "Bea");
+    nameAs(game, 4, "");
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
         for (int n = 0; n < slot; ++n)
             give(game, slot, 0, 1);
@@ -163,8 +157,8 @@ void TestStandings::trade_data()
 
     const Arrange threePlayers = [](GameModel &g) {
         g.PlayerCount = 3;
-        name(g, 1, "Alexandra");
-        name(g, 3, "Chen");
+        nameAs(g, 1, "Alexandra");
+        nameAs(g, 3, "Chen");
     };
     QTest::newRow("nobody trades")
         << threePlayers << QStringList {"", "", ""} << QStringList {"", "", ""} << QList {0, 0};

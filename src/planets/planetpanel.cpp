@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -116,6 +118,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setMeaning(tr("Row %1 planet").arg(row + 1));
+        name->setDrawnByContainer(true);
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -124,6 +127,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(resInf, DesignFonts::arial(false, 8.25));
         resInf->move(ResInfLeft, resInfTop(row));
         resInf->setMeaning(tr("Row %1 resources and influence").arg(row + 1));
+        resInf->setDrawnByContainer(true);
         m_resInf[std::size_t(row)] = resInf;
 
         showEmptyRow(row);
@@ -196,9 +200,12 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     if (m_tags[r] == tag && m_names[r]->text() == name && m_resInf[r]->text() == resInf
         && m_resInf[r]->backColour() == back)
         return;
-    m_names[r]->setText(name);
+    // The row is drawn by the panel: its place before and after is painted again,
+    // and no other row.
+    const QRect before = m_names[r]->geometry() | m_resInf[r]->geometry();
+    m_names[r]->setShownText(name);
     m_names[r]->resize(fittedSize(m_nameSizes, m_names[r]));
-    m_resInf[r]->setText(resInf);
+    m_resInf[r]->setShownText(resInf);
     m_resInf[r]->setColours(back, normalText());
     m_resInf[r]->resize(fittedSize(m_resInfSizes, m_resInf[r]));
     m_tags[r] = tag;
@@ -207,6 +214,20 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_names[r]->setOpensMenu(tag != EmptyRow);
     m_names[r]->setToolTip(
         tag == EmptyRow ? QString() : tr("Drag onto a player, or press the Menu key, to give it"));
+    update(before | m_names[r]->geometry() | m_resInf[r]->geometry());
+}
+
+void PlanetPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintDesign(painter);
+    const QRect dirty = event->rect();
+    for (int row = 0; row < Rows; ++row) {
+        for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
+            if (label->isDrawnByContainer() && label->geometry().intersects(dirty))
+                label->drawInContainer(painter);
+        }
+    }
 }
 
 // A label sized to its text, as adjustSize() would; the size of each text is
@@ -296,8 +317,11 @@ void PlanetPanel::showRows()
 
 void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
 {
-    if (label->backColour() != back || !label->autoFillBackground())
-        label->setColours(back, normalText());
+    if (label->backColour() == back && label->fillsBackground())
+        return;
+    label->setColours(back, normalText());
+    if (label->isDrawnByContainer())
+        update(label->geometry());
 }
 
 QString PlanetPanel::mimeType()
@@ -377,6 +401,14 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
         const int row = rowOf(watched);
         return row >= 0 && rowKey(row, static_cast<QKeyEvent *>(event)->key());
     }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The row's focus frame is the panel's to draw.
+        const int row = rowOf(watched);
+        if (row >= 0)
+            update(m_names[std::size_t(row)]->geometry());
+        return false;
+    }
     default:
         return DrawnPanel::eventFilter(watched, event);
     }
@@ -389,7 +421,7 @@ void PlanetPanel::startDrag(int row)
     DesignLabel *name = m_names[std::size_t(row)];
     auto *drag = new QDrag(name);
     drag->setMimeData(dragData(row));
-    drag->setPixmap(name->grab());
+    drag->setPixmap(grab(name->geometry())); // the row is drawn by the panel
     drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
     drag->exec(Qt::MoveAction);
 }

@@ -90,6 +90,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The panel's shapes and lines, then the planet rows in one pass: the rows'
+    // labels take the focus, the mouse and assistive technology, and Qt never
+    // paints them.
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -2,8 +2,8 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// Options, Notes, Dice Roller, Tech, Laws, Trade and About, with their items,
-// shortcuts and check marks as the program starts. The window connects the
+// View (the windows for the whole table), Options, Notes, Dice Roller, Tech, Laws, Trade and About,
+// with their items, shortcuts and check marks as the program starts. The window connects the
 // commands and shows the laws' check marks from the game.
 
 class QAction;
@@ -15,7 +15,10 @@ struct MainMenus
     QAction *newGame = nullptr;
     QAction *loadGame = nullptr; // F1
     QAction *saveGame = nullptr; // F2
+    QAction *exportHistory = nullptr;
+    QAction *printStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X
+    QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;

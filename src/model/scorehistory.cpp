@@ -41,6 +41,19 @@ std::string shownPlayerName(const GameModel &game, int slot)
         : defaultPlayerNameCaption(slot);
 }
 
+std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure)
+{
+    const std::size_t steps = scores.points() - 1;
+    std::string text(measureName(measure));
+    text += steps == 0 ? std::string(" at START")
+                       : " after " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        text += p == 1 ? ": " : ", ";
+        text += shownPlayerName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));
+    }
+    return text;
+}
+
 ScoreHistory::Point ScoreHistory::pointOf(const GameModel &game)
 {
     const Statistics stats = computeStatistics(game);

@@ -245,7 +245,9 @@ void Corvane::refresh(bool whole)
     m_stats = computeStatistics(m_game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
+    // Tab passes by what the opaque set-up panel covers.
     m_gameSetupPic->show(m_game);
+    m_invasionPic->setTabStops(m_game.Started);
     if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -287,9 +289,7 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 
 QString Corvane::playerCaption(int i) const
 {
-    // A player named "" still has a caption in the history's step names.
-    const std::string caption = playerNameCaption(m_game, i);
-    return toQString(caption.empty() ? defaultPlayerNameCaption(i) : caption);
+    return toQString(tableName(m_game, i));
 }
 
 void Corvane::PlayNumScroll_Change(int players)
@@ -365,7 +365,7 @@ void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 {
     act(tr("Give %1 to %2")
             .arg(toQString(m_game.Planets[static_cast<std::size_t>(slot)].Name),
-                 toQString(ownerCaption(m_game, target))),
+                 target == 0 ? toQString(ownerCaption(m_game, 0)) : playerCaption(target)),
         [=](GameModel &g) { handOver(g, slot, target); });
 }
 
@@ -426,13 +426,21 @@ void Corvane::MenuTechMod_Click()
 
 void Corvane::Dice_Click()
 {
-    WindowDesign::showOnce(m_diceForm, [this] { return new DiceForm(this); });
+    WindowDesign::showOnce(m_diceForm, [this] {
+        auto *dice = new DiceForm(this);
+        // The main window's keys work while the dice roller has the keyboard.
+        dice->addActions(m_menus.keys);
+        return dice;
+    });
 }
 
 void Corvane::Notes_Click()
 {
     WindowDesign::showOnce(m_noteForm, [this] {
         auto *notes = new NoteForm(toQString(m_game.NotesText), this);
+        // The main window's keys work while the notes have the keyboard; the box
+        // keeps its editing keys.
+        notes->addActions(m_menus.keys);
         connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
             act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
         });
@@ -462,7 +470,8 @@ void Corvane::ViewCharts_Click()
 {
     WindowDesign::showOnce(m_chartsForm, [this] {
         auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
-        shareKeys(charts);
+        // The main window's keys work while the charts have the keyboard.
+        charts->addActions(m_menus.keys);
         return charts;
     });
 }
@@ -470,14 +479,6 @@ void Corvane::ViewCharts_Click()
 void Corvane::ExportHistory_Click()
 {
     HistoryExport::run(this, m_keeper->stepsDone());
-}
-
-void Corvane::shareKeys(QWidget *window) const
-{
-    for (QAction *action : findChildren<QAction *>()) {
-        if (!action->shortcuts().isEmpty())
-            window->addAction(action);
-    }
 }
 
 void Corvane::Quit_Click()

@@ -132,8 +132,6 @@ private:
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
-    // The main window's keys (F1, F2, Undo, ...) work in a window of the table too.
-    void shareKeys(QWidget *window) const;
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();

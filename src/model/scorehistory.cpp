@@ -33,14 +33,6 @@ int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
     return figures.Planets;
 }
 
-std::string shownPlayerName(const GameModel &game, int slot)
-{
-    const std::string &name = game.Players[static_cast<std::size_t>(slot)].Name;
-    return game.Setup[static_cast<std::size_t>(slot)].Named && !name.empty()
-        ? name
-        : defaultPlayerNameCaption(slot);
-}
-
 std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure)
 {
     const std::size_t steps = scores.points() - 1;
@@ -49,7 +41,7 @@ std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, Scor
                        : " after " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
     for (int p = 1; p <= game.PlayerCount; ++p) {
         text += p == 1 ? ": " : ", ";
-        text += shownPlayerName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));
+        text += tableName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));
     }
     return text;
 }

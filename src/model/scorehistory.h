@@ -40,10 +40,6 @@ std::string_view measureName(ScoreMeasure measure);
 // Credits" figure.
 int scoreOf(const PlayerFigures &figures, ScoreMeasure measure);
 
-// The player's name in a chart's legend and an export: the name as typed, or
-// the default caption ("Player 3") while the player has none.
-std::string shownPlayerName(const GameModel &game, int slot);
-
 class ScoreHistory;
 
 // What a chart shows, in words for assistive technology: the measure, how far

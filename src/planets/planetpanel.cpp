@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/playerlayout.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -201,8 +203,10 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_resInf[r]->resize(fittedSize(m_resInfSizes, m_resInf[r]));
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
-    m_names[r]->setFocusPolicy(tag == EmptyRow ? Qt::NoFocus : Qt::TabFocus);
+    m_names[r]->setFocusPolicy(tag != EmptyRow && m_tabStops ? Qt::TabFocus : Qt::NoFocus);
     m_names[r]->setOpensMenu(tag != EmptyRow);
+    m_names[r]->setToolTip(
+        tag == EmptyRow ? QString() : tr("Drag onto a player, or press the Menu key, to give it"));
 }
 
 // A label sized to its text, as adjustSize() would; the size of each text is
@@ -231,6 +235,21 @@ void PlanetPanel::showRowTags(const GameModel &game, const std::array<int, Rows>
         else
             showEmptyRow(row);
     }
+}
+
+void PlanetPanel::setTabStops(bool on)
+{
+    if (m_tabStops == on)
+        return;
+    m_tabStops = on;
+    const Qt::FocusPolicy policy = on ? Qt::TabFocus : Qt::NoFocus;
+    for (DesignLabel *owner : m_owners) {
+        if (owner)
+            owner->setFocusPolicy(policy);
+    }
+    for (int row = 0; row < Rows; ++row)
+        m_names[std::size_t(row)]->setFocusPolicy(
+            m_tags[std::size_t(row)] != EmptyRow ? policy : Qt::NoFocus);
 }
 
 void PlanetPanel::showView()
@@ -444,6 +463,7 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     QMenu *give = menu.addMenu(tr("Give to"));
     give->setObjectName(QStringLiteral("GiveTo"));
     const int holder = m_game->Planets[std::size_t(slot)].Owner;
+    const QString planet = QString::fromStdString(m_game->Planets[std::size_t(slot)].Name);
     for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
         if (!dropApplies(*m_game, slot, k))
             continue;
@@ -452,13 +472,27 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
         // The holder is shown checked: giving the planet to it changes nothing.
         action->setCheckable(true);
         action->setChecked(k == holder);
-        connect(action, &QAction::triggered, this,
-                [this, k, row] { InvasionPlayer_DragDrop(k, row); });
+        connect(action, &QAction::triggered, this, [this, k, row, slot, holder, planet] {
+            InvasionPlayer_DragDrop(k, row);
+            if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
+                tellGiven(row, planet, k);
+        });
     }
     give->setEnabled(!give->isEmpty());
     // An item pressed by assistive technology closes the menu as a click does.
     connect(give, &QMenu::triggered, &menu, &QMenu::close);
     menu.exec(globalPos);
+}
+
+void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
+{
+    DesignLabel *to = m_owners[std::size_t(owner)];
+    const QString told = tr("%1 given to %2").arg(planet, to->text());
+    // The row has the keyboard again once the menu has closed, and shows the
+    // view as it now is.
+    DesignLabel *from = m_names[std::size_t(row)];
+    QToolTip::showText(to->mapToGlobal(QPoint(0, to->height())), told, to, QRect(), 4000);
+    Accessibility::announce(from, told);
 }
 
 bool PlanetPanel::rowKey(int row, int key)
@@ -485,6 +519,13 @@ bool PlanetPanel::rowKey(int row, int key)
         return true;
     case Qt::Key_PageDown:
         m_scroller->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Menu:
+        // The desktop may also send the menu request the key makes; it reaches
+        // the menu, which is open by then, and does nothing.
+        showGiveMenu(
+            row,
+            m_names[std::size_t(row)]->mapToGlobal(m_names[std::size_t(row)]->rect().center()));
         return true;
     default:
         return false;

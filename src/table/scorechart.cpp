@@ -136,7 +136,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
             shown.append(QPointF(x(n), value));
         }
         line->replace(shown);
-        line->setName(toQString(shownPlayerName(game, p)));
+        line->setName(toQString(tableName(game, p)));
         QPen pen(toQColor(game.Setup[static_cast<std::size_t>(p)].NameBack));
         pen.setWidthF(2.5);
         line->setPen(pen);

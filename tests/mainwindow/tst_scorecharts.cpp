@@ -5,7 +5,7 @@
 // history gives; and the history exported as CSV reads back as the same figures.
 
 #include "controls.h"
-#include "csvreader.h"
+#include "csvrows.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
@@ -353,16 +353,17 @@ void TestScoreCharts::exportHistory_readsBackAsTheFigures()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const std::optional<QList<QStringList>> rows = readCsv(QString::fromUtf8(file.readAll()));
-    QVERIFY(rows);
-    QCOMPARE(rows->size(), 10);
-    QCOMPARE(rows->at(0),
+    QString fault;
+    const QList<QStringList> rows = csvRows(QString::fromUtf8(file.readAll()), &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.at(0),
              QStringList({"Time", "Step", "Player 1 influence", "Player 1 resources",
                           "Player 2 influence", "Player 2 resources", "Player 3 influence",
                           "Player 3 resources"}));
     const GameHistory history = window.keeper().stepsDone();
-    for (qsizetype n = 1; n < rows->size(); ++n) {
-        const QStringList &row = rows->at(n);
+    for (qsizetype n = 1; n < rows.size(); ++n) {
+        const QStringList &row = rows.at(n);
         const QDateTime made = history.made[std::size_t(n - 1)];
         QCOMPARE(QDateTime::fromString(row[0], Qt::ISODate), made.addMSecs(-made.time().msec()));
         QCOMPARE(row[1], history.names[std::size_t(n - 1)]);

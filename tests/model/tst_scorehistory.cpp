@@ -3,7 +3,7 @@
 // step, undo, redo, a new branch, another game) they are the figures a replay of
 // the steps gives, and only what changed is replayed.
 
-#include "csvreader.h"
+#include "csvrows.h"
 #include "model/historycsv.h"
 #include "model/replay.h"
 #include "model/scorehistory.h"
@@ -248,16 +248,17 @@ void TestScoreHistory::historyCsv_readsBackAsTheFigures()
     scores.update(played.end, steps);
 
     const std::string text = historyCsv(played.end, scores, labels);
-    const std::optional<QList<QStringList>> rows = readCsv(QString::fromStdString(text));
-    QVERIFY(rows);
-    QCOMPARE(rows->size(), qsizetype(steps.size() + 1));
+    QString fault;
+    const QList<QStringList> rows = csvRows(QString::fromStdString(text), &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(rows.size(), qsizetype(steps.size() + 1));
     QStringList header {"Time", "Step"};
     for (const std::string &name : names)
         header << QString::fromStdString(name) + " influence"
                << QString::fromStdString(name) + " resources";
-    QCOMPARE(rows->at(0), header);
+    QCOMPARE(rows.at(0), header);
     for (std::size_t n = 0; n < steps.size(); ++n) {
-        const QStringList &row = rows->at(qsizetype(n + 1));
+        const QStringList &row = rows.at(qsizetype(n + 1));
         QCOMPARE(row.size(), header.size());
         QCOMPARE(row[0], QString::fromStdString(labels[n].made));
         QCOMPARE(row[1], QString::fromStdString(labels[n].name));
@@ -276,11 +277,12 @@ void TestScoreHistory::historyCsv_headsUnnamedPlayersByTheirCaption()
     setPlayerName(game, 3, "Chen");
     ScoreHistory scores;
     scores.update(game, {});
-    const std::optional<QList<QStringList>> rows
-        = readCsv(QString::fromStdString(historyCsv(game, scores, {})));
-    QVERIFY(rows);
-    QCOMPARE(rows->size(), 1);
-    const QStringList &header = rows->at(0);
+    QString fault;
+    const QList<QStringList> rows
+        = csvRows(QString::fromStdString(historyCsv(game, scores, {})), &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(rows.size(), 1);
+    const QStringList &header = rows.at(0);
     QCOMPARE(header.size(), 22);
     QCOMPARE(header[2], QStringLiteral("Player 1 influence"));
     QCOMPARE(header[4], QStringLiteral("Player 2 influence"));

@@ -17,6 +17,8 @@
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/historyexport.h"
+#include "table/scorechartsform.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -169,6 +171,16 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
+    connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
+    connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    // The chart follows every change of the game and of its history; an undo
+    // changes the game before the history moves, so the chart reads both later.
+    const auto follow = [this] {
+        if (m_chartsForm)
+            m_chartsForm->gameChanged();
+    };
+    connect(this, &Corvane::refreshed, this, follow);
+    connect(history(), &QUndoStack::indexChanged, this, follow);
 }
 
 void Corvane::connectColumn(int i)
@@ -452,6 +464,21 @@ void Corvane::About_Click()
 {
     AboutForm about(this);
     about.exec();
+}
+
+void Corvane::ViewCharts_Click()
+{
+    WindowDesign::showOnce(m_chartsForm, [this] {
+        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+        // The main window's keys work while the charts have the keyboard.
+        charts->addActions(m_menus.keys);
+        return charts;
+    });
+}
+
+void Corvane::ExportHistory_Click()
+{
+    HistoryExport::run(this, m_keeper->stepsDone());
 }
 
 void Corvane::Quit_Click()

@@ -80,6 +80,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.saveGame
         = item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2));
     separator(file, "bar1");
+    menus.exportHistory = item(file, "ExportHistory", QStringLiteral("Export History..."), true);
+    menus.printStandings = item(file, "PrintStandings", QStringLiteral("Print Standings..."), true);
+    separator(file, "barTable");
     item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
     separator(file, "bar2");
     menus.quit
@@ -98,6 +101,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
+
+    QMenu *view = menu("MenuView", QStringLiteral("&View"));
+    menus.viewCharts = item(view, "ViewCharts", QStringLiteral("Score Charts"), true);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,

@@ -2,8 +2,8 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// Options, Notes, Dice Roller, Tech, Laws, Trade and About, with their items,
-// shortcuts and check marks as the program starts. The window connects the
+// View (the windows for the whole table), Options, Notes, Dice Roller, Tech, Laws, Trade and About,
+// with their items, shortcuts and check marks as the program starts. The window connects the
 // commands and shows the laws' check marks from the game.
 
 #include <QList>
@@ -17,7 +17,10 @@ struct MainMenus
     QAction *newGame = nullptr; // Ctrl+N
     QAction *loadGame = nullptr; // F1, Ctrl+O
     QAction *saveGame = nullptr; // F2
+    QAction *exportHistory = nullptr;
+    QAction *printStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
+    QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;

@@ -8,7 +8,7 @@ std::string historyCsv(const GameModel &end, const ScoreHistory &scores,
 {
     std::vector<std::string> header {"Time", "Step"};
     for (int p = 1; p <= end.PlayerCount; ++p) {
-        const std::string name = shownPlayerName(end, p);
+        const std::string name = tableName(end, p);
         header.push_back(name + " influence");
         header.push_back(name + " resources");
     }

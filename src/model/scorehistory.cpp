@@ -33,12 +33,17 @@ int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
     return figures.Planets;
 }
 
-std::string shownPlayerName(const GameModel &game, int slot)
+std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure)
 {
-    const std::string &name = game.Players[static_cast<std::size_t>(slot)].Name;
-    return game.Setup[static_cast<std::size_t>(slot)].Named && !name.empty()
-        ? name
-        : defaultPlayerNameCaption(slot);
+    const std::size_t steps = scores.points() - 1;
+    std::string text(measureName(measure));
+    text += steps == 0 ? std::string(" at START")
+                       : " after " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        text += p == 1 ? ": " : ", ";
+        text += tableName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));
+    }
+    return text;
 }
 
 ScoreHistory::Point ScoreHistory::pointOf(const GameModel &game)

@@ -40,9 +40,14 @@ std::string_view measureName(ScoreMeasure measure);
 // Credits" figure.
 int scoreOf(const PlayerFigures &figures, ScoreMeasure measure);
 
-// The player's name in a chart's legend and an export: the name as typed, or
-// the default caption ("Player 3") while the player has none.
-std::string shownPlayerName(const GameModel &game, int slot);
+class ScoreHistory;
+
+// What a chart shows, in words for assistive technology: the measure, how far
+// the game has come, and every player's figure now, by player:
+//   "Influence at START: Player 1 0, Player 2 0"
+//   "Resources after 1 step: Alexandra 3, Player 2 0"
+//   "Planets after 42 steps: Alexandra 5, Bob 4, Chen 2"
+std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure);
 
 class ScoreHistory
 {

@@ -80,6 +80,8 @@ private slots:
     void anotherGameWithTheSameSteps_isReplayedWhole();
     void longGame_followsEveryStepOneByOne();
     void measures_readTheirColumnsFigure();
+    void summary_saysEveryPlayersFigureNow_data();
+    void summary_saysEveryPlayersFigureNow();
     void historyCsv_readsBackAsTheFigures();
     void historyCsv_headsUnnamedPlayersByTheirCaption();
 };
@@ -195,6 +197,39 @@ void TestScoreHistory::measures_readTheirColumnsFigure()
     QCOMPARE(scoreOf(figures, ScoreMeasure::Influence), 2);
     QCOMPARE(scoreOf(figures, ScoreMeasure::Planets), 3);
     QCOMPARE(scoreOf(figures, ScoreMeasure::Credits), 4);
+}
+
+void TestScoreHistory::summary_saysEveryPlayersFigureNow_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("at START") << 0 << int(ScoreMeasure::Resources)
+                              << "Resources at START: Player 1 0, Alexandra 0, Player 3 0";
+    QTest::newRow("one step") << 1 << int(ScoreMeasure::Resources)
+                              << "Resources after 1 step: Player 1 2, Alexandra 0, Player 3 0";
+    QTest::newRow("steps") << 2 << int(ScoreMeasure::Planets)
+                           << "Planets after 2 steps: Player 1 1, Alexandra 0, Player 3 1";
+}
+
+void TestScoreHistory::summary_saysEveryPlayersFigureNow()
+{
+    QFETCH(int, steps);
+    QFETCH(int, measure);
+    QFETCH(QString, said);
+    GameModel game = play(3, 0, 1u).end;
+    setPlayerName(game, 2, "Alexandra");
+    std::vector<GameDelta> done;
+    for (const auto &[slot, owner] : {std::pair {2, 1}, std::pair {4, 3}}) {
+        if (int(done.size()) == steps)
+            break;
+        const GameModel before = game;
+        handOver(game, slot, owner); // planets 2 and 4: resources 2 and 0
+        done.emplace_back(before, game);
+    }
+    ScoreHistory scores;
+    scores.update(game, pointers(done));
+    QCOMPARE(QString::fromStdString(scoreSummary(game, scores, ScoreMeasure(measure))), said);
 }
 
 void TestScoreHistory::historyCsv_readsBackAsTheFigures()

@@ -114,6 +114,12 @@ private:
     void InvasionPic_DragDrop();
 
     void startDrag(int row);
+    // Whether a drop there falls on the panel's own background: not on a row's
+    // texts, the scroll bar or an owner label.
+    bool isBackground(QPoint at) const;
+    void fitRowLabel(DesignLabel *label, const QSize &fitted, int width);
+    // Where a row label draws, in the panel.
+    static QRect drawnPlace(const DesignLabel *label);
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
     void tellGiven(int row, const QString &planet, int owner);
@@ -128,6 +134,7 @@ private:
     static QSize fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label);
     QHash<QString, QSize> m_nameSizes;
     QHash<QString, QSize> m_resInfSizes;
+    int m_rowHeight = 0; // of every row label
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
     bool m_tabStops = true;

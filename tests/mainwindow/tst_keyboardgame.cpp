@@ -16,13 +16,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 
 #include <functional>
 
@@ -192,6 +192,7 @@ void TestKeyboardGame::wholeGame_fromTheKeyboard()
 
     // Space on player 1's name opens the identity dialog, with the name to type.
     QVERIFY(tabTo(*window, QStringLiteral("PlayerName(1)")));
+    QCOMPARE(focused()->toolTip(), QStringLiteral("Click to name the player"));
     QString typedInto;
     whenOpen(window.get(), [&typedInto] {
         typedInto = focusName();
@@ -237,7 +238,9 @@ void TestKeyboardGame::wholeGame_fromTheKeyboard()
     QCOMPARE(chosen, QStringLiteral("GiveTo"));
     QCOMPARE(int(game.Planets[std::size_t(slot)].Owner), 1);
     const QString told = QStringLiteral("%1 given to Alexandra").arg(planet);
-    QCOMPARE(QToolTip::text(), told);
+    const auto *notice = window->findChild<const QLabel *>(QStringLiteral("GivenNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), told);
     QCOMPARE(focused(), row); // the row has the keyboard again, and says what happened
     QCOMPARE(read(row)->text(QAccessible::Description), told);
 

@@ -105,6 +105,8 @@ class TestKeyboardGame : public QObject
 private slots:
     void init();
     void wholeGame_fromTheKeyboard();
+    void playersBar_keys_data();
+    void playersBar_keys();
     void notes_keepTheirEditingKeys();
     void mainKeys_reachTheWindowsBesideIt_data();
     void mainKeys_reachTheWindowsBesideIt();
@@ -306,6 +308,31 @@ void TestKeyboardGame::wholeGame_fromTheKeyboard()
     QTRY_VERIFY(!window->findChild<QWidget *>(QStringLiteral("NoteForm")));
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(game.NotesText, std::string("Round 3"));
+}
+
+void TestKeyboardGame::playersBar_keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("players"); // after the key, from the six of the start
+    QTest::newRow("Up adds one") << int(Qt::Key_Up) << 7;
+    QTest::newRow("Right adds one") << int(Qt::Key_Right) << 7;
+    QTest::newRow("Page Up adds one") << int(Qt::Key_PageUp) << 7;
+    QTest::newRow("Down takes one away") << int(Qt::Key_Down) << 5;
+    QTest::newRow("Left takes one away") << int(Qt::Key_Left) << 5;
+    QTest::newRow("Page Down takes one away") << int(Qt::Key_PageDown) << 5;
+}
+
+// The bar counts downwards, but its keys go the way of the number it shows.
+void TestKeyboardGame::playersBar_keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, players);
+    const auto window = openWindow();
+    QCOMPARE(window->game().PlayerCount, 6);
+    QVERIFY(tabTo(*window, QStringLiteral("PlayNumScroll")));
+    QVERIFY(press(key));
+    QCOMPARE(window->game().PlayerCount, players);
+    QCOMPARE(read(focused())->text(QAccessible::Value), QString::number(players));
 }
 
 // Cut, Undo and Redo edit the notes; the game's Exit, Undo and Redo, whose keys

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -575,8 +576,30 @@ void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
     // The row has the keyboard again once the menu has closed, and shows the
     // view as it now is.
     DesignLabel *from = m_names[std::size_t(row)];
-    QToolTip::showText(to->mapToGlobal(QPoint(0, to->height())), told, to, QRect(), 4000);
+    showNotice(told, to->mapToGlobal(QPoint(0, to->height())));
     Accessibility::announce(from, told);
+}
+
+// A tooltip of its own: Qt's closes at the release of the key that chose.
+void PlanetPanel::showNotice(const QString &text, const QPoint &globalPos)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this, Qt::ToolTip);
+        m_notice->setObjectName(QStringLiteral("GivenNotice"));
+        m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_notice->setPalette(QToolTip::palette());
+        m_notice->setFont(QToolTip::font());
+        m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_notice->setMargin(2);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    m_notice->setText(text);
+    m_notice->adjustSize();
+    m_notice->move(globalPos);
+    m_notice->show();
+    m_noticeTimer.start(NoticeTime);
 }
 
 bool PlanetPanel::rowKey(int row, int key)

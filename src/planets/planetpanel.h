@@ -6,12 +6,15 @@
 #include "widgets/drawnpanel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
 class DesignLabel;
+class QLabel;
 class QMimeData;
 class QScrollBar;
 
@@ -123,6 +126,7 @@ private:
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
     void tellGiven(int row, const QString &planet, int owner);
+    void showNotice(const QString &text, const QPoint &globalPos);
     void setBack(DesignLabel *label, const QColor &back);
 
     const GameModel *m_game = nullptr;
@@ -138,4 +142,8 @@ private:
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
     bool m_tabStops = true;
+    // What was given, shown for a while beneath the new owner: "GivenNotice".
+    static constexpr int NoticeTime = 4000; // milliseconds
+    QPointer<QLabel> m_notice;
+    QTimer m_noticeTimer;
 };

@@ -68,6 +68,10 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     edit->addAction(undo);
     edit->addAction(redo);
 
+    QMenu *view = menu("MenuView", QStringLiteral("&View"));
+    menus.viewHistory
+        = item(view, "ViewHistory", QStringLiteral("History"), true, QKeySequence(Qt::Key_F8));
+
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
               QKeySequence(Qt::CTRL | Qt::Key_S));

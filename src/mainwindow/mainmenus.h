@@ -2,8 +2,8 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// Options, Notes, Dice Roller, Tech, Laws, Trade and About, with their items,
-// shortcuts and check marks as the program starts. The window connects the
+// View (the windows the whole table sees), Options, Notes, Dice Roller, Tech, Laws, Trade and
+// About, with their items, shortcuts and check marks as the program starts. The window connects the
 // commands and shows the laws' check marks from the game.
 
 class QAction;
@@ -16,6 +16,7 @@ struct MainMenus
     QAction *loadGame = nullptr; // F1
     QAction *saveGame = nullptr; // F2
     QAction *quit = nullptr; // Ctrl+X
+    QAction *viewHistory = nullptr; // F8
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;

@@ -19,6 +19,7 @@
 #include "setup/setuppanel.h"
 #include "table/historyexport.h"
 #include "table/scorechartsform.h"
+#include "table/historyview.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -156,6 +157,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
     connect(menus.notes, &QAction::triggered, this, &Corvane::Notes_Click);
     connect(menus.dice, &QAction::triggered, this, &Corvane::Dice_Click);
+    connect(menus.viewHistory, &QAction::triggered, this, &Corvane::ViewHistory_Click);
     connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
     connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
     connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
@@ -445,6 +447,19 @@ void Corvane::Notes_Click()
             act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
         });
         return notes;
+    });
+}
+
+void Corvane::ViewHistory_Click()
+{
+    WindowDesign::showOnce(m_historyView, [this] {
+        auto *view = new HistoryView(
+            history(), [this](int step) { return m_keeper->step(step).Made; }, this);
+        // The main window's F-keys work from it.
+        view->addActions({m_menus.loadGame, m_menus.saveGame, m_menus.standardChart,
+                          m_menus.hopesEndChart, m_menus.viewHistory});
+        connect(view, &HistoryView::stepChosen, m_keeper, &GameKeeper::goToStep);
+        return view;
     });
 }
 

@@ -126,6 +126,8 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     edit->addAction(redo);
 
     QMenu *view = menu("MenuView", QStringLiteral("&View"));
+    menus.viewHistory
+        = item(view, "ViewHistory", QStringLiteral("History"), true, QKeySequence(Qt::Key_F8));
     menus.viewCharts = item(view, "ViewCharts", QStringLiteral("Score Charts"), true);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));

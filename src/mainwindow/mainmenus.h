@@ -20,6 +20,7 @@ struct MainMenus
     QAction *exportHistory = nullptr;
     QAction *printStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
+    QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;

@@ -46,6 +46,7 @@ class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
 class SetupPanel;
+class StandingsWindow;
 class TradePanel;
 enum class TechCheck;
 
@@ -128,6 +129,10 @@ private:
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
+    // The standings: a window that follows the game, and its export to a file.
+    void ViewStandings_Click();
+    void showStandings();
+    void ExportStandings_Click();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -153,4 +158,5 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
+    QPointer<StandingsWindow> m_standings; // built when first opened
 };

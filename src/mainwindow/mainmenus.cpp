@@ -50,6 +50,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         = item(file, "LGame", QStringLiteral("Load Game"), true, QKeySequence(Qt::Key_F1));
     menus.saveGame
         = item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2));
+    separator(file, "barExport");
+    menus.exportStandings
+        = item(file, "ExportStandings", QStringLiteral("Export Standings..."), true);
     separator(file, "bar1");
     item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
     separator(file, "bar2");
@@ -67,6 +70,11 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
+
+    // The windows the whole table reads, each on its own line.
+    QMenu *view = menu("MenuView", QStringLiteral("&View"));
+    menus.viewStandings
+        = item(view, "ViewStandings", QStringLiteral("Standings"), true, QKeySequence(Qt::Key_F9));
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,

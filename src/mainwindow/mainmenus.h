@@ -2,8 +2,9 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// Options, Notes, Dice Roller, Tech, Laws, Trade and About, with their items,
-// shortcuts and check marks as the program starts. The window connects the
+// View (the windows the whole table reads), Options, Notes, Dice Roller, Tech,
+// Laws, Trade and About, with their items, shortcuts and check marks as the
+// program starts. The window connects the
 // commands and shows the laws' check marks from the game.
 
 class QAction;
@@ -15,6 +16,7 @@ struct MainMenus
     QAction *newGame = nullptr;
     QAction *loadGame = nullptr; // F1
     QAction *saveGame = nullptr; // F2
+    QAction *exportStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
@@ -28,6 +30,7 @@ struct MainMenus
     QAction *tradeRestrictions = nullptr; // checkable
     QAction *tradeStop = nullptr;
     QAction *about = nullptr;
+    QAction *viewStandings = nullptr; // F9
 };
 
 // Fills the menu bar; Undo and Redo act on the history and name its steps.

@@ -6,6 +6,8 @@
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
 
+#include <QShortcut>
+
 namespace WindowDesign {
 
 void setUp(QWidget *window, const char *objectName, const QString &caption, QSize clientArea,
@@ -42,6 +44,20 @@ DrawnPanel *drawnClientArea(QWidget *window)
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setGeometry(window->rect());
     return area;
+}
+
+void closeOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("CloseOnEscape"));
+    QObject::connect(escape, &QShortcut::activated, window, [window] {
+        QWidget *beside = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        window->close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
+    });
 }
 
 } // namespace WindowDesign

@@ -52,6 +52,11 @@ void setUp(QWidget *window, const char *objectName, const QString &caption, QSiz
 // above, for the lines and shapes of its design.
 DrawnPanel *drawnClientArea(QWidget *window);
 
+// Escape closes the window, and the window it stands beside (its parent's)
+// takes the keyboard again. Keys the window's own controls use for themselves
+// (Escape in an open list) stay theirs.
+void closeOnEscape(QWidget *window);
+
 // The control-array names and design labels every window uses (widgets/).
 using ::arrayName;
 using ::makeLabel;

@@ -18,6 +18,8 @@
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/historyexport.h"
+#include "table/scorechartsform.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "trade/tradepanel.h"
@@ -175,6 +177,16 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
     connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
     connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
+    connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
+    connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    // The chart follows every change of the game and of its history; an undo
+    // changes the game before the history moves, so the chart reads both later.
+    const auto follow = [this] {
+        if (m_chartsForm)
+            m_chartsForm->gameChanged();
+    };
+    connect(this, &Corvane::refreshed, this, follow);
+    connect(history(), &QUndoStack::indexChanged, this, follow);
 }
 
 void Corvane::connectColumn(int i)
@@ -239,7 +251,9 @@ void Corvane::refresh(bool whole)
     m_stats = computeStatistics(m_game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
+    // Tab passes by what the opaque set-up panel covers.
     m_gameSetupPic->show(m_game);
+    m_invasionPic->setTabStops(m_game.Started);
     if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -418,13 +432,21 @@ void Corvane::MenuTechMod_Click()
 
 void Corvane::Dice_Click()
 {
-    WindowDesign::showOnce(m_diceForm, [this] { return new DiceForm(this); });
+    WindowDesign::showOnce(m_diceForm, [this] {
+        auto *dice = new DiceForm(this);
+        // The main window's keys work while the dice roller has the keyboard.
+        dice->addActions(m_menus.keys);
+        return dice;
+    });
 }
 
 void Corvane::Notes_Click()
 {
     WindowDesign::showOnce(m_noteForm, [this] {
         auto *notes = new NoteForm(toQString(m_game.NotesText), this);
+        // The main window's keys work while the notes have the keyboard; the box
+        // keeps its editing keys.
+        notes->addActions(m_menus.keys);
         connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
             act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
         });
@@ -456,8 +478,7 @@ void Corvane::ViewStandings_Click()
     WindowDesign::showOnce(m_standings, [this] {
         auto *standings = new StandingsWindow(this);
         // The main window's keys work while the standings have the keyboard.
-        standings->addActions({m_menus.loadGame, m_menus.saveGame, m_menus.standardChart,
-                               m_menus.hopesEndChart, m_menus.viewStandings});
+        standings->addActions(m_menus.keys);
         return standings;
     });
     if (opening)
@@ -473,6 +494,21 @@ void Corvane::showStandings()
 void Corvane::ExportStandings_Click()
 {
     StandingsExport::exportWithDialog(this, computeStandings(m_game, m_stats));
+}
+
+void Corvane::ViewCharts_Click()
+{
+    WindowDesign::showOnce(m_chartsForm, [this] {
+        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+        // The main window's keys work while the charts have the keyboard.
+        charts->addActions(m_menus.keys);
+        return charts;
+    });
+}
+
+void Corvane::ExportHistory_Click()
+{
+    HistoryExport::run(this, m_keeper->stepsDone());
 }
 
 void Corvane::Quit_Click()

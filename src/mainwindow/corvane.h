@@ -45,6 +45,7 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
+class ScoreChartsForm;
 class SetupPanel;
 class StandingsWindow;
 class TradePanel;
@@ -133,6 +134,9 @@ private:
     void ViewStandings_Click();
     void showStandings();
     void ExportStandings_Click();
+    // The windows for the whole table, non-modal, and what they export and print.
+    void ViewCharts_Click();
+    void ExportHistory_Click();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -159,4 +163,5 @@ private:
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
     QPointer<StandingsWindow> m_standings; // built when first opened
+    QPointer<ScoreChartsForm> m_chartsForm;
 };

@@ -177,6 +177,19 @@ void GameKeeper::restore(const GameDelta &step, bool forward)
     keep();
 }
 
+GameHistory GameKeeper::stepsDone() const
+{
+    GameHistory done;
+    done.game = &m_game;
+    for (int n = 0; n < m_history.index(); ++n) {
+        const auto *step = static_cast<const GameChange *>(m_history.command(n));
+        done.steps.push_back(&step->delta());
+        done.made.push_back(step->made());
+        done.names.push_back(step->text());
+    }
+    return done;
+}
+
 void GameKeeper::showGame(const GameModel &game)
 {
     m_game = game;

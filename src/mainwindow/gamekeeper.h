@@ -20,6 +20,7 @@
 // replace to answer directly.
 
 #include "model/gamemodel.h"
+#include "table/gamehistory.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -104,6 +105,9 @@ public:
     void beginHistory();
 
     QUndoStack *history() { return &m_history; }
+    // The game and the steps done since START, oldest first; the steps stay
+    // valid until the history changes.
+    GameHistory stepsDone() const;
     const GameModel &start() const { return m_start; }
 
     // Replaces the game in progress and its history, shown whole; the game must

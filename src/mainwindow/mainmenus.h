@@ -2,10 +2,12 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// View (the windows the whole table reads), Options, Notes, Dice Roller, Tech,
+// View (the windows for the whole table), Options, Notes, Dice Roller, Tech,
 // Laws, Trade and About, with their items, shortcuts and check marks as the
-// program starts. The window connects the
-// commands and shows the laws' check marks from the game.
+// program starts. The window connects the commands and shows the laws' check
+// marks from the game.
+
+#include <QList>
 
 class QAction;
 class QMenuBar;
@@ -13,11 +15,15 @@ class QUndoStack;
 
 struct MainMenus
 {
-    QAction *newGame = nullptr;
-    QAction *loadGame = nullptr; // F1
+    QAction *newGame = nullptr; // Ctrl+N
+    QAction *loadGame = nullptr; // F1, Ctrl+O
     QAction *saveGame = nullptr; // F2
     QAction *exportStandings = nullptr;
-    QAction *quit = nullptr; // Ctrl+X
+    QAction *exportHistory = nullptr;
+    QAction *printStandings = nullptr;
+    QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
+    QAction *viewStandings = nullptr; // F9
+    QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;
@@ -30,8 +36,13 @@ struct MainMenus
     QAction *tradeRestrictions = nullptr; // checkable
     QAction *tradeStop = nullptr;
     QAction *about = nullptr;
-    QAction *viewStandings = nullptr; // F9
+    // Every key of the menu bar, for the window's other windows to share: the
+    // items' shortcuts, and Alt plus each entry's letter, which brings the main
+    // window to the front with that menu open (or runs that command).
+    QList<QAction *> keys;
 };
 
 // Fills the menu bar; Undo and Redo act on the history and name its steps.
+// Ctrl+N, Ctrl+O and Ctrl+Q work beside the keys the menus show, which stay as
+// they are.
 MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history);

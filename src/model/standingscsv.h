@@ -3,8 +3,7 @@
 
 // The standings as comma-separated values for a spreadsheet: a header row, then
 // one row per player in turn order, UTF-8 without a byte-order mark, each row
-// ending in CR LF. A field holding a comma, a double quote, a CR or a LF is
-// put in double quotes, its double quotes doubled:
+// ending in CR LF, its fields quoted as csvtext.h says:
 //
 //   Rank,Name,Race,Influence,Resources,Trade credits,Planets,Space docks,Trades with,
 //       Not allowed to trade with                        (one line)
@@ -21,6 +20,3 @@
 
 std::string standingsCsv(const Standings &standings);
 
-// One field as it stands in a row: "Chen" -> Chen, "a,b" -> "a,b", "Ann "B""
-// -> "Ann ""B""" (quoted, its quotes doubled).
-std::string csvField(std::string_view text);

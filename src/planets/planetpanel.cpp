@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/playerlayout.h"
@@ -11,7 +12,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -114,6 +118,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setMeaning(tr("Row %1 planet").arg(row + 1));
+        name->setDrawnByContainer(true);
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -122,6 +127,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(resInf, DesignFonts::arial(false, 8.25));
         resInf->move(ResInfLeft, resInfTop(row));
         resInf->setMeaning(tr("Row %1 resources and influence").arg(row + 1));
+        resInf->setDrawnByContainer(true);
         m_resInf[std::size_t(row)] = resInf;
 
         showEmptyRow(row);
@@ -194,15 +200,34 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     if (m_tags[r] == tag && m_names[r]->text() == name && m_resInf[r]->text() == resInf
         && m_resInf[r]->backColour() == back)
         return;
-    m_names[r]->setText(name);
+    // The row is drawn by the panel: its place before and after is painted again,
+    // and no other row.
+    const QRect before = m_names[r]->geometry() | m_resInf[r]->geometry();
+    m_names[r]->setShownText(name);
     m_names[r]->resize(fittedSize(m_nameSizes, m_names[r]));
-    m_resInf[r]->setText(resInf);
+    m_resInf[r]->setShownText(resInf);
     m_resInf[r]->setColours(back, normalText());
     m_resInf[r]->resize(fittedSize(m_resInfSizes, m_resInf[r]));
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
-    m_names[r]->setFocusPolicy(tag == EmptyRow ? Qt::NoFocus : Qt::TabFocus);
+    m_names[r]->setFocusPolicy(tag != EmptyRow && m_tabStops ? Qt::TabFocus : Qt::NoFocus);
     m_names[r]->setOpensMenu(tag != EmptyRow);
+    m_names[r]->setToolTip(
+        tag == EmptyRow ? QString() : tr("Drag onto a player, or press the Menu key, to give it"));
+    update(before | m_names[r]->geometry() | m_resInf[r]->geometry());
+}
+
+void PlanetPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintDesign(painter);
+    const QRect dirty = event->rect();
+    for (int row = 0; row < Rows; ++row) {
+        for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
+            if (label->isDrawnByContainer() && label->geometry().intersects(dirty))
+                label->drawInContainer(painter);
+        }
+    }
 }
 
 // A label sized to its text, as adjustSize() would; the size of each text is
@@ -231,6 +256,21 @@ void PlanetPanel::showRowTags(const GameModel &game, const std::array<int, Rows>
         else
             showEmptyRow(row);
     }
+}
+
+void PlanetPanel::setTabStops(bool on)
+{
+    if (m_tabStops == on)
+        return;
+    m_tabStops = on;
+    const Qt::FocusPolicy policy = on ? Qt::TabFocus : Qt::NoFocus;
+    for (DesignLabel *owner : m_owners) {
+        if (owner)
+            owner->setFocusPolicy(policy);
+    }
+    for (int row = 0; row < Rows; ++row)
+        m_names[std::size_t(row)]->setFocusPolicy(
+            m_tags[std::size_t(row)] != EmptyRow ? policy : Qt::NoFocus);
 }
 
 void PlanetPanel::showView()
@@ -277,8 +317,11 @@ void PlanetPanel::showRows()
 
 void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
 {
-    if (label->backColour() != back || !label->autoFillBackground())
-        label->setColours(back, normalText());
+    if (label->backColour() == back && label->fillsBackground())
+        return;
+    label->setColours(back, normalText());
+    if (label->isDrawnByContainer())
+        update(label->geometry());
 }
 
 QString PlanetPanel::mimeType()
@@ -358,6 +401,14 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
         const int row = rowOf(watched);
         return row >= 0 && rowKey(row, static_cast<QKeyEvent *>(event)->key());
     }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The row's focus frame is the panel's to draw.
+        const int row = rowOf(watched);
+        if (row >= 0)
+            update(m_names[std::size_t(row)]->geometry());
+        return false;
+    }
     default:
         return DrawnPanel::eventFilter(watched, event);
     }
@@ -370,7 +421,7 @@ void PlanetPanel::startDrag(int row)
     DesignLabel *name = m_names[std::size_t(row)];
     auto *drag = new QDrag(name);
     drag->setMimeData(dragData(row));
-    drag->setPixmap(name->grab());
+    drag->setPixmap(grab(name->geometry())); // the row is drawn by the panel
     drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
     drag->exec(Qt::MoveAction);
 }
@@ -444,6 +495,7 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     QMenu *give = menu.addMenu(tr("Give to"));
     give->setObjectName(QStringLiteral("GiveTo"));
     const int holder = m_game->Planets[std::size_t(slot)].Owner;
+    const QString planet = QString::fromStdString(m_game->Planets[std::size_t(slot)].Name);
     for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
         if (!dropApplies(*m_game, slot, k))
             continue;
@@ -452,13 +504,27 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
         // The holder is shown checked: giving the planet to it changes nothing.
         action->setCheckable(true);
         action->setChecked(k == holder);
-        connect(action, &QAction::triggered, this,
-                [this, k, row] { InvasionPlayer_DragDrop(k, row); });
+        connect(action, &QAction::triggered, this, [this, k, row, slot, holder, planet] {
+            InvasionPlayer_DragDrop(k, row);
+            if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
+                tellGiven(row, planet, k);
+        });
     }
     give->setEnabled(!give->isEmpty());
     // An item pressed by assistive technology closes the menu as a click does.
     connect(give, &QMenu::triggered, &menu, &QMenu::close);
     menu.exec(globalPos);
+}
+
+void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
+{
+    DesignLabel *to = m_owners[std::size_t(owner)];
+    const QString told = tr("%1 given to %2").arg(planet, to->text());
+    // The row has the keyboard again once the menu has closed, and shows the
+    // view as it now is.
+    DesignLabel *from = m_names[std::size_t(row)];
+    QToolTip::showText(to->mapToGlobal(QPoint(0, to->height())), told, to, QRect(), 4000);
+    Accessibility::announce(from, told);
 }
 
 bool PlanetPanel::rowKey(int row, int key)
@@ -485,6 +551,13 @@ bool PlanetPanel::rowKey(int row, int key)
         return true;
     case Qt::Key_PageDown:
         m_scroller->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Menu:
+        // The desktop may also send the menu request the key makes; it reaches
+        // the menu, which is open by then, and does nothing.
+        showGiveMenu(
+            row,
+            m_names[std::size_t(row)]->mapToGlobal(m_names[std::size_t(row)]->rect().center()));
         return true;
     default:
         return false;

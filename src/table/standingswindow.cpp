@@ -373,10 +373,17 @@ void StandingsWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (isFullScreen())
+        if (isFullScreen()) {
             showNormal();
-        else
-            close();
+            return;
+        }
+        // The main window takes the keyboard again.
+        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
+        close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -131,13 +131,83 @@ void DesignLabel::setFlatFrame(bool on)
 void DesignLabel::setColours(const QColor &back, const QColor &fore)
 {
     // Written at every refresh: colours as they were cost no repaint.
-    if (autoFillBackground() && backColour() == back && textColour() == fore)
+    if (fillsBackground() && backColour() == back && textColour() == fore)
         return;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, fore);
     setPalette(pal);
-    setAutoFillBackground(true);
+    // A label that Qt filled would count as opaque, and Qt would leave its place
+    // unpainted beneath it.
+    if (m_drawnByContainer)
+        m_filled = true;
+    else
+        setAutoFillBackground(true);
+}
+
+void DesignLabel::setDrawnByContainer(bool on)
+{
+    if (m_drawnByContainer == on)
+        return;
+    m_drawnByContainer = on;
+    if (on) {
+        m_filled = autoFillBackground();
+        setAutoFillBackground(false);
+    } else {
+        setAutoFillBackground(m_filled);
+        // Set anew, as QLabel lays out a text it paints itself.
+        const QString shown = text();
+        clear();
+        setText(shown);
+    }
+    // Qt paints no child whose updates are off, and skips its updates.
+    setUpdatesEnabled(!on);
+}
+
+void DesignLabel::setShownText(const QString &text)
+{
+    if (!m_drawnByContainer || focusPolicy() == Qt::NoFocus) {
+        setText(text);
+        return;
+    }
+    // QLabel lays the text of a label that takes the focus out in a text document
+    // (for selecting it), at every new text; this label is never painted, and
+    // the focus policy is only read when a text is set.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setText(text);
+    setFocusPolicy(policy);
+}
+
+void DesignLabel::drawInContainer(QPainter &painter) const
+{
+    painter.save();
+    painter.translate(pos());
+    if (m_filled)
+        painter.fillRect(rect(), backColour());
+    // As QLabel draws plain text: within the contents, in the label's alignment.
+    if (!text().isEmpty()) {
+        QRect place = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
+            | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        painter.setFont(font());
+        style()->drawItemText(&painter, place, flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+    }
+    drawFocusFrame(painter);
+    painter.restore();
+}
+
+void DesignLabel::drawFocusFrame(QPainter &painter) const
+{
+    if (!hasFocus())
+        return;
+    // A label that takes the keyboard focus shows it as the desktop does.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = backColour();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void DesignLabel::setColours(const Colour &back, const Colour &fore)
@@ -304,14 +374,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
-        // A label that takes the keyboard focus shows it as the desktop does.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        focus.backgroundColor = backColour();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    drawFocusFrame(painter);
 }
 
 void DesignLabel::keyPressEvent(QKeyEvent *event)

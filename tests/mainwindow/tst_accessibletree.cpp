@@ -265,6 +265,7 @@ void TestAccessibleTree::otherWindows_data()
     QTest::newRow("dice roller") << "Dice" << false;
     QTest::newRow("notes") << "Notes" << false;
     QTest::newRow("standings") << "ViewStandings" << false;
+    QTest::newRow("score charts") << "ViewCharts" << false;
     QTest::newRow("standard chart") << "Stech" << true;
     QTest::newRow("Hope's End chart") << "HTech" << true;
     QTest::newRow("cost modifiers") << "MenuTechMod" << true;

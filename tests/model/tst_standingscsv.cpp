@@ -4,6 +4,7 @@
 
 #include "csvrows.h"
 #include "gamefixture.h"
+#include "model/csvtext.h"
 #include "model/standingscsv.h"
 
 #include <QtTest>
@@ -46,8 +47,8 @@ void TestStandingsCsv::field_data()
                            << "Chen";
     QTest::newRow("empty") << ""
                            << "";
-    QTest::newRow("blanks kept") << " Bo "
-                                 << " Bo ";
+    QTest::newRow("blanks at the ends quoted") << " Bo "
+                                               << "\" Bo \"";
     QTest::newRow("comma") << "a,b"
                            << "\"a,b\"";
     QTest::newRow("quotes doubled") << "Ann \"B\""

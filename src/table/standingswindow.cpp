@@ -220,6 +220,7 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
 {
     sizes.figure = figure;
     sizes.text = std::max(1, int(std::lround(figure * 0.7)));
+    sizes.gap = std::max(6, sizes.text / 2);
     sizes.header = std::clamp(int(figure * 0.34), 6, sizes.largestHeader);
     const QFontMetrics figures(face(sizes.figure, true));
     const QFontMetrics texts(face(sizes.text));
@@ -237,6 +238,8 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
                 width, metrics.horizontalAdvance(m_rows[static_cast<std::size_t>(r)][c]->text()));
         if (c == Rank)
             width += figure / 2; // the swatch's room around the rank
+        else if (isFigure(c))
+            width += figure / 5; // two figures side by side stay apart
         wanted[static_cast<std::size_t>(c)] = width;
         if (c == Rank || isFigure(c)) {
             sizes.width[static_cast<std::size_t>(c)] = width;
@@ -293,7 +296,6 @@ void StandingsWindow::layOut()
     const int rows = std::max(m_shownRows, 2);
     Sizes sizes;
     sizes.margin = std::max(6, std::min(width(), height()) / 40);
-    sizes.gap = std::max(6, width() / 120);
     // The heading takes most of a row, the players share the rest; a few
     // players take no more than a fifth of the height each, and the table
     // stands in the middle.

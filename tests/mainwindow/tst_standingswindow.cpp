@@ -10,6 +10,7 @@
 #include "mainwindow/corvane.h"
 #include "model/gamecommands.h"
 #include "model/savedgame.h"
+#include "model/standings.h"
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
 #include "table/contrast.h"
@@ -504,6 +505,17 @@ void TestStandingsWindow::followsLoadingAndNewGame()
     StandingsWindow *standings = openStandings(window);
     window.showGame(gameInPlay(window, 10));
     QCOMPARE(text(*standings, "StandingsName", 10).isEmpty(), false);
+    // Each row reads as one sentence, in the order and words of the ranking.
+    const StandingsRow first
+        = computeStandings(window.game(), computeStatistics(window.game())).Rows.front();
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(*standings, "StandingsRow", 1))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Rank 1, %1, influence %2, resources %3, trade credits %4, planets "
+                            "%5, space docks %6")
+                 .arg(text(window, "PolPlay", 1), text(window, "PInf", 1), text(window, "PRes", 1))
+                 .arg(first.TradeCredits)
+                 .arg(first.Planets)
+                 .arg(first.SpaceDocks));
     QVERIFY(control(*standings, "StandingsRow", 10)->isVisible());
     QVERIFY(differences(window, *standings).isEmpty());
 

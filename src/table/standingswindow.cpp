@@ -2,6 +2,7 @@
 #include "table/standingswindow.h"
 
 #include "model/spokennames.h"
+#include "model/turnorder.h"
 #include "table/contrast.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
@@ -180,6 +181,13 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         cells[Rank]->setText(QString::number(row.Rank));
         cells[Rank]->setMeaning(meaning("rank"));
         cells[Name]->setText(QString::fromStdString(row.Name));
+        // As in the ranking: a Letnev player with no agreement yet.
+        m_italic[static_cast<std::size_t>(r)] = showsLetnevItalics(game, row.Slot);
+        const QString italics = m_italic[static_cast<std::size_t>(r)]
+            ? tr("In italics: a Letnev player with no trade agreement yet")
+            : QString();
+        if (cells[Name]->accessibleDescription() != italics)
+            cells[Name]->setAccessibleDescription(italics);
         cells[Name]->setMeaning(tr("Rank %1 player").arg(row.Rank));
         const bool raced = !row.Race.empty();
         cells[Race]->setText(raced ? QString::fromStdString(row.Race) : tr("none"));
@@ -324,6 +332,8 @@ void StandingsWindow::layOut()
 
     const QFont figures = face(sizes.figure, true);
     const QFont texts = face(sizes.text);
+    QFont italicTexts = texts;
+    italicTexts.setItalic(true);
     const QFont headers = face(sizes.header, true);
     std::array<int, Columns> left {};
     int x = sizes.margin;
@@ -349,7 +359,9 @@ void StandingsWindow::layOut()
         const Cells &cells = m_rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < Columns; ++c) {
             DesignLabel *label = cells[static_cast<std::size_t>(c)];
-            label->setFont(c == Rank || isFigure(c) ? figures : texts);
+            label->setFont(c == Rank || isFigure(c)                                 ? figures
+                               : c == Name && m_italic[static_cast<std::size_t>(r)] ? italicTexts
+                                                                                    : texts);
             label->setGeometry(left[static_cast<std::size_t>(c)], pad,
                                sizes.width[static_cast<std::size_t>(c)], inner);
         }

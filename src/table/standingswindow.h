@@ -69,6 +69,7 @@ private:
     Cells m_header {};
     std::array<QWidget *, GameModel::MaxPlayers> m_rowPanels {};
     std::array<Cells, GameModel::MaxPlayers> m_rows {};
+    std::array<bool, GameModel::MaxPlayers> m_italic {}; // the name in italics, by row
     int m_shownRows = 0;
     int m_figurePixels = 0;
 };

@@ -66,7 +66,8 @@ QString text(const QObject &window, const char *name, int index)
 }
 
 // A game in play: the players named (but player 3, and long names where asked),
-// races, planets, agreements and the barred pair.
+// races (a Letnev player without agreements), planets, agreements and the
+// barred pair.
 GameModel gameInPlay(const Corvane &window, int players, bool longNames = false)
 {
     GameModel game = window.freshGame();
@@ -81,6 +82,7 @@ GameModel gameInPlay(const Corvane &window, int players, bool longNames = false)
     }
     chooseRace(game, 2, "Hacan");
     chooseRace(game, 1, "Federation");
+    chooseRace(game, 4, "Letnev"); // in italics: no agreement
     startPlay(game);
     for (int p = 0; p < game.PlanetCount; ++p) {
         if (game.Planets[static_cast<std::size_t>(p)].Owner == 0 && p % 3 == 0)
@@ -316,6 +318,9 @@ QString differences(const Corvane &window, const StandingsWindow &standings)
         const QString race = text(window, "RaceLabel", slot);
         same(at + "race", text(standings, "StandingsRace", rank),
              race == QLatin1String("Race") ? QStringLiteral("none") : race);
+        same(at + "italics",
+             QString::number(control(standings, "StandingsName", rank)->font().italic()),
+             QString::number(control(window, "PolPlay", rank)->font().italic()));
         same(at + "colour",
              control<DesignLabel>(standings, "StandingsRank", rank)->backColour().name(),
              control<DesignLabel>(window, "PlayerName", slot)->backColour().name());
@@ -517,7 +522,12 @@ void TestStandingsWindow::followsLoadingAndNewGame()
                  .arg(first.Planets)
                  .arg(first.SpaceDocks));
     QVERIFY(control(*standings, "StandingsRow", 10)->isVisible());
-    QVERIFY(differences(window, *standings).isEmpty());
+    QVERIFY2(differences(window, *standings).isEmpty(),
+             qPrintable(differences(window, *standings)));
+    int italic = 0;
+    for (int rank = 1; rank <= 10; ++rank)
+        italic += control(*standings, "StandingsName", rank)->font().italic() ? 1 : 0;
+    QCOMPARE(italic, 1);
 
     answerNext(&window, QMessageBox::Yes);
     command(window, "new")->trigger();

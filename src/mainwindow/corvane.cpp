@@ -14,12 +14,15 @@
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "model/standings.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
 #include "table/historyexport.h"
 #include "table/scorechartsform.h"
 #include "table/historyview.h"
+#include "table/standingsexport.h"
+#include "table/standingswindow.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -173,6 +176,9 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
+    connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
+    connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
+    connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
     // The chart follows every change of the game and of its history; an undo
@@ -479,6 +485,30 @@ void Corvane::About_Click()
 {
     AboutForm about(this);
     WindowDesign::runModal(about);
+}
+
+void Corvane::ViewStandings_Click()
+{
+    const bool opening = !m_standings;
+    WindowDesign::showOnce(m_standings, [this] {
+        auto *standings = new StandingsWindow(this);
+        // The main window's keys work while the standings have the keyboard.
+        standings->addActions(m_menus.keys);
+        return standings;
+    });
+    if (opening)
+        showStandings();
+}
+
+void Corvane::showStandings()
+{
+    if (m_standings)
+        m_standings->showStandings(m_game, computeStandings(m_game, m_stats));
+}
+
+void Corvane::ExportStandings_Click()
+{
+    StandingsExport::exportWithDialog(this, computeStandings(m_game, m_stats));
 }
 
 void Corvane::ViewCharts_Click()

@@ -49,6 +49,7 @@ class PlayerColumn;
 class RankingPanel;
 class ScoreChartsForm;
 class SetupPanel;
+class StandingsWindow;
 class TradePanel;
 enum class TechCheck;
 
@@ -132,6 +133,10 @@ private:
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
+    // The standings: a window that follows the game, and its export to a file.
+    void ViewStandings_Click();
+    void showStandings();
+    void ExportStandings_Click();
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
@@ -160,6 +165,7 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
+    QPointer<StandingsWindow> m_standings; // built when first opened
     QPointer<ScoreChartsForm> m_chartsForm;
     QPointer<HistoryView> m_historyView;
 };

@@ -103,6 +103,8 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.saveGame
         = item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2));
     separator(file, "bar1");
+    menus.exportStandings
+        = item(file, "ExportStandings", QStringLiteral("Export Standings..."), true);
     menus.exportHistory = item(file, "ExportHistory", QStringLiteral("Export History..."), true);
     menus.printStandings = item(file, "PrintStandings", QStringLiteral("Print Standings..."), true);
     separator(file, "barTable");
@@ -125,7 +127,10 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     edit->addAction(undo);
     edit->addAction(redo);
 
+    // The windows the whole table reads, each on its own line.
     QMenu *view = menu("MenuView", QStringLiteral("&View"));
+    menus.viewStandings
+        = item(view, "ViewStandings", QStringLiteral("Standings"), true, QKeySequence(Qt::Key_F9));
     menus.viewHistory
         = item(view, "ViewHistory", QStringLiteral("History"), true, QKeySequence(Qt::Key_F8));
     menus.viewCharts = item(view, "ViewCharts", QStringLiteral("Score Charts"), true);
@@ -161,8 +166,8 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.tradeStop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
     menus.about = command("About", QStringLiteral("&About"));
 
-    menus.keys = {menus.newGame, menus.loadGame, menus.saveGame,      menus.quit,
-                  undo,          redo,           menus.standardChart, menus.hopesEndChart};
+    menus.keys = {menus.newGame, menus.loadGame,      menus.saveGame,      menus.quit,         undo,
+                  redo,          menus.standardChart, menus.hopesEndChart, menus.viewStandings};
     for (QAction *entry : bar->actions()) {
         if (!QKeySequence::mnemonic(entry->text()).isEmpty())
             menus.keys << entryKey(bar, entry);

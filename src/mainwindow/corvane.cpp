@@ -23,6 +23,7 @@
 #include "table/historyview.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
+#include "table/standingsprint.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -181,6 +182,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
     // The chart follows every change of the game and of its history; an undo
     // changes the game before the history moves, so the chart reads both later.
     const auto follow = [this] {
@@ -524,6 +526,13 @@ void Corvane::ViewCharts_Click()
 void Corvane::ExportHistory_Click()
 {
     HistoryExport::run(this, m_keeper->stepsDone());
+}
+
+void Corvane::PrintStandings_Click()
+{
+    // The chart printed is the one the table is looking at.
+    StandingsPrint::run(this, m_keeper->stepsDone(),
+                        m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
 }
 
 void Corvane::Quit_Click()

@@ -140,6 +140,7 @@ private:
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
+    void PrintStandings_Click();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();

@@ -47,7 +47,8 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
-class ScoreChartsForm;
+class ScoreChartsWindow;
+class TableCharts;
 class SetupPanel;
 class StandingsWindow;
 class TradePanel;
@@ -141,6 +142,8 @@ private:
     void ViewCharts_Click();
     void ExportHistory_Click();
     void PrintStandings_Click();
+    // The charts' library, loaded on first use; nullptr, said in a message, when it cannot be.
+    TableCharts *tableCharts();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -167,6 +170,6 @@ private:
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
     QPointer<StandingsWindow> m_standings; // built when first opened
-    QPointer<ScoreChartsForm> m_chartsForm;
+    QPointer<ScoreChartsWindow> m_chartsForm;
     QPointer<HistoryView> m_historyView;
 };

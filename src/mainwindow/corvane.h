@@ -126,7 +126,8 @@ private:
     void runTrade(const TradeAction &action, const QString &what);
 
     // The table-side windows. The dice roller and the notes stay open beside the
-    // main window; the others are modal.
+    // main window and share its keys (MainMenus::keys); the others are modal, and
+    // give the keyboard back to the main window when they close.
     void Dice_Click();
     void Notes_Click();
     void ViewHistory_Click();

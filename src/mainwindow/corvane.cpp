@@ -84,7 +84,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     });
 
     setObjectName(QStringLiteral("Corvane"));
-    setWindowTitle(QStringLiteral("Quellar Manager II"));
+    setWindowTitle(tr("Quellar Manager II"));
     // Fixed single border: a minimise button, no maximise button, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

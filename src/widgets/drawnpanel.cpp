@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/drawnpanel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 constexpr qreal CornerRadius = 8.0;
@@ -24,17 +27,26 @@ void DrawnPanel::addLine(const DesignLine &line)
     update();
 }
 
-void DrawnPanel::paintEvent(QPaintEvent *)
+void DrawnPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintDesign(painter);
+    paintDesign(painter, event->rect());
 }
 
-void DrawnPanel::paintDesign(QPainter &painter) const
+void DrawnPanel::paintDesign(QPainter &painter, const QRect &dirty) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const DesignShape &shape : m_shapes) {
+        // Inside a filled shape, clear of its outline and its rounded corners, the
+        // shape is its fill: filling is much cheaper than the rounded outline.
+        const int corner = int(std::ceil(CornerRadius));
+        if (shape.fill
+            && (shape.rect.adjusted(1, corner, -1, -corner).contains(dirty)
+                || shape.rect.adjusted(corner, 1, -corner, -1).contains(dirty))) {
+            painter.fillRect(dirty, *shape.fill);
+            continue;
+        }
         painter.setPen(QPen(shape.outline, 1));
         painter.setBrush(shape.fill ? QBrush(*shape.fill) : QBrush(Qt::NoBrush));
         // Half-pixel inset keeps the one-pixel outline crisp inside the rectangle.

@@ -42,8 +42,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Paints the shapes and lines; panels that draw more call it first.
-    void paintDesign(QPainter &painter) const;
+    // Paints the shapes and lines where they meet `dirty`, the part to paint;
+    // panels that draw more call it first.
+    void paintDesign(QPainter &painter, const QRect &dirty) const;
 
 private:
     std::vector<DesignShape> m_shapes;

@@ -246,11 +246,11 @@ QRect PlanetPanel::drawnPlace(const DesignLabel *label)
 void PlanetPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    const QRegion &dirty = event->region();
     paintDesign(painter, dirty);
     for (int row = 0; row < Rows; ++row) {
         for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
-            if (label->isDrawnByContainer() && drawnPlace(label).intersects(dirty))
+            if (label->isDrawnByContainer() && dirty.intersects(drawnPlace(label)))
                 label->drawInContainer(painter);
         }
     }

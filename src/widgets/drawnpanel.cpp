@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,10 +31,10 @@ void DrawnPanel::addLine(const DesignLine &line)
 void DrawnPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintDesign(painter, event->rect());
+    paintDesign(painter, event->region());
 }
 
-void DrawnPanel::paintDesign(QPainter &painter, const QRect &dirty) const
+void DrawnPanel::paintDesign(QPainter &painter, const QRegion &dirty) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -41,10 +42,15 @@ void DrawnPanel::paintDesign(QPainter &painter, const QRect &dirty) const
         // Inside a filled shape, clear of its outline and its rounded corners, the
         // shape is its fill: filling is much cheaper than the rounded outline.
         const int corner = int(std::ceil(CornerRadius));
-        if (shape.fill
-            && (shape.rect.adjusted(1, corner, -1, -corner).contains(dirty)
-                || shape.rect.adjusted(corner, 1, -corner, -1).contains(dirty))) {
-            painter.fillRect(dirty, *shape.fill);
+        const QRect tall = shape.rect.adjusted(1, corner, -1, -corner);
+        const QRect wide = shape.rect.adjusted(corner, 1, -corner, -1);
+        if (shape.fill && std::all_of(dirty.begin(), dirty.end(), [&](const QRect &part) {
+                return tall.contains(part) || wide.contains(part);
+            })) {
+            // Painting is clipped to the part to paint.
+            const QRect around = dirty.boundingRect();
+            painter.fillRect(around & tall, *shape.fill);
+            painter.fillRect(around & wide, *shape.fill);
             continue;
         }
         painter.setPen(QPen(shape.outline, 1));

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLine>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -44,7 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // Paints the shapes and lines where they meet `dirty`, the part to paint;
     // panels that draw more call it first.
-    void paintDesign(QPainter &painter, const QRect &dirty) const;
+    void paintDesign(QPainter &painter, const QRegion &dirty) const;
 
 private:
     std::vector<DesignShape> m_shapes;

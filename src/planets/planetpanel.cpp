@@ -131,6 +131,9 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setMeaning(tr("Row %1 planet").arg(row + 1));
         name->setDrawnByContainer(true);
+        // Filled with the panel's own face, so that the panel copies a name it
+        // has drawn before rather than laying it out again.
+        name->setColours(normalBack(), normalText());
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -247,11 +250,11 @@ QRect PlanetPanel::drawnPlace(const DesignLabel *label)
 void PlanetPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintDesign(painter);
-    const QRect dirty = event->rect();
+    const QRegion &dirty = event->region();
+    paintDesign(painter, dirty);
     for (int row = 0; row < Rows; ++row) {
         for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
-            if (label->isDrawnByContainer() && drawnPlace(label).intersects(dirty))
+            if (label->isDrawnByContainer() && dirty.intersects(drawnPlace(label)))
                 label->drawInContainer(painter);
         }
     }

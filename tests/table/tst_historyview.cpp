@@ -197,6 +197,8 @@ void TestHistoryView::window_followsEveryChangeOfTheHistory()
     command(main, "Undo")->trigger();
     command(main, "Undo")->trigger();
     QCOMPARE(currentRow(history.list), 4);
+    QVERIFY(spokenRows(history.list)[5].endsWith(QStringLiteral(", undone")));
+    QVERIFY(!spokenRows(history.list)[4].endsWith(QStringLiteral(", undone")));
     command(main, "Redo")->trigger();
     QCOMPARE(currentRow(history.list), 5);
     // A change from here drops the step undone.

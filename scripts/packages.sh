@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the build and the tests need; sourced by ./run, ./test and scripts/fuzz.
 # The fonts give the window designs' faces (see src/widgets/designfonts.h); Qt's
-# translations put its own buttons in the user's language.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-liberation fonts-comic-neue fonts-wine
-                qt6-translations-l10n)
+# translations put its own buttons in the user's language; Qt Charts draws the
+# score charts (its CMake files ask for Qt's OpenGL module, whose own files come
+# with libqt6opengl6-dev, which qt6-charts-dev does not pull in).
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                fonts-liberation fonts-comic-neue fonts-wine qt6-translations-l10n)
 # Tests that drag with a real mouse run on a virtual X display, where xdotool
 # moves the pointer and presses its button. The packaging tests validate the
 # desktop entry, the metainfo and the MIME type, ask the desktop's own tools
 # what a saved game is and what opens it, and build and check the Debian package.
+# pdftotext reads back what a print to PDF holds.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils)
+               dpkg-dev lintian file binutils poppler-utils)
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)

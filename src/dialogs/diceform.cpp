@@ -69,6 +69,8 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
     m_scroll->setAccessibleName(tr("Number of dice"));
+    // A tab stop: Up and Down change the number of dice.
+    m_scroll->setFocusPolicy(Qt::TabFocus);
     // Read as the number of dice it shows.
     Accessibility::reverseValue(m_scroll, MaxDice);
 
@@ -82,6 +84,8 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
 
     // One die to begin with.
     m_scroll->setValue(MaxDice - 1);
+
+    WindowDesign::closeOnEscape(this);
 
     if (parent)
         move(positionBeside(parent->window()->frameGeometry()));

@@ -9,6 +9,8 @@
 // It stands at the main window's left + 560, top + 33 pixels (8400 and 500
 // units), takes nothing from the game and tells it nothing. The dice shown and
 // the number of dice last while the window is open; closing discards both.
+// Without a mouse: Tab reaches the number of dice (Up and Down change it) and
+// Roll!, and Escape closes the window.
 
 #include <QRandomGenerator>
 #include <QWidget>

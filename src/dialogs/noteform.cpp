@@ -5,6 +5,7 @@
 #include "widgets/designfonts.h"
 #include "widgets/drawnpanel.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 using WindowDesign::px;
@@ -30,8 +31,37 @@ NoteForm::NoteForm(const QString &notes, QWidget *parent)
     // Connected after the text is shown: the game already holds it.
     connect(m_aant, &QPlainTextEdit::textChanged, this, &NoteForm::Aant_Change);
 
+    // The main window's keys reach this window too, except those the box edits with.
+    m_aant->installEventFilter(this);
+    WindowDesign::closeOnEscape(this);
+
     if (parent)
         move(positionBeside(parent->window()->frameGeometry()));
+}
+
+bool NoteForm::isRedoKey(const QKeyEvent *key)
+{
+    const QKeyCombination pressed = key->keyCombination();
+    return key->matches(QKeySequence::Redo) || pressed == (Qt::CTRL | Qt::Key_Y)
+        || pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+bool NoteForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_aant
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Redo by either of the game's keys redoes typing, whichever the desktop's
+        // own key for it is; the box takes its other editing keys (Ctrl+X, Ctrl+Z,
+        // Ctrl+V ...) before any shortcut itself.
+        if (isRedoKey(key)) {
+            key->accept();
+            if (event->type() == QEvent::KeyPress)
+                m_aant->redo();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NoteForm::setNotes(const QString &notes)

@@ -13,10 +13,15 @@
 // It shows the text it is given and emits notesChanged with the whole text after
 // every change the user makes (keystroke, paste, cut, deletion), so the game's
 // copy is always current. It stands at the main window's left + 560, top + 220
-// pixels (8400 and 3300 units).
+// pixels (8400 and 3300 units). Escape closes it.
+//
+// The box keeps its editing keys: Ctrl+X cuts, Ctrl+Z undoes typing, Ctrl+Y and
+// Ctrl+Shift+Z redo it, even where the window that opened the notes shares its
+// own keys (Exit, the game's Undo and Redo) with this one.
 
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 
 class NoteForm : public QWidget
@@ -38,7 +43,11 @@ public:
 signals:
     void notesChanged(const QString &notes);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    static bool isRedoKey(const QKeyEvent *key);
     void Aant_Change();
 
     QPlainTextEdit *m_aant = nullptr;

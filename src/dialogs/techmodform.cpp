@@ -59,6 +59,8 @@ TechModForm::TechModForm(const TechModifiers &inForce, QWidget *parent)
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setAccessibleName(tr("%1 technology cost shift").arg(QLatin1String(row.name)));
+        // A tab stop: Up and Down shift the cost.
+        bar->setFocusPolicy(Qt::TabFocus);
         const int value = MaxModifier - std::clamp<int>(modifiers[k], 0, MaxModifier);
         bar->setValue(value);
         // Read as the shift it shows: value v shifts by NoShift - v.

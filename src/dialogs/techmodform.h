@@ -13,7 +13,8 @@
 // Every movement of a bar emits modifierChanged at once with that colour's new
 // modifier, each position a dragged thumb passes included; the colours not
 // touched send nothing, and opening and closing alone sends nothing. The window
-// opens where dialogs usually do, centred over the main window.
+// opens where dialogs usually do, centred over the main window. Tab reaches each
+// bar, whose Up and Down shift its cost; Escape closes the window.
 
 #include "model/gamemodel.h"
 

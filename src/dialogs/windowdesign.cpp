@@ -6,6 +6,9 @@
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
 
+#include <QDialog>
+#include <QShortcut>
+
 namespace WindowDesign {
 
 void setUp(QWidget *window, const char *objectName, const QString &caption, QSize clientArea,
@@ -42,6 +45,29 @@ DrawnPanel *drawnClientArea(QWidget *window)
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setGeometry(window->rect());
     return area;
+}
+
+int runModal(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    if (QWidget *over = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+        over && over->isVisible())
+        over->activateWindow();
+    return result;
+}
+
+void closeOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setObjectName(QStringLiteral("CloseOnEscape"));
+    QObject::connect(escape, &QShortcut::activated, window, [window] {
+        QWidget *beside = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        window->close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
+    });
 }
 
 } // namespace WindowDesign

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class DrawnPanel;
+class QDialog;
 class QFont;
 
 namespace WindowDesign {
@@ -51,6 +52,15 @@ void setUp(QWidget *window, const char *objectName, const QString &caption, QSiz
 // A panel named "ClientArea" covering the whole client area of a window set up
 // above, for the lines and shapes of its design.
 DrawnPanel *drawnClientArea(QWidget *window);
+
+// Escape closes the window, and the window it stands beside (its parent's)
+// takes the keyboard again. Keys the window's own controls use for themselves
+// (Escape in an open list) stay theirs.
+void closeOnEscape(QWidget *window);
+
+// Runs a modal dialog until it closes, then gives the keyboard back to the
+// window it was opened over, whether or not the desktop does so itself.
+int runModal(QDialog &dialog);
 
 // The control-array names and design labels every window uses (widgets/).
 using ::arrayName;

@@ -17,6 +17,8 @@
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/historyexport.h"
+#include "table/scorechartsform.h"
 #include "table/historyview.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
@@ -171,6 +173,16 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
+    connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
+    connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    // The chart follows every change of the game and of its history; an undo
+    // changes the game before the history moves, so the chart reads both later.
+    const auto follow = [this] {
+        if (m_chartsForm)
+            m_chartsForm->gameChanged();
+    };
+    connect(this, &Corvane::refreshed, this, follow);
+    connect(history(), &QUndoStack::indexChanged, this, follow);
 }
 
 void Corvane::connectColumn(int i)
@@ -235,7 +247,9 @@ void Corvane::refresh(bool whole)
     m_stats = computeStatistics(m_game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
+    // Tab passes by what the opaque set-up panel covers.
     m_gameSetupPic->show(m_game);
+    m_invasionPic->setTabStops(m_game.Started);
     if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
@@ -277,9 +291,7 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 
 QString Corvane::playerCaption(int i) const
 {
-    // A player named "" still has a caption in the history's step names.
-    const std::string caption = playerNameCaption(m_game, i);
-    return toQString(caption.empty() ? defaultPlayerNameCaption(i) : caption);
+    return toQString(tableName(m_game, i));
 }
 
 void Corvane::PlayNumScroll_Change(int players)
@@ -355,7 +367,7 @@ void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 {
     act(tr("Give %1 to %2")
             .arg(toQString(m_game.Planets[static_cast<std::size_t>(slot)].Name),
-                 toQString(ownerCaption(m_game, target))),
+                 target == 0 ? toQString(ownerCaption(m_game, 0)) : playerCaption(target)),
         [=](GameModel &g) { handOver(g, slot, target); });
 }
 
@@ -397,7 +409,7 @@ void Corvane::PlayerName_Click(int i)
     const QRect area = screen ? screen->availableGeometry() : QRect();
     dialog.move(ColorSelectForm::placement(
         frameGeometry().topLeft(), m_columns[slot]->nameLabel()->pos(), dialog.size(), area));
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::MenuTechMod_Click()
@@ -411,18 +423,26 @@ void Corvane::MenuTechMod_Click()
                 setModifier(m_game, modelColour(colour), value);
                 m_keeper->refreshNow();
             });
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::Dice_Click()
 {
-    WindowDesign::showOnce(m_diceForm, [this] { return new DiceForm(this); });
+    WindowDesign::showOnce(m_diceForm, [this] {
+        auto *dice = new DiceForm(this);
+        // The main window's keys work while the dice roller has the keyboard.
+        dice->addActions(m_menus.keys);
+        return dice;
+    });
 }
 
 void Corvane::Notes_Click()
 {
     WindowDesign::showOnce(m_noteForm, [this] {
         auto *notes = new NoteForm(toQString(m_game.NotesText), this);
+        // The main window's keys work while the notes have the keyboard; the box
+        // keeps its editing keys.
+        notes->addActions(m_menus.keys);
         connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
             act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
         });
@@ -446,19 +466,34 @@ void Corvane::ViewHistory_Click()
 void Corvane::Stech_Click()
 {
     TechForm chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::HTech_Click()
 {
     TechForm2 chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::About_Click()
 {
     AboutForm about(this);
-    about.exec();
+    WindowDesign::runModal(about);
+}
+
+void Corvane::ViewCharts_Click()
+{
+    WindowDesign::showOnce(m_chartsForm, [this] {
+        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+        // The main window's keys work while the charts have the keyboard.
+        charts->addActions(m_menus.keys);
+        return charts;
+    });
+}
+
+void Corvane::ExportHistory_Click()
+{
+    HistoryExport::run(this, m_keeper->stepsDone());
 }
 
 void Corvane::Quit_Click()

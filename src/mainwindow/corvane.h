@@ -47,6 +47,7 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
+class ScoreChartsForm;
 class SetupPanel;
 class TradePanel;
 enum class TechCheck;
@@ -131,6 +132,9 @@ private:
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
+    // The windows for the whole table, non-modal, and what they export and print.
+    void ViewCharts_Click();
+    void ExportHistory_Click();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -156,5 +160,6 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
+    QPointer<ScoreChartsForm> m_chartsForm;
     QPointer<HistoryView> m_historyView;
 };

@@ -3,6 +3,7 @@
 
 #include "dialogs/loadform.h"
 #include "dialogs/saveform.h"
+#include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
@@ -185,6 +186,19 @@ void GameKeeper::restore(const GameDelta &step, bool forward)
     m_show(true);
     m_unsaved = true;
     keep();
+}
+
+GameHistory GameKeeper::stepsDone() const
+{
+    GameHistory done;
+    done.game = &m_game;
+    for (int n = 0; n < m_history.index(); ++n) {
+        const auto *step = static_cast<const GameChange *>(m_history.command(n));
+        done.steps.push_back(&step->delta());
+        done.made.push_back(step->made());
+        done.names.push_back(step->text());
+    }
+    return done;
 }
 
 const HistoryStep &GameKeeper::step(int n) const
@@ -378,7 +392,7 @@ void GameKeeper::saveGame()
         },
         m_window,
         [this](const QString &name, QWidget *over) { return m_prompts->replaceFile(name, over); });
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void GameKeeper::loadGame()
@@ -393,7 +407,7 @@ void GameKeeper::loadGame()
             return QString();
         },
         m_window);
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void GameKeeper::replaceWithLoaded(SavedGameResult loaded)

@@ -20,6 +20,7 @@
 // replace to answer directly.
 
 #include "model/gamemodel.h"
+#include "table/gamehistory.h"
 #include "model/historystep.h"
 #include "setup/autosavewriter.h"
 
@@ -106,6 +107,9 @@ public:
     void beginHistory();
 
     QUndoStack *history() { return &m_history; }
+    // The game and the steps done since START, oldest first; the steps stay
+    // valid until the history changes.
+    GameHistory stepsDone() const;
     const GameModel &start() const { return m_start; }
 
     // Step n of the history, 0 the oldest, as the undo stack holds it.

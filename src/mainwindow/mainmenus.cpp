@@ -4,9 +4,58 @@
 #include "widgets/designfonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUndoStack>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A key that opens the bar's entry from another window: Alt plus the entry's
+// letter ("&File": Alt+F) brings the bar's window to the front with the menu
+// open, or runs the entry when it is a command.
+QAction *entryKey(QMenuBar *bar, QAction *entry)
+{
+    auto *key = new QAction(bar);
+    key->setObjectName(entry->objectName() + QStringLiteral("Key"));
+    key->setShortcut(QKeySequence::mnemonic(entry->text()));
+    QObject::connect(key, &QAction::triggered, bar, [bar, entry] {
+        if (!entry->menu()) {
+            entry->trigger();
+            return;
+        }
+        QWidget *window = bar->window();
+        if (window->isActiveWindow()) {
+            bar->setActiveAction(entry);
+            return;
+        }
+        // Opened once the window has the keyboard, so that the menu gives it back
+        // there (a window does not take the keyboard while a menu is open); the
+        // menu opens all the same should the desktop not let the window have it.
+        auto *waiting = new QObject(bar);
+        const auto open = [bar, entry, waiting] {
+            if (waiting->property("opened").toBool())
+                return;
+            waiting->setProperty("opened", true);
+            waiting->deleteLater();
+            bar->setActiveAction(entry);
+        };
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
+                         [window, open](QWindow *focus) {
+                             if (focus && focus == window->windowHandle())
+                                 open();
+                         });
+        QTimer::singleShot(500, waiting, open);
+        window->raise();
+        window->activateWindow();
+    });
+    return key;
+}
+
+} // namespace
 
 MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
 {
@@ -45,16 +94,24 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
 
     QMenu *file = menu("File", QStringLiteral("&File"));
     menus.newGame = item(file, "new", QStringLiteral("New Game"), true);
+    // Ctrl+N works, but the item shows no key, as it never has.
+    menus.newGame->setShortcuts({QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_N)});
     separator(file, "x");
     menus.loadGame
         = item(file, "LGame", QStringLiteral("Load Game"), true, QKeySequence(Qt::Key_F1));
+    menus.loadGame->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_O)});
     menus.saveGame
         = item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2));
     separator(file, "bar1");
+    menus.exportHistory = item(file, "ExportHistory", QStringLiteral("Export History..."), true);
+    menus.printStandings = item(file, "PrintStandings", QStringLiteral("Print Standings..."), true);
+    separator(file, "barTable");
     item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
     separator(file, "bar2");
     menus.quit
         = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
+    menus.quit->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // Undo and Redo name the step they take back or bring again.
     QMenu *edit = menu("MenuEdit", QStringLiteral("&Edit"));
@@ -71,6 +128,7 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     QMenu *view = menu("MenuView", QStringLiteral("&View"));
     menus.viewHistory
         = item(view, "ViewHistory", QStringLiteral("History"), true, QKeySequence(Qt::Key_F8));
+    menus.viewCharts = item(view, "ViewCharts", QStringLiteral("Score Charts"), true);
 
     QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
     checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
@@ -102,5 +160,12 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
     menus.tradeStop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
     menus.about = command("About", QStringLiteral("&About"));
+
+    menus.keys = {menus.newGame, menus.loadGame, menus.saveGame,      menus.quit,
+                  undo,          redo,           menus.standardChart, menus.hopesEndChart};
+    for (QAction *entry : bar->actions()) {
+        if (!QKeySequence::mnemonic(entry->text()).isEmpty())
+            menus.keys << entryKey(bar, entry);
+    }
     return menus;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// View (the windows the whole table sees), Options, Notes, Dice Roller, Tech, Laws, Trade and
-// About, with their items, shortcuts and check marks as the program starts. The window connects the
+// View (the windows for the whole table), Options, Notes, Dice Roller, Tech, Laws, Trade and About,
+// with their items, shortcuts and check marks as the program starts. The window connects the
 // commands and shows the laws' check marks from the game.
+
+#include <QList>
 
 class QAction;
 class QMenuBar;
@@ -12,11 +14,14 @@ class QUndoStack;
 
 struct MainMenus
 {
-    QAction *newGame = nullptr;
-    QAction *loadGame = nullptr; // F1
+    QAction *newGame = nullptr; // Ctrl+N
+    QAction *loadGame = nullptr; // F1, Ctrl+O
     QAction *saveGame = nullptr; // F2
-    QAction *quit = nullptr; // Ctrl+X
+    QAction *exportHistory = nullptr;
+    QAction *printStandings = nullptr;
+    QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
     QAction *viewHistory = nullptr; // F8
+    QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;
@@ -29,7 +34,13 @@ struct MainMenus
     QAction *tradeRestrictions = nullptr; // checkable
     QAction *tradeStop = nullptr;
     QAction *about = nullptr;
+    // Every key of the menu bar, for the window's other windows to share: the
+    // items' shortcuts, and Alt plus each entry's letter, which brings the main
+    // window to the front with that menu open (or runs that command).
+    QList<QAction *> keys;
 };
 
 // Fills the menu bar; Undo and Redo act on the history and name its steps.
+// Ctrl+N, Ctrl+O and Ctrl+Q work beside the keys the menus show, which stay as
+// they are.
 MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history);

@@ -65,6 +65,7 @@ void PlayerColumn::build()
     m_name->setMeaning(tr("Player %1 name").arg(player));
     // Tab reaches the name, and Space or Enter opens the identity dialog.
     m_name->setFocusPolicy(Qt::TabFocus);
+    m_name->setToolTip(tr("Click to name the player"));
     connect(m_name, &DesignLabel::clicked, this, &PlayerColumn::nameClicked);
 
     m_line = new LineControl(Qt::black, area);
@@ -113,6 +114,7 @@ void PlayerColumn::build()
     // The bar is not a tab stop, so the count takes the focus instead, and
     // assistive technology reads and sets the bar's value through it.
     m_docks->setFocusPolicy(Qt::TabFocus);
+    m_docks->setToolTip(tr("Up or Down changes the space docks"));
     m_docks->setBuddy(m_dockBar);
     m_docks->installEventFilter(this);
 

@@ -90,8 +90,7 @@ void RankingPanel::show(const GameModel &game, const Statistics &stats, bool asA
             row.resources->setText(QStringLiteral("0"));
             row.influence->setText(QStringLiteral("0"));
         } else {
-            row.player->setText(
-                QString::fromStdString(game.Players[static_cast<std::size_t>(p)].Name));
+            row.player->setText(QString::fromStdString(tableName(game, p)));
             row.resources->setText(QString::number(figures.Resources));
             row.influence->setText(QString::number(figures.Influence));
         }

@@ -33,6 +33,9 @@ public:
     // The bytes the step holds, its own and on the heap, for the history's budget.
     std::size_t bytes() const;
 
+    // The same change: both sides of everything the step sets.
+    bool operator==(const GameDelta &) const = default;
+
 private:
     // Everything of a game but the parts kept one by one, the notes and the view.
     struct Rest
@@ -54,25 +57,30 @@ private:
 
         explicit Rest(const GameModel &game);
         void applyTo(GameModel &game) const;
+        bool operator==(const Rest &) const = default;
     };
     struct Owner
     {
         std::uint8_t planet, before, after;
+        bool operator==(const Owner &) const = default;
     };
     struct Cell
     {
         std::uint8_t index; // i + 11 * j
         std::int16_t before, after;
+        bool operator==(const Cell &) const = default;
     };
     struct Player
     {
         std::uint8_t slot;
         PlayerRecord before, after;
+        bool operator==(const Player &) const = default;
     };
     struct Setup
     {
         std::uint8_t slot;
         PlayerSetup before, after;
+        bool operator==(const Setup &) const = default;
     };
 
     void apply(GameModel &game, bool forward) const;

@@ -45,6 +45,12 @@ std::string playerNameCaption(const GameModel &game, int slot)
     return game.Setup[s].Named ? game.Players[s].Name : defaultPlayerNameCaption(slot);
 }
 
+std::string tableName(const GameModel &game, int slot)
+{
+    const std::string &name = game.Players[static_cast<std::size_t>(slot)].Name;
+    return name.empty() ? defaultPlayerNameCaption(slot) : name;
+}
+
 std::string defaultInvasionCaption(int slot)
 {
     return "Player " + std::to_string(slot);

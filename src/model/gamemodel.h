@@ -181,6 +181,11 @@ std::string defaultPlayerNameCaption(int slot);
 // The player's name label: the name once the player is named (even ""), else the
 // default caption.
 std::string playerNameCaption(const GameModel &game, int slot);
+// Who the player is wherever the table reads a name (the ranking, the standings,
+// the trade messages, the history's steps, the exports): the name as typed once
+// there is one ("Alexandra", " Bo "), else the default caption ("Player 3",
+// "Player10"), also for a player named "". Slot 1..10.
+std::string tableName(const GameModel &game, int slot);
 std::string defaultInvasionCaption(int slot);
 std::string defaultTradeCaption(int slot);
 

@@ -6,12 +6,15 @@
 #include "widgets/drawnpanel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
 class DesignLabel;
+class QLabel;
 class QMimeData;
 class QScrollBar;
 
@@ -28,7 +31,8 @@ class QScrollBar;
 // Without a mouse: the rows and owner labels take the keyboard focus; Space or
 // Enter on an owner label chooses its view, as a click does; Up and Down move between rows and
 // scroll at the ends, Page Up and Page Down scroll a page; the Menu key (or a
-// right click) opens "Give to", which hands the planet over as a drop does.
+// right click) opens "Give to", which hands the planet over as a drop does, and
+// says so ("Jord given to Alexandra") beside the owner and to assistive technology.
 // Assistive technology reads a row with a planet as a button that opens the menu.
 class PlanetPanel : public DrawnPanel
 {
@@ -68,6 +72,10 @@ public:
     // players in the game; the labels of the others are hidden.
     void showOwners();
 
+    // Whether Tab reaches the owner labels and the rows with a planet: not while
+    // another panel covers this one.
+    void setTabStops(bool on);
+
     // Background of the resource/influence text for a specialty; none gives the
     // normal background (the desktop's button face).
     static QColor specialtyColour(int specialty);
@@ -85,6 +93,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The panel's shapes and lines, then the planet rows in one pass: the rows'
+    // labels take the focus, the mouse and assistive technology, and Qt never
+    // paints them.
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -105,8 +117,16 @@ private:
     void InvasionPic_DragDrop();
 
     void startDrag(int row);
+    // Whether a drop there falls on the panel's own background: not on a row's
+    // texts, the scroll bar or an owner label.
+    bool isBackground(QPoint at) const;
+    void fitRowLabel(DesignLabel *label, const QSize &fitted, int width);
+    // Where a row label draws, in the panel.
+    static QRect drawnPlace(const DesignLabel *label);
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
+    void tellGiven(int row, const QString &planet, int owner);
+    void showNotice(const QString &text, const QPoint &globalPos);
     void setBack(DesignLabel *label, const QColor &back);
 
     const GameModel *m_game = nullptr;
@@ -118,6 +138,12 @@ private:
     static QSize fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label);
     QHash<QString, QSize> m_nameSizes;
     QHash<QString, QSize> m_resInfSizes;
+    int m_rowHeight = 0; // of every row label
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
+    bool m_tabStops = true;
+    // What was given, shown for a while beneath the new owner: "GivenNotice".
+    static constexpr int NoticeTime = 4000; // milliseconds
+    QPointer<QLabel> m_notice;
+    QTimer m_noticeTimer;
 };

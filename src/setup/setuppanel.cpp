@@ -32,6 +32,9 @@ SetupPanel::SetupPanel(QWidget *parent)
     m_players->setObjectName(QStringLiteral("PlayNumScroll"));
     m_players->setGeometry(112, 32, 17, 25);
     m_players->setAccessibleName(tr("Number of players"));
+    // A tab stop: Up, Page Up and Right add a player, Down, Page Down and Left
+    // take one away, as the bar's arrows do.
+    m_players->setFocusPolicy(Qt::TabFocus);
     // The bar counts downwards: value v stands for 11 - v players, so 1..9 gives
     // 10 down to 2 players.
     m_players->setRange(1, 9);

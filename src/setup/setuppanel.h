@@ -3,6 +3,7 @@
 
 // The set-up panel (GameSetupPic): the number of players, the game type and
 // START. It covers the turn-order and planet panels until the game starts.
+// Tab reaches the number of players, whose bar takes the arrow and page keys.
 //
 // It shows the game it is given and never changes it: the user's choices come
 // out as signals.

@@ -11,9 +11,9 @@ const std::string LineBreak = "\r\n";
 
 } // namespace
 
-const std::string &TradeSelection::name(int player) const
+std::string TradeSelection::name(int player) const
 {
-    return m_game.Players[static_cast<std::size_t>(player)].Name;
+    return tableName(m_game, player);
 }
 
 // The barred pair, in either order; with no pair chosen (0, 0) nobody is barred.

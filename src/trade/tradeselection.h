@@ -75,7 +75,8 @@ public:
     TradeResult stopTrade();
 
 private:
-    const std::string &name(int player) const;
+    // The player as the table reads it: the default caption before a name is typed.
+    std::string name(int player) const;
     TradeResult clickWhileAdding(int i);
     TradeResult clickWhileRemoving(int i);
     TradeResult clickChoosingSecondBarred(int i);

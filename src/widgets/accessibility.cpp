@@ -264,6 +264,30 @@ private:
     }
 };
 
+// Clears an announcement from its widget's description once the widget has lost
+// the focus; a newer announcement takes its place.
+class AnnouncementEnd : public QObject
+{
+public:
+    explicit AnnouncementEnd(QWidget *widget)
+        : QObject(widget)
+    {
+        setObjectName(QStringLiteral("AnnouncementEnd"));
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto *widget = static_cast<QWidget *>(watched);
+            widget->setAccessibleDescription(QString());
+            deleteLater();
+            widget->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
     if (!object)
@@ -307,6 +331,22 @@ void reverseValue(QAbstractSlider *bar, int sum)
 {
     bar->setProperty(ReversedSum, sum);
     renew(bar);
+}
+
+void announce(QWidget *focused, const QString &message)
+{
+    install();
+    delete focused->findChild<AnnouncementEnd *>(QStringLiteral("AnnouncementEnd"),
+                                                 Qt::FindDirectChildrenOnly);
+    if (focused->accessibleDescription() == message) {
+        // The same words again are news again.
+        QAccessibleEvent changed(focused, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    focused->setAccessibleDescription(message); // tells of the change itself
+    new AnnouncementEnd(focused);
+    QAccessibleEvent alert(focused, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void renew(QWidget *widget)

@@ -16,6 +16,7 @@
 //   application while they are open, so they can be read and their items pressed.
 
 class QAbstractSlider;
+class QString;
 class QWidget;
 
 namespace Accessibility {
@@ -31,5 +32,11 @@ void reverseValue(QAbstractSlider *bar, int sum);
 // Forgets what assistive technology was told of the widget so far, so that it is
 // asked anew: for a widget that became a window after it was first described.
 void renew(QWidget *widget);
+
+// Tells assistive technology what just happened, through the widget that has the
+// keyboard: it is the widget's description ("Jord given to Alexandra") until the
+// widget loses the focus, and screen readers read a changed description of the
+// focused control.
+void announce(QWidget *focused, const QString &message);
 
 } // namespace Accessibility

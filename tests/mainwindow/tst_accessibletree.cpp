@@ -264,6 +264,7 @@ void TestAccessibleTree::otherWindows_data()
     QTest::addColumn<bool>("modal");
     QTest::newRow("dice roller") << "Dice" << false;
     QTest::newRow("notes") << "Notes" << false;
+    QTest::newRow("score charts") << "ViewCharts" << false;
     QTest::newRow("history") << "ViewHistory" << false;
     QTest::newRow("standard chart") << "Stech" << true;
     QTest::newRow("Hope's End chart") << "HTech" << true;
@@ -382,7 +383,7 @@ void TestAccessibleTree::figureNames_data()
     QTest::newRow("no race yet") << false << "Race(4)"
                                  << "Player 4 race, Race";
     QTest::newRow("ranking row of a player not named") << false << "PolPlay(2)"
-                                                       << "Rank 2 player";
+                                                       << "Rank 2 player, Player 1";
     QTest::newRow("bar of the docks") << false << "DockScroll(5)"
                                       << "Player 5 space docks";
     QTest::newRow("a box") << false << "SarweenTools(3)"

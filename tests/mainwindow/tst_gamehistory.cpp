@@ -75,6 +75,8 @@ class TestGameHistory : public QObject
 
 private slots:
     void undoAndRedo_walkEveryStep();
+    void unnamedPlayer_readsAsItsCaption_data();
+    void unnamedPlayer_readsAsItsCaption();
     void undo_leavesNotesAndTradeSelectionAlone();
     void start_beginsAFreshHistory();
     void newGame_returnsToStartUp();
@@ -150,6 +152,40 @@ void TestGameHistory::undoAndRedo_walkEveryStep()
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(shown(window), states.last());
+}
+
+void TestGameHistory::unnamedPlayer_readsAsItsCaption_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("three players") << 3 << "Player 3";
+    QTest::newRow("ten players") << 10 << "Player10";
+}
+
+// A player with no name yet reads as its default caption in the steps' names,
+// the ranking and the trade panel's messages, never as a blank.
+void TestGameHistory::unnamedPlayer_readsAsItsCaption()
+{
+    QFETCH(int, players);
+    QFETCH(QString, caption);
+
+    Corvane window(shippedCatalogue());
+    window.show();
+    choosePlayers(window, players);
+    Drag drag(rowOf(window, QStringLiteral("Jord")));
+    drag.drop(control(window, "InvasionPlayer", players));
+    QCOMPARE(window.history()->undoText(), QStringLiteral("Give Jord to %1").arg(caption));
+    QCOMPARE(control<DesignLabel>(window, "PolPlay", 1)->text(), caption);
+
+    control<QScrollBar>(window, "DockScroll", players)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(window.history()->undoText(), QStringLiteral("Space Docks of %1").arg(caption));
+
+    QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", players), Qt::LeftButton);
+    QCOMPARE(control<DesignLabel>(window, QStringLiteral("TInfo"))->text(),
+             QStringLiteral("%1 and Player 1 make a TA").arg(caption));
 }
 
 void TestGameHistory::undo_leavesNotesAndTradeSelectionAlone()

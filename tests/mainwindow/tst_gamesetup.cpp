@@ -336,7 +336,7 @@ void TestGameSetup::start_uncoversRankingAndPlanetsForGood()
     QCOMPARE(column(window, 2), before);
     // The ranking is written: Jol-Nar leads with influence 6.
     QCOMPARE(text(window, "PInf", 1), QStringLiteral("6"));
-    QCOMPARE(text(window, "PolPlay", 1), QString());
+    QCOMPARE(text(window, "PolPlay", 1), QStringLiteral("Player 2"));
 
     // Laying the window out again does not bring the race lists back.
     window.ArrangePlayerColumns();

@@ -96,7 +96,7 @@ void TestPlayerIdentity::typingAName_showsInEveryLabelAndTheRanking()
     QCOMPARE(text(window, "PolPlay", 1), QStringLiteral("Alexandra"));
     QCOMPARE(text(window, "TradePlayer", 3), QStringLiteral("Alex"));
 
-    // Clearing the name blanks the three labels and the stored name.
+    // Clearing the name blanks the three labels of the player and the stored name.
     inDialog(window, 3, [&](ColorSelectForm &dialog) {
         entry(dialog, "NameEntry")->selectAll();
         QTest::keyClick(entry(dialog, "NameEntry"), Qt::Key_Delete);
@@ -105,7 +105,8 @@ void TestPlayerIdentity::typingAName_showsInEveryLabelAndTheRanking()
     QCOMPARE(text(window, "PlayerName", 3), QString());
     QCOMPARE(text(window, "InvasionPlayer", 3), QString());
     QCOMPARE(text(window, "TradePlayer", 3), QString());
-    QCOMPARE(text(window, "PolPlay", 1), QString());
+    // The ranking reads the default caption of a player without a name.
+    QCOMPARE(text(window, "PolPlay", 1), QStringLiteral("Player 3"));
 }
 
 void TestPlayerIdentity::swatch_colorsNameAndTradeLabels()

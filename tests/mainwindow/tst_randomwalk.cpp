@@ -425,7 +425,7 @@ private:
             const auto slot = std::size_t(order[std::size_t(rank)]);
             const PlayerFigures &p = stats.Player[slot];
             compare("PolPlay", rank,
-                    asAtStart ? QStringLiteral("Player") : toQString(game.Players[slot].Name));
+                    asAtStart ? QStringLiteral("Player") : toQString(tableName(game, slot)));
             compare("PRes", rank, QString::number(asAtStart ? 0 : p.Resources));
             compare("PInf", rank, QString::number(asAtStart ? 0 : p.Influence));
             const bool italic = showsLetnevItalics(game, order[std::size_t(rank)]);

@@ -179,8 +179,8 @@ void TestWindowsAndTrade::agreement_followsInFiguresCountAndItalics()
     QCOMPARE(info(window), QStringLiteral("\r\nSelect first player..."));
     clickTrade(window, 1);
     clickTrade(window, 2);
-    // The players are not named yet, so the message names nobody.
-    QCOMPARE(info(window), QStringLiteral(" and  make a TA"));
+    // The players are not named yet: the message reads their default captions.
+    QCOMPARE(info(window), QStringLiteral("Player 2 and Player 1 make a TA"));
     QCOMPARE(control<DesignLabel>(window, QStringLiteral("TradeNumber"))->text(),
              QStringLiteral("There is one Trade Agreement in play."));
     // Each earns the other's planet count on top of its resources.
@@ -296,7 +296,7 @@ void TestWindowsAndTrade::halfChosenBarredPair_savesUndoesAndLoads()
     clickTrade(window, 3);
     QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
     const QString waiting = info(window);
-    QCOMPARE(waiting, QStringLiteral(" is not allowed to trade with..."));
+    QCOMPARE(waiting, QStringLiteral("Player 3 is not allowed to trade with..."));
 
     // Saved and loaded between the two clicks: the choice goes on in the other window.
     const SavedGameResult loaded = loadGame(saveGame(window.game()), window.freshGame());

@@ -32,6 +32,13 @@ inline PlayerSetup &setupOf(GameModel &game, int player)
     return game.Setup[static_cast<std::size_t>(player)];
 }
 
+// Names the player as the identity dialog does.
+inline void nameAs(GameModel &game, int slot, const std::string &name)
+{
+    setupOf(game, slot).Named = true;
+    game.Players[static_cast<std::size_t>(slot)].Name = name;
+}
+
 // How a test case arranges the game before the computation runs.
 using Arrange = std::function<void(GameModel &)>;
 Q_DECLARE_METATYPE(Arrange)

@@ -9,12 +9,6 @@
 
 namespace {
 
-void name(GameModel &game, int slot, const std::string &name)
-{
-    setupOf(game, slot).Named = true;
-    game.Players[static_cast<std::size_t>(slot)].Name = name;
-}
-
 } // namespace
 
 class TestSpokenNames : public QObject
@@ -42,21 +36,21 @@ void TestSpokenNames::players_data()
                                << "Player 3 resources";
     QTest::newRow("player ten") << none << 10 << "Player 10"
                                 << "Player 10 resources";
-    QTest::newRow("named") << Arrange([](GameModel &g) { name(g, 3, "Alexandra"); }) << 3
+    QTest::newRow("named") << Arrange([](GameModel &g) { nameAs(g, 3, "Alexandra"); }) << 3
                            << "Alexandra"
                            << "Alexandra, resources";
     QTest::newRow("named nothing")
-        << Arrange([](GameModel &g) { name(g, 3, ""); }) << 3 << "Player 3"
+        << Arrange([](GameModel &g) { nameAs(g, 3, ""); }) << 3 << "Player 3"
         << "Player 3 resources";
     QTest::newRow("a name two players share") << Arrange([](GameModel &g) {
-        name(g, 2, "Bob");
-        name(g, 5, "Bob");
+        nameAs(g, 2, "Bob");
+        nameAs(g, 5, "Bob");
     }) << 5 << "Bob, player 5"
                                               << "Bob, player 5, resources";
     QTest::newRow("a name shared with a player out of the game") << Arrange([](GameModel &g) {
         g.PlayerCount = 4;
-        name(g, 2, "Bob");
-        name(g, 5, "Bob");
+        nameAs(g, 2, "Bob");
+        nameAs(g, 5, "Bob");
     }) << 2 << "Bob"
                                                                  << "Bob, resources";
 }
@@ -81,12 +75,12 @@ void TestSpokenNames::trade_data()
     QTest::newRow("nobody") << Arrange([](GameModel &) {}) << "Nobody trades yet";
     QTest::newRow("agreements and the barred pair")
         << Arrange([](GameModel &g) {
-               name(g, 1, "Alexandra");
-               name(g, 3, "Chen");
-               name(g, 4, "Dagny");
-               name(g, 5, "Emile");
-               name(g, 6, "Femke");
-               name(g, 2, "Bartholomew");
+               nameAs(g, 1, "Alexandra");
+               nameAs(g, 3, "Chen");
+               nameAs(g, 4, "Dagny");
+               nameAs(g, 5, "Emile");
+               nameAs(g, 6, "Femke");
+               nameAs(g, 2, "Bartholomew");
                g.Trade.makeAgreement(4, 5);
                g.Trade.makeAgreement(1, 3);
                g.NoTradeFirst = 6;
@@ -125,7 +119,7 @@ void TestSpokenNames::italics_data()
     QTest::newRow("nobody") << Arrange([](GameModel &) {}) << "";
     QTest::newRow("Letnev without agreement") << Arrange([](GameModel &g) {
         setupOf(g, 3).Race = "Letnev";
-        name(g, 3, "Chen");
+        nameAs(g, 3, "Chen");
     }) << "Chen is in italics: a Letnev player with no trade agreement yet";
     QTest::newRow("Letnev with an agreement") << Arrange([](GameModel &g) {
         setupOf(g, 3).Race = "Letnev";

@@ -158,10 +158,20 @@ void TestTradeSelection::clicks_data()
         << "Cyd makes Trade Agreement with..." << 2 << ""
         << "0,0"
         << "" << false;
-    QTest::newRow("unnamed players leave their names out") << "unnamed=2 add 2 1"
-                                                           << "Arno and  make a TA" << 0 << "2>1"
-                                                           << "0,0"
-                                                           << "" << true;
+    QTest::newRow("unnamed players read as their captions")
+        << "unnamed=2 add 2 1"
+        << "Arno and Player 2 make a TA" << 0 << "2>1"
+        << "0,0"
+        << "" << true;
+    QTest::newRow("three players, none named")
+        << "players=3 unnamed=1 unnamed=2 unnamed=3 add 3 1 add 2"
+        << "Player 2 makes Trade Agreement with..." << 2 << "3>1"
+        << "0,0"
+        << "" << false;
+    QTest::newRow("ten players, player ten not named")
+        << "players=10 unnamed=10 tres 10 4" << notAllowed("Dora and Player10") << 0 << ""
+        << "10,4"
+        << "Tres" << false;
 
     // Removing
     QTest::newRow("remove with none in play") << "remove" << noneToRemove << 0 << ""

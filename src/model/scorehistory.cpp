@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/scorehistory.h"
+
+#include <algorithm>
+
+std::string_view measureName(ScoreMeasure measure)
+{
+    switch (measure) {
+    case ScoreMeasure::Influence:
+        return "Influence";
+    case ScoreMeasure::Resources:
+        return "Resources";
+    case ScoreMeasure::Credits:
+        return "Credits";
+    case ScoreMeasure::Planets:
+        break;
+    }
+    return "Planets";
+}
+
+int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
+{
+    switch (measure) {
+    case ScoreMeasure::Influence:
+        return figures.Influence;
+    case ScoreMeasure::Resources:
+        return figures.Resources;
+    case ScoreMeasure::Credits:
+        return figures.Credits;
+    case ScoreMeasure::Planets:
+        break;
+    }
+    return figures.Planets;
+}
+
+std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure)
+{
+    const std::size_t steps = scores.points() - 1;
+    std::string text(measureName(measure));
+    text += steps == 0 ? std::string(" at START")
+                       : " after " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        text += p == 1 ? ": " : ", ";
+        text += tableName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));
+    }
+    return text;
+}
+
+ScoreHistory::Point ScoreHistory::pointOf(const GameModel &game)
+{
+    const Statistics stats = computeStatistics(game);
+    Point point {};
+    for (std::size_t p = 0; p < point.size(); ++p) {
+        for (std::size_t m = 0; m < ScoreMeasures.size(); ++m)
+            point[p][m] = scoreOf(stats.Player[p + 1], ScoreMeasures[m]);
+    }
+    return point;
+}
+
+int ScoreHistory::value(std::size_t point, int player, ScoreMeasure measure) const
+{
+    return m_points.at(point).at(
+        static_cast<std::size_t>(player - 1))[static_cast<std::size_t>(measure)];
+}
+
+void ScoreHistory::update(const GameModel &end, std::span<const GameDelta *const> steps)
+{
+    // The steps this history shares with the last one, from the first.
+    const std::size_t shared = std::min(steps.size(), m_steps.size());
+    std::size_t kept = 0;
+    while (kept < shared && *steps[kept] == m_steps[kept])
+        ++kept;
+
+    // The game after the shared steps, along the new history.
+    GameModel game = end;
+    for (std::size_t n = steps.size(); n > kept; --n)
+        steps[n - 1]->undo(game);
+
+    // The figures kept hold while the old history reaches that same game: the
+    // same game and the same steps back from it give the same games before.
+    bool reuse = !m_points.empty();
+    if (reuse) {
+        GameModel old = m_end;
+        for (std::size_t n = m_steps.size(); n > kept; --n)
+            m_steps[n - 1].undo(old);
+        reuse = sameRecordedInputs(old, game);
+    }
+    if (reuse) {
+        m_points.resize(kept + 1);
+        m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
+    } else {
+        for (; kept > 0; --kept)
+            steps[kept - 1]->undo(game);
+        m_steps.clear();
+        m_points.assign(1, pointOf(game));
+    }
+
+    m_replayed = steps.size() - kept;
+    m_steps.reserve(steps.size());
+    m_points.reserve(steps.size() + 1);
+    for (std::size_t n = kept; n < steps.size(); ++n) {
+        steps[n]->redo(game);
+        m_steps.push_back(*steps[n]);
+        m_points.push_back(pointOf(game));
+    }
+    m_end = end;
+}

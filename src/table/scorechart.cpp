@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/scorechart.h"
+
+#include "widgets/designlabel.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The players' default colours run from white to black, so the lines lie on a
+// mid grey where both show.
+const QColor PlotBackground(0x9c, 0x9c, 0x9c);
+
+QString toQString(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A tick interval of 1, 2 or 5 times a power of ten giving at most about
+// `ticks` intervals over `span`.
+double niceInterval(double span, int ticks)
+{
+    const double raw = std::max(span / ticks, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double step : {1.0, 2.0, 5.0}) {
+        if (step * power >= raw)
+            return step * power;
+    }
+    return 10.0 * power;
+}
+
+// The chart's axis along the history, made anew when the choice changes.
+QAbstractAxis *horizontalAxis(QChart &chart, ChartAxis along)
+{
+    const QList<QAbstractAxis *> axes = chart.axes(Qt::Horizontal);
+    const QAbstractAxis::AxisType type = along == ChartAxis::Steps
+        ? QAbstractAxis::AxisTypeValue
+        : QAbstractAxis::AxisTypeDateTime;
+    if (!axes.isEmpty() && axes.first()->type() == type)
+        return axes.first();
+    for (QAbstractAxis *old : axes) {
+        chart.removeAxis(old);
+        delete old;
+    }
+    QAbstractAxis *axis = nullptr;
+    if (along == ChartAxis::Steps) {
+        auto *steps = new QValueAxis;
+        steps->setLabelFormat(QStringLiteral("%d"));
+        steps->setTickType(QValueAxis::TicksDynamic);
+        steps->setTickAnchor(0);
+        steps->setTitleText(QObject::tr("Step"));
+        axis = steps;
+    } else {
+        auto *clock = new QDateTimeAxis;
+        clock->setFormat(QStringLiteral("HH:mm"));
+        clock->setTitleText(QObject::tr("Time"));
+        axis = clock;
+    }
+    chart.addAxis(axis, Qt::AlignBottom);
+    for (QAbstractSeries *series : chart.series())
+        series->attachAxis(axis);
+    return axis;
+}
+
+QValueAxis *verticalAxis(QChart &chart)
+{
+    const QList<QAbstractAxis *> axes = chart.axes(Qt::Vertical);
+    if (!axes.isEmpty())
+        return static_cast<QValueAxis *>(axes.first());
+    auto *axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    chart.addAxis(axis, Qt::AlignLeft);
+    return axis;
+}
+
+} // namespace
+
+QChart *makeScoreChart()
+{
+    auto *chart = new QChart;
+    chart->setPlotAreaBackgroundBrush(PlotBackground);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setShowToolTips(true);
+    chart->setMargins(QMargins(6, 6, 6, 6));
+    return chart;
+}
+
+void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
+                const std::vector<QDateTime> &made, ChartChoice choice)
+{
+    // One line per player of the game: players are neither added nor removed in
+    // play, but a game loaded may have another number of them.
+    const auto players = static_cast<qsizetype>(game.PlayerCount);
+    while (chart.series().size() > players) {
+        QAbstractSeries *last = chart.series().last();
+        chart.removeSeries(last);
+        delete last;
+    }
+    QValueAxis *values = verticalAxis(chart);
+    while (chart.series().size() < players) {
+        auto *line = new QLineSeries;
+        chart.addSeries(line);
+        line->attachAxis(values);
+        for (QAbstractAxis *axis : chart.axes(Qt::Horizontal))
+            line->attachAxis(axis);
+    }
+    QAbstractAxis *along = horizontalAxis(chart, choice.along);
+
+    const std::size_t points = scores.points();
+    // Along the clock: milliseconds since the epoch, START at the first step.
+    const auto x = [&](std::size_t point) -> qreal {
+        if (choice.along == ChartAxis::Steps)
+            return qreal(point);
+        const QDateTime when
+            = made.empty() ? QDateTime::currentDateTimeUtc() : made[point == 0 ? 0 : point - 1];
+        return qreal(when.toMSecsSinceEpoch());
+    };
+    int highest = 1;
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
+        QList<QPointF> shown;
+        shown.reserve(qsizetype(points));
+        for (std::size_t n = 0; n < points; ++n) {
+            const int value = scores.value(n, p, choice.measure);
+            highest = std::max(highest, value);
+            shown.append(QPointF(x(n), value));
+        }
+        line->replace(shown);
+        line->setName(toQString(tableName(game, p)));
+        QPen pen(toQColor(game.Setup[static_cast<std::size_t>(p)].NameBack));
+        pen.setWidthF(2.5);
+        line->setPen(pen);
+        // A white player's marker shows on the legend's white by its outline.
+        for (QLegendMarker *marker : chart.legend()->markers(line))
+            marker->setPen(QPen(Qt::black));
+    }
+
+    const double top = std::ceil(highest / niceInterval(highest, 8)) * niceInterval(highest, 8);
+    values->setRange(0, top);
+    values->setTickInterval(niceInterval(highest, 8));
+    values->setTitleText(toQString(std::string(measureName(choice.measure))));
+    if (auto *steps = qobject_cast<QValueAxis *>(along)) {
+        const double last = std::max<double>(1.0, double(points) - 1);
+        steps->setRange(0, last);
+        steps->setTickInterval(niceInterval(last, 10));
+    } else if (auto *clock = qobject_cast<QDateTimeAxis *>(along)) {
+        QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(x(0)));
+        QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(x(points - 1)));
+        if (last.secsTo(first) > -60)
+            last = first.addSecs(60);
+        clock->setRange(first, last);
+        clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
+                                                : QStringLiteral("HH:mm"));
+    }
+}

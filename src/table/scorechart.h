@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The score chart: one line per player of the game over its history, in the
+// player's colour and named in the legend as the table knows the player, for
+// one measure (influence, resources, credits received or planets held), along
+// the steps or along the clock. The same chart is shown in the Score Charts
+// window and printed with the standings.
+
+#include "model/scorehistory.h"
+
+#include <QDateTime>
+
+#include <vector>
+
+class QChart;
+
+enum class ChartAxis { Steps, Clock };
+
+struct ChartChoice
+{
+    ScoreMeasure measure = ScoreMeasure::Influence;
+    ChartAxis along = ChartAxis::Steps;
+};
+
+// Shows the figures of `scores` (updated with `game` and its steps) in the
+// chart, whose lines and axes it makes or reuses. `made` holds when each step
+// was made; along the clock the game at START stands at the first step's time.
+void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
+                const std::vector<QDateTime> &made, ChartChoice choice);
+
+// A new chart for the score chart: its background, fonts and legend.
+QChart *makeScoreChart();

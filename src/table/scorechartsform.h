@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The Score Charts window (View > Score Charts): how the players' influence,
+// resources, credits received or planets held went over the game, one chart at a
+// time, chosen from a list ("ChartMeasure"), along the steps or the clock
+// ("ChartAxis"). Non-modal and resizable, for the table to look at while the
+// game goes on; Escape closes it.
+//
+// It reads the game and its history through `source` (see GameHistory) and
+// follows every change: the main window calls gameChanged() whenever the game
+// or its history changed, and the window reads them once the change is
+// complete, as the event loop comes back (an undo changes the game before the
+// history tells its new place). The figures come from ScoreHistory, which
+// replays only what changed; while the window is hidden nothing is read.
+
+#include "model/scorehistory.h"
+#include "table/gamehistory.h"
+#include "table/scorechart.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+class QChartView;
+class QComboBox;
+class QPainter;
+
+class ScoreChartsForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using Source = std::function<GameHistory()>;
+
+    explicit ScoreChartsForm(Source source, QWidget *parent = nullptr);
+
+    // The game or its history changed: the chart follows once the change is done.
+    void gameChanged();
+
+    // What the chart shows.
+    ChartChoice choice() const;
+    void setChoice(ChartChoice choice);
+
+    // The chart as shown, drawn into `target` of the painter (for printing).
+    void render(QPainter &painter, const QRectF &target);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Reads the game and its history and shows the chart chosen.
+    void follow();
+
+    Source m_source;
+    ScoreHistory m_scores;
+    std::vector<QDateTime> m_made;
+    QComboBox *m_measure = nullptr;
+    QComboBox *m_axis = nullptr;
+    QChartView *m_view = nullptr;
+    QTimer m_pending; // a change waits for the event loop
+};

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Score Charts window over the real main window: after every step, undo,
+// redo, New Game and a game shown whole, each line holds the figures the
+// player's column showed after each step, which are those a replay of the
+// history gives; and the history exported as CSV reads back as the same figures.
+
+#include "controls.h"
+#include "csvrows.h"
+#include "dragging.h"
+#include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
+#include "model/gamecommands.h"
+#include "model/replay.h"
+#include "table/historyexport.h"
+#include "table/scorechartsform.h"
+#include "testcatalogue.h"
+#include "widgets/designlabel.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateTimeAxis>
+#include <QFileDialog>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The column labels of each measure, in the order the chart lists them.
+const char *const ColumnOf[]
+    = {"PlayerInfluence", "PlayerResources", "PlayerCredits", "PlayerPlanets"};
+
+// What each player's column showed: [point][measure][player - 1].
+using Shown = QList<std::array<QList<int>, 4>>;
+
+std::array<QList<int>, 4> columns(const Corvane &window)
+{
+    std::array<QList<int>, 4> figures;
+    for (std::size_t m = 0; m < figures.size(); ++m) {
+        for (int p = 1; p <= window.game().PlayerCount; ++p)
+            figures[m] << control<DesignLabel>(window, ColumnOf[m], p)->text().toInt();
+    }
+    return figures;
+}
+
+QAction *command(const Corvane &window, const char *name)
+{
+    return control<QAction>(window, QLatin1String(name));
+}
+
+ScoreChartsForm *openCharts(Corvane &window)
+{
+    command(window, "ViewCharts")->trigger();
+    auto *charts = window.findChild<ScoreChartsForm *>(QStringLiteral("ScoreCharts"));
+    if (!charts || !QTest::qWaitForWindowExposed(charts))
+        qFatal("the score charts do not show");
+    return charts;
+}
+
+QChart *chartOf(const ScoreChartsForm &charts)
+{
+    return control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart();
+}
+
+QList<QLineSeries *> linesOf(const ScoreChartsForm &charts)
+{
+    QList<QLineSeries *> lines;
+    for (QAbstractSeries *series : chartOf(charts)->series())
+        lines << qobject_cast<QLineSeries *>(series);
+    return lines;
+}
+
+// Lets the charts catch up with the change just made, as the event loop does.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// One action of the table through the window's own controls; each is a step.
+void act(Corvane &window, int k)
+{
+    const int players = window.game().PlayerCount;
+    const int player = k % players + 1;
+    switch (k % 4) {
+    case 0:
+        Drag(k / 4 % PlanetPanel::Rows).drop(control(window, "InvasionPlayer", player));
+        break;
+    case 1:
+        QTest::mouseClick(control(window, "Enviro", player), Qt::LeftButton);
+        break;
+    case 2:
+        control<QScrollBar>(window, "DockScroll", player)
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    default:
+        command(window, "MenuLabour")->trigger();
+        break;
+    }
+}
+
+// The game started with `players`, then `actions` actions, each a step; what the
+// columns showed at START and after each step.
+Shown play(Corvane &window, int players, int actions)
+{
+    choosePlayers(window, players);
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    Shown shown {columns(window)};
+    for (int k = 0; k < actions; ++k) {
+        act(window, k);
+        settle();
+        shown << columns(window);
+    }
+    if (window.history()->index() != actions)
+        qFatal("%d actions made %d steps", actions, window.history()->index());
+    return shown;
+}
+
+// Every line of the chart of `measure` against what the columns showed.
+void compareLines(ScoreChartsForm &charts, int measure, const Shown &shown)
+{
+    charts.setChoice({ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
+    const QList<QLineSeries *> lines = linesOf(charts);
+    QCOMPARE(lines.size(), shown.first()[0].size());
+    for (qsizetype p = 0; p < lines.size(); ++p) {
+        const QList<QPointF> points = lines[p]->points();
+        QCOMPARE(points.size(), shown.size());
+        for (qsizetype n = 0; n < points.size(); ++n) {
+            QCOMPARE(points[n].x(), qreal(n));
+            QVERIFY2(qRound(points[n].y()) == shown[n][std::size_t(measure)][p],
+                     qPrintable(QStringLiteral("%1 of player %2 after %3 steps: %4, shown %5")
+                                    .arg(ColumnOf[measure])
+                                    .arg(p + 1)
+                                    .arg(n)
+                                    .arg(points[n].y())
+                                    .arg(shown[n][std::size_t(measure)][p])));
+        }
+    }
+}
+
+// The chart of each measure against the replay of the window's history.
+void compareWithReplay(Corvane &window, ScoreChartsForm &charts)
+{
+    const GameHistory history = window.keeper().stepsDone();
+    const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
+    for (const ScoreMeasure measure : ScoreMeasures) {
+        charts.setChoice({measure, ChartAxis::Steps});
+        const QList<QLineSeries *> lines = linesOf(charts);
+        QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
+        for (qsizetype p = 0; p < lines.size(); ++p) {
+            QCOMPARE(lines[p]->count(), qsizetype(replayed.size()));
+            for (std::size_t n = 0; n < replayed.size(); ++n)
+                QCOMPARE(qRound(lines[p]->at(qsizetype(n)).y()),
+                         scoreOf(replayed[n].Player[std::size_t(p + 1)], measure));
+        }
+    }
+}
+
+} // namespace
+
+class TestScoreCharts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lines_holdWhatTheColumnsShowedAfterEachStep_data();
+    void lines_holdWhatTheColumnsShowedAfterEachStep();
+    void chart_followsUndoRedoNewGameAndAGameShownWhole();
+    void clock_standsEachStepAtItsTime();
+    void legend_namesThePlayersInTheirColours();
+    void window_isNonModalAndClosesOnEscape();
+    void exportHistory_readsBackAsTheFigures();
+    void exportHistory_saysWhyTheFileCannotBeWritten();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestScoreCharts::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestScoreCharts::lines_holdWhatTheColumnsShowedAfterEachStep_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("2 players") << 2;
+    QTest::newRow("6 players") << 6;
+    QTest::newRow("10 players") << 10;
+}
+
+void TestScoreCharts::lines_holdWhatTheColumnsShowedAfterEachStep()
+{
+    QFETCH(int, players);
+    Corvane window(testCatalogue(30));
+    window.show();
+    // Open before the game starts: the chart follows every step as it is made.
+    ScoreChartsForm *charts = openCharts(window);
+    const Shown shown = play(window, players, 24);
+    for (int measure = 0; measure < 4; ++measure)
+        compareLines(*charts, measure, shown);
+    compareWithReplay(window, *charts);
+}
+
+void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    Shown shown = play(window, 4, 12);
+    ScoreChartsForm *charts = openCharts(window); // opened late: the whole game so far
+    compareLines(*charts, 0, shown);
+
+    QAction *undo = command(window, "Undo");
+    undo->trigger();
+    undo->trigger();
+    settle();
+    compareLines(*charts, 0, shown.mid(0, shown.size() - 2));
+    command(window, "Redo")->trigger();
+    settle();
+    compareLines(*charts, 1, shown.mid(0, shown.size() - 1));
+    // A new step drops the one undone.
+    act(window, 1);
+    settle();
+    compareWithReplay(window, *charts);
+    QCOMPARE(linesOf(*charts).first()->count(), 13);
+
+    // A game shown whole (as loading shows it) has no steps yet, and other players.
+    GameModel other = window.freshGame();
+    setPlayerCount(other, 7);
+    startPlay(other);
+    window.showGame(other);
+    settle();
+    QCOMPARE(linesOf(*charts).size(), 7);
+    QCOMPARE(linesOf(*charts).first()->count(), 1);
+    act(window, 0);
+    settle();
+    compareWithReplay(window, *charts);
+
+    // Closed and opened again, it shows the game as it now is.
+    charts->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    act(window, 1);
+    charts = openCharts(window);
+    compareWithReplay(window, *charts);
+
+    answerNext(&window, QMessageBox::Yes);
+    command(window, "new")->trigger();
+    settle();
+    QCOMPARE(linesOf(*charts).size(), 6);
+    QCOMPARE(linesOf(*charts).first()->count(), 1);
+}
+
+void TestScoreCharts::clock_standsEachStepAtItsTime()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    play(window, 3, 5);
+    ScoreChartsForm *charts = openCharts(window);
+    charts->setChoice({ScoreMeasure::Resources, ChartAxis::Clock});
+    const GameHistory history = window.keeper().stepsDone();
+    const QList<QPointF> points = linesOf(*charts).first()->points();
+    QCOMPARE(points.size(), 6);
+    // START stands at the first step's time.
+    QCOMPARE(qint64(points[0].x()), history.made[0].toMSecsSinceEpoch());
+    for (std::size_t n = 0; n < history.made.size(); ++n)
+        QCOMPARE(qint64(points[qsizetype(n + 1)].x()), history.made[n].toMSecsSinceEpoch());
+    QVERIFY(qobject_cast<QDateTimeAxis *>(chartOf(*charts)->axes(Qt::Horizontal).first()));
+    // Chosen from the list as the user chooses it.
+    control<QComboBox>(*charts, QStringLiteral("ChartAxis"))->setCurrentIndex(0);
+    QCOMPARE(linesOf(*charts).first()->at(5).x(), 5.0);
+}
+
+void TestScoreCharts::legend_namesThePlayersInTheirColours()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    GameModel game = window.freshGame();
+    setPlayerCount(game, 10);
+    setPlayerName(game, 1, "Alexandra");
+    setPlayerName(game, 2, ""); // named, but left empty
+    setPlayerColours(game, 3, Colour::fromRgb(0x123456), Colour::fromRgb(0xFFFFFF));
+    startPlay(game);
+    window.showGame(game);
+    ScoreChartsForm *charts = openCharts(window);
+
+    const QList<QLineSeries *> lines = linesOf(*charts);
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines[0]->name(), QStringLiteral("Alexandra"));
+    QCOMPARE(lines[1]->name(), QStringLiteral("Player 2"));
+    QCOMPARE(lines[9]->name(), QStringLiteral("Player10"));
+    QCOMPARE(lines[2]->pen().color(), QColor(0x123456));
+    QCOMPARE(lines[3]->pen().color(), QColor(Qt::black)); // player 4's default colour
+    QCOMPARE(chartOf(*charts)->legend()->markers().size(), 10);
+    QVERIFY(chartOf(*charts)->legend()->isVisible());
+
+    // Said in words, and renamed with the game.
+    auto *view = control<QChartView>(*charts, QStringLiteral("ScoreChart"));
+    QVERIFY2(view->accessibleName().startsWith(
+                 QStringLiteral("Influence at START: Alexandra 0, Player 2 0, Player 3 0")),
+             qPrintable(view->accessibleName()));
+    setPlayerName(game, 2, "Bo");
+    window.showGame(game);
+    settle();
+    QCOMPARE(linesOf(*charts)[1]->name(), QStringLiteral("Bo"));
+}
+
+void TestScoreCharts::window_isNonModalAndClosesOnEscape()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    ScoreChartsForm *charts = openCharts(window);
+    QVERIFY(!charts->isModal());
+    QCOMPARE(charts->windowTitle(), QStringLiteral("Score Charts"));
+    // The main window's keys reach it: F2 is Save Game.
+    bool saving = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            saving = true;
+            modal->close();
+        }
+    });
+    QTest::keyClick(charts, Qt::Key_F2);
+    QVERIFY(saving);
+    QPointer<ScoreChartsForm> open(charts);
+    QTest::keyClick(control(*charts, QStringLiteral("ChartMeasure")), Qt::Key_Escape);
+    QTRY_VERIFY(!open); // closed, and gone until opened again
+}
+
+void TestScoreCharts::exportHistory_readsBackAsTheFigures()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    const Shown shown = play(window, 3, 9);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("round 3.csv"));
+
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("ExportHistoryDialog"));
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    });
+    command(window, "ExportHistory")->trigger();
+    // The next export opens where this one went.
+    QCOMPARE(HistoryExport::folder(), folder.path());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString fault;
+    const QList<QStringList> rows = csvRows(QString::fromUtf8(file.readAll()), &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.at(0),
+             QStringList({"Time", "Step", "Player 1 influence", "Player 1 resources",
+                          "Player 2 influence", "Player 2 resources", "Player 3 influence",
+                          "Player 3 resources"}));
+    const GameHistory history = window.keeper().stepsDone();
+    for (qsizetype n = 1; n < rows.size(); ++n) {
+        const QStringList &row = rows.at(n);
+        const QDateTime made = history.made[std::size_t(n - 1)];
+        QCOMPARE(QDateTime::fromString(row[0], Qt::ISODate), made.addMSecs(-made.time().msec()));
+        QCOMPARE(row[1], history.names[std::size_t(n - 1)]);
+        for (int p = 0; p < 3; ++p) {
+            QCOMPARE(row[2 + 2 * p].toInt(), shown[n][0][p]);
+            QCOMPARE(row[3 + 2 * p].toInt(), shown[n][1][p]);
+        }
+    }
+}
+
+void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    play(window, 2, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gone/history.csv"));
+    QString said;
+    QTimer::singleShot(0, &window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("ExportHistoryFailed"));
+        said = box->text();
+        box->accept();
+    });
+    HistoryExport::exportTo(&window, path, window.keeper().stepsDone());
+    QCOMPARE(said,
+             QStringLiteral("The history was not exported: cannot write \"%1\": No such file or "
+                            "directory.")
+                 .arg(path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestScoreCharts)
+#include "tst_scorecharts.moc"

@@ -163,6 +163,7 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
 
     menus.keys = {menus.newGame, menus.loadGame, menus.saveGame,      menus.quit,
                   undo,          redo,           menus.standardChart, menus.hopesEndChart};
+    menus.keys << menus.viewHistory;
     for (QAction *entry : bar->actions()) {
         if (!QKeySequence::mnemonic(entry->text()).isEmpty())
             menus.keys << entryKey(bar, entry);

@@ -175,10 +175,17 @@ void HistoryView::follow()
 void HistoryView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (isFullScreen())
+        if (isFullScreen()) {
             showNormal();
-        else
-            close();
+            return;
+        }
+        // The keyboard goes back to the main window.
+        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
+        close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -237,6 +237,10 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
     auto *list = control<QListView>(*history, QStringLiteral("HistoryList"));
     QTRY_COMPARE(QApplication::focusWidget(), list);
 
+    // Ctrl+Z, which the list follows.
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main.history()->index(), 5);
+    QCOMPARE(currentRow(list), 5);
     // F5, the main window's standard chart, opens from here too.
     QString opened;
     QTimer::singleShot(0, &main, [&] {
@@ -250,7 +254,7 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
 
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
-    QCOMPARE(main.history()->index(), 6); // closing changes nothing
+    QCOMPARE(main.history()->index(), 5); // closing changes nothing
 }
 
 QTEST_MAIN(TestHistoryView)

@@ -217,5 +217,36 @@ int main(int argc, char *argv[])
     // What the saved game and the autosave hold of it.
     const auto saved = double(window.keeper().savedGame().size() - saveGame(window.game()).size());
     std::printf("in the saved game: %.0f bytes per step\n", saved / history->count());
+    // Save Game and Load Game of it, on the GUI thread (the autosave turns each
+    // step once, on its own thread).
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray text = window.keeper().savedGame();
+    const double saving = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    const SavedGameResult loaded = loadGame(text, window.freshGame());
+    const double loading = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("saving it %.1f ms, loading it %.1f ms (%zu steps read back)\n", saving, loading,
+                loaded.history.size());
+
+    // Over that long history, then with the History window open.
+    const auto measureAfterALongHistory = [&] {
+        measure("a dock step", 200, [&](int n) {
+            docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                       : QAbstractSlider::SliderSingleStepSub);
+            settle();
+        });
+        measure("undo, then redo", 200, [&](int n) {
+            (n % 2 ? redo : undo)->trigger();
+            settle();
+        });
+    };
+    for (const bool open : {false, true}) {
+        if (open)
+            control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+        std::printf("\n%s (%d steps):\n", open ? "The History window open" : "A long history",
+                    history->count());
+        measureAfterALongHistory();
+    }
     return sink == 42 ? 1 : 0;
 }

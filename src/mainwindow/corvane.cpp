@@ -464,9 +464,8 @@ void Corvane::ViewHistory_Click()
     WindowDesign::showOnce(m_historyView, [this] {
         auto *view = new HistoryView(
             history(), [this](int step) { return m_keeper->step(step).Made; }, this);
-        // The main window's F-keys work from it.
-        view->addActions({m_menus.loadGame, m_menus.saveGame, m_menus.standardChart,
-                          m_menus.hopesEndChart, m_menus.viewHistory});
+        // The main window's keys work while the history has the keyboard.
+        view->addActions(m_menus.keys);
         connect(view, &HistoryView::stepChosen, m_keeper, &GameKeeper::goToStep);
         return view;
     });

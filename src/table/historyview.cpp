@@ -2,6 +2,7 @@
 #include "table/historyview.h"
 
 #include <QAbstractListModel>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
@@ -81,13 +82,21 @@ public:
                 return {};
             }
         }
+        const bool undone = row > m_history->index();
         switch (role) {
         case Qt::DisplayRole:
             return m_history->text(row - 1);
+        case Qt::ForegroundRole:
+            // The steps undone, which Redo brings again, are greyed.
+            return undone
+                ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
+                : QVariant();
         case MadeRole:
             return shownTime(m_madeAt(row - 1));
-        case Qt::AccessibleTextRole:
-            return spokenStep(row, m_history->text(row - 1), m_madeAt(row - 1));
+        case Qt::AccessibleTextRole: {
+            const QString spoken = spokenStep(row, m_history->text(row - 1), m_madeAt(row - 1));
+            return undone ? HistoryView::tr("%1, undone").arg(spoken) : spoken;
+        }
         case Qt::ToolTipRole:
             return m_madeAt(row - 1).toLocalTime().toString(Qt::TextDate);
         default:
@@ -166,10 +175,17 @@ void HistoryView::follow()
 void HistoryView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (isFullScreen())
+        if (isFullScreen()) {
             showNormal();
-        else
-            close();
+            return;
+        }
+        // The keyboard goes back to the main window.
+        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
+        close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

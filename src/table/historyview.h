@@ -5,7 +5,7 @@
 // first and newest last, each with the name its Undo item shows ("Give Jord to
 // Player 3") and the time it was made (local time, hh:mm:ss). The first row,
 // "START", is the game before the first step; the current row is the game as it
-// now is, the rows below it the steps undone.
+// now is, the rows below it the steps undone (greyed, and read as "undone").
 //
 // Choosing a row (a click, or the arrow keys) asks for the game after that step
 // with stepChosen(done), which the main window carries out as that many Undo or

@@ -197,6 +197,8 @@ void TestHistoryView::window_followsEveryChangeOfTheHistory()
     command(main, "Undo")->trigger();
     command(main, "Undo")->trigger();
     QCOMPARE(currentRow(history.list), 4);
+    QVERIFY(spokenRows(history.list)[5].endsWith(QStringLiteral(", undone")));
+    QVERIFY(!spokenRows(history.list)[4].endsWith(QStringLiteral(", undone")));
     command(main, "Redo")->trigger();
     QCOMPARE(currentRow(history.list), 5);
     // A change from here drops the step undone.
@@ -235,6 +237,10 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
     auto *list = control<QListView>(*history, QStringLiteral("HistoryList"));
     QTRY_COMPARE(QApplication::focusWidget(), list);
 
+    // Ctrl+Z, which the list follows.
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main.history()->index(), 5);
+    QCOMPARE(currentRow(list), 5);
     // F5, the main window's standard chart, opens from here too.
     QString opened;
     QTimer::singleShot(0, &main, [&] {
@@ -248,7 +254,7 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
 
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
-    QCOMPARE(main.history()->index(), 6); // closing changes nothing
+    QCOMPARE(main.history()->index(), 5); // closing changes nothing
 }
 
 QTEST_MAIN(TestHistoryView)

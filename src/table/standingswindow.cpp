@@ -23,9 +23,18 @@ const QColor HeaderColour(0xA8, 0xB3, 0xC2);
 const QColor QuietColour(0x9A, 0xA5, 0xB4); // "none"
 const QColor RuleColour(0x3A, 0x44, 0x52); // the lines between rows; no text stands on them
 
-const char *const HeaderTexts[]
-    = {"Rank",           "Player",        "Race",         "Influence",  "Resources",
-       "Trade\ncredits", "Planets\nheld", "Space\ndocks", "Trades with"};
+// The headings, by column; two lines where a word would make the column wide.
+const char *const HeaderTexts[] = {
+    QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Player"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Race"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Influence"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Resources"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trade\ncredits"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Planets\nheld"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Space\ndocks"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trades with"),
+};
 const char *const CellNames[] = {"StandingsRank",      "StandingsName",      "StandingsRace",
                                  "StandingsInfluence", "StandingsResources", "StandingsCredits",
                                  "StandingsPlanets",   "StandingsDocks",     "StandingsTrades"};
@@ -91,6 +100,7 @@ void setTextColour(DesignLabel *label, const QColor &colour)
         label->setTextColour(colour);
 }
 
+// Influence, resources, trade credits, planets and docks: columns 3..7.
 bool isFigure(int column)
 {
     return column >= 3 && column <= 7;

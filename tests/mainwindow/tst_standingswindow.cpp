@@ -661,13 +661,17 @@ void TestStandingsWindow::export_failureIsSaid()
     const QString path = QDir(m_folder.path()).filePath(QStringLiteral("gone/standings.csv"));
     QString message;
     answerExport(&window, path);
-    // The message comes once the dialog has closed.
-    QTimer::singleShot(50, &window, [&message] {
+    // The message comes once the dialog has closed: looked for until it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &window, [&message, &poll] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             message = box->text();
+            poll.stop();
             box->accept();
         }
     });
+    poll.start();
     command(window, "ExportStandings")->trigger();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(!QFile::exists(path));

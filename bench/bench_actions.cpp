@@ -14,6 +14,7 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamechange.h"
 #include "mainwindow/gamekeeper.h"
+#include "model/savedgame.h"
 #include "model/statistics.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetpanel.h"
@@ -204,11 +205,17 @@ int main(int argc, char *argv[])
     }
     window.keeper().waitForWrites();
     std::size_t bytes = 0;
-    for (int k = 0; k < history->count(); ++k)
-        bytes += sizeof(GameChange)
-            + static_cast<const GameChange *>(history->command(k))->delta().bytes()
-            - sizeof(GameDelta) + std::size_t(history->command(k)->text().capacity()) * 2;
+    for (int k = 0; k < history->count(); ++k) {
+        const HistoryStep &step = static_cast<const GameChange *>(history->command(k))->step();
+        const bool nameOnHeap = step.Name.capacity() > std::string().capacity();
+        bytes += sizeof(GameChange) + step.Change.bytes() - sizeof(GameDelta)
+            + std::size_t(history->command(k)->text().capacity()) * 2
+            + (nameOnHeap ? step.Name.capacity() + 1 : 0);
+    }
     std::printf("\nThe history: %d steps, %.0f bytes per step\n", history->count(),
                 double(bytes) / history->count());
+    // What the saved game and the autosave hold of it.
+    const auto saved = double(window.keeper().savedGame().size() - saveGame(window.game()).size());
+    std::printf("in the saved game: %.0f bytes per step\n", saved / history->count());
     return sink == 42 ? 1 : 0;
 }

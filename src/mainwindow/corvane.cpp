@@ -20,8 +20,10 @@
 #include "setup/setuppanel.h"
 #include "table/historyexport.h"
 #include "table/scorechartsform.h"
+#include "table/historyview.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
+#include "table/standingsprint.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -159,6 +161,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
     connect(menus.notes, &QAction::triggered, this, &Corvane::Notes_Click);
     connect(menus.dice, &QAction::triggered, this, &Corvane::Dice_Click);
+    connect(menus.viewHistory, &QAction::triggered, this, &Corvane::ViewHistory_Click);
     connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
     connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
     connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
@@ -179,6 +182,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
     // The chart follows every change of the game and of its history; an undo
     // changes the game before the history moves, so the chart reads both later.
     const auto follow = [this] {
@@ -413,7 +417,7 @@ void Corvane::PlayerName_Click(int i)
     const QRect area = screen ? screen->availableGeometry() : QRect();
     dialog.move(ColorSelectForm::placement(
         frameGeometry().topLeft(), m_columns[slot]->nameLabel()->pos(), dialog.size(), area));
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::MenuTechMod_Click()
@@ -427,7 +431,7 @@ void Corvane::MenuTechMod_Click()
                 setModifier(m_game, modelColour(colour), value);
                 m_keeper->refreshNow();
             });
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::Dice_Click()
@@ -454,22 +458,35 @@ void Corvane::Notes_Click()
     });
 }
 
+void Corvane::ViewHistory_Click()
+{
+    WindowDesign::showOnce(m_historyView, [this] {
+        auto *view = new HistoryView(
+            history(), [this](int step) { return m_keeper->step(step).Made; }, this);
+        // The main window's F-keys work from it.
+        view->addActions({m_menus.loadGame, m_menus.saveGame, m_menus.standardChart,
+                          m_menus.hopesEndChart, m_menus.viewHistory});
+        connect(view, &HistoryView::stepChosen, m_keeper, &GameKeeper::goToStep);
+        return view;
+    });
+}
+
 void Corvane::Stech_Click()
 {
     TechForm chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::HTech_Click()
 {
     TechForm2 chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::About_Click()
 {
     AboutForm about(this);
-    about.exec();
+    WindowDesign::runModal(about);
 }
 
 void Corvane::ViewStandings_Click()
@@ -509,6 +526,13 @@ void Corvane::ViewCharts_Click()
 void Corvane::ExportHistory_Click()
 {
     HistoryExport::run(this, m_keeper->stepsDone());
+}
+
+void Corvane::PrintStandings_Click()
+{
+    // The chart printed is the one the table is looking at.
+    StandingsPrint::run(this, m_keeper->stepsDone(),
+                        m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
 }
 
 void Corvane::Quit_Click()

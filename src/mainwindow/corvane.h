@@ -10,9 +10,10 @@
 // trade/TradeSelection and the planet hand-over in model/planetview.h); one
 // PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order panel
 // (RankingPanel); the planet ownership panel (planets/PlanetPanel); the trade
-// panel (trade/TradePanel); the table-side windows (dialogs/), built when first
-// opened; and the GameKeeper, which owns the history, the autosave, New, Save and
-// Load. The parts speak values and signals; none changes the game itself.
+// panel (trade/TradePanel); the table-side windows (dialogs/) and the windows the
+// whole table sees (table/: the History), built when first opened; and the GameKeeper, which owns
+// the history, the autosave, New, Save and Load. The parts speak values and signals; none changes
+// the game itself.
 //
 // One event, end to end: the user drops the planet "Jord" on player 2's label in
 // the planet panel -> the panel checks the drop and emits planetDropped(slot, 2)
@@ -41,6 +42,7 @@
 
 class DiceForm;
 class GameKeeper;
+class HistoryView;
 class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
@@ -126,6 +128,7 @@ private:
     // main window; the others are modal.
     void Dice_Click();
     void Notes_Click();
+    void ViewHistory_Click();
     void Stech_Click();
     void HTech_Click();
     void MenuTechMod_Click();
@@ -137,6 +140,7 @@ private:
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
+    void PrintStandings_Click();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -164,4 +168,5 @@ private:
     QPointer<NoteForm> m_noteForm;
     QPointer<StandingsWindow> m_standings; // built when first opened
     QPointer<ScoreChartsForm> m_chartsForm;
+    QPointer<HistoryView> m_historyView;
 };

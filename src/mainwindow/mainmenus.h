@@ -23,6 +23,7 @@ struct MainMenus
     QAction *printStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
     QAction *viewStandings = nullptr; // F9
+    QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;

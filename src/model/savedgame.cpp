@@ -997,7 +997,7 @@ QByteArray savedStep(const HistoryStep &step)
     return jsonText(saved, QJsonDocument::Compact);
 }
 
-QByteArray saveGame(const GameModel &game, const SavedHistoryText &history)
+QByteArray saveGame(const GameModel &game, std::span<const QByteArray> steps, std::size_t done)
 {
     QJsonObject root = inputsObject(game);
     root.insert("program", ProgramName);
@@ -1011,29 +1011,29 @@ QByteArray saveGame(const GameModel &game, const SavedHistoryText &history)
     // is made once, and a long history stays easy to read.
     text.chop(2); // "}\n"
     text += ",\n    \"history\": {\n        \"done\": "
-        + QByteArray::number(qulonglong(history.done));
+        + QByteArray::number(qulonglong(done));
     text += ",\n        \"steps\": [";
-    for (std::size_t n = 0; n < history.steps.size(); ++n) {
+    for (std::size_t n = 0; n < steps.size(); ++n) {
         text += n == 0 ? "\n            " : ",\n            ";
-        text += history.steps[n];
+        text += steps[n];
     }
-    text += history.steps.empty() ? "]\n    }\n}\n" : "\n        ]\n    }\n}\n";
+    text += steps.empty() ? "]\n    }\n}\n" : "\n        ]\n    }\n}\n";
     return text;
 }
 
 QByteArray saveGame(const GameModel &game, std::span<const HistoryStep *const> steps,
                     std::size_t done)
 {
-    SavedHistoryText history;
-    history.done = done;
+    std::vector<QByteArray> saved;
+    saved.reserve(steps.size());
     for (const HistoryStep *step : steps)
-        history.steps.push_back(savedStep(*step));
-    return saveGame(game, history);
+        saved.push_back(savedStep(*step));
+    return saveGame(game, std::span<const QByteArray>(saved), done);
 }
 
 QByteArray saveGame(const GameModel &game)
 {
-    return saveGame(game, SavedHistoryText());
+    return saveGame(game, std::span<const QByteArray>(), 0);
 }
 
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)

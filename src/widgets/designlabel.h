@@ -59,7 +59,7 @@ public:
 
     // A label that its container draws (the planet panel's rows, which it paints
     // in one pass): Qt never paints it, so a new text or colour costs the label no
-    // repaint of its own; the container repaints the label's place and calls
+    // repaint of its own; the container repaints the label's drawn place and calls
     // drawInContainer(). It still takes the focus, the mouse and drops, and
     // assistive technology reads it as any label. Plain text in the label's
     // font; no frame, shortening, second strike or slant.
@@ -67,8 +67,14 @@ public:
     bool isDrawnByContainer() const { return m_drawnByContainer; }
     // Whether the label's background colour is painted (the container fills it).
     bool fillsBackground() const { return m_drawnByContainer ? m_filled : autoFillBackground(); }
-    // Draws the label as it would paint itself (its background when filled, its
-    // text, the focus frame) with a painter of its parent widget.
+    // The part of the label that is drawn, from its top left corner: a label of
+    // that size would look the same. A label that keeps its size while its text
+    // changes costs no new layout of the window's opaque parts. The whole label
+    // unless set.
+    void setDrawnSize(const QSize &size) { m_drawnSize = size; }
+    QRect drawnRect() const;
+    // Draws the drawn part as the label would paint itself (its background when
+    // filled, its text, the focus frame) with a painter of its parent widget.
     void drawInContainer(QPainter &painter) const;
     // The same as setText(); for a label drawn by its container, without the text
     // document that a label taking the focus would lay the text out in.
@@ -99,7 +105,9 @@ protected:
 
 private:
     void updateOverstrike();
-    void drawFocusFrame(QPainter &painter) const;
+    void drawFocusFrame(QPainter &painter, const QRect &frame) const;
+    // The palette, or the colours kept for a label drawn by its container.
+    const QPalette &colours() const;
     bool listensForClicks() const;
 
     bool m_flatFrame = false;
@@ -108,6 +116,8 @@ private:
     bool m_opensMenu = false;
     bool m_drawnByContainer = false;
     bool m_filled = false; // the container fills the background
+    QSize m_drawnSize; // invalid: the whole label
+    QPalette m_drawnColours; // of a label drawn by its container
     QString m_meaning;
     bool m_elides = false;
 };

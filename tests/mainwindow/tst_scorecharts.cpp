@@ -11,8 +11,10 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/gamecommands.h"
 #include "model/replay.h"
+#include "model/standings.h"
 #include "table/historyexport.h"
 #include "table/scorechartsform.h"
+#include "table/standingsprint.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -25,6 +27,9 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -176,6 +181,9 @@ private slots:
     void window_isNonModalAndClosesOnEscape();
     void exportHistory_readsBackAsTheFigures();
     void exportHistory_saysWhyTheFileCannotBeWritten();
+    void printStandings_putsEveryPlayerOnAPdfPage_data();
+    void printStandings_putsEveryPlayerOnAPdfPage();
+    void printStandings_asksForThePrinterFirst();
 
 private:
     QTemporaryDir m_settings;
@@ -395,6 +403,94 @@ void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
                             "directory.")
                  .arg(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("2 players") << 2;
+    QTest::newRow("10 players") << 10;
+}
+
+void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
+{
+    QFETCH(int, players);
+    Corvane window(testCatalogue(30));
+    window.show();
+    GameModel game = window.freshGame();
+    setPlayerCount(game, players);
+    const char *const names[] = {"Alexandra", "Bartholomew", "",     "Dagny", "Emile",
+                                 "Femke",     "Gustav",      "Hana", "Ivo",   "Jun"};
+    for (int i = 1; i <= players; ++i) {
+        if (*names[i - 1])
+            setPlayerName(game, i, names[i - 1]);
+    }
+    chooseRace(game, 1, "Hacan");
+    chooseRace(game, 2, "Jol-Nar");
+    startPlay(game);
+    game.Trade.makeAgreement(1, 2);
+    window.showGame(game);
+    for (int k = 0; k < 3 * players; ++k)
+        act(window, k);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("standings.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QCOMPARE(StandingsPrint::print(printer, window.keeper().stepsDone(), {}), QString());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(20000) && text.exitCode() == 0,
+             qPrintable(text.readAllStandardError()));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(page.count(QLatin1Char('\f')), 1); // one page
+    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources", "Trade credits",
+                                "Planets", "Space docks", "Agreements"})
+        QVERIFY2(page.contains(QLatin1String(heading)), heading);
+    // Each player's row, in turn order, with every figure in its column's order.
+    const Standings standings = computeStandings(window.game(), computeStatistics(window.game()));
+    QCOMPARE(standings.Rows.size(), std::size_t(players));
+    qsizetype from = 0;
+    for (const StandingsRow &row : standings.Rows) {
+        const QString pattern
+            = QStringLiteral("^ *%1 +%2 +%3%4 +%5 +%6 +%7 +%8 *%9 *$")
+                  .arg(row.Rank)
+                  .arg(QRegularExpression::escape(QString::fromStdString(row.Name)),
+                       row.Race.empty()
+                           ? QString()
+                           : QRegularExpression::escape(QString::fromStdString(row.Race)) + " +")
+                  .arg(row.Influence)
+                  .arg(row.Resources)
+                  .arg(row.TradeCredits)
+                  .arg(row.Planets)
+                  .arg(row.SpaceDocks)
+                  .arg(QRegularExpression::escape(QString::fromStdString(row.TradesWith)));
+        const QRegularExpressionMatch match
+            = QRegularExpression(pattern, QRegularExpression::MultilineOption).match(page, from);
+        QVERIFY2(match.hasMatch(), qPrintable(pattern + QLatin1Char('\n') + page));
+        from = match.capturedEnd();
+    }
+    // The chart below, along the steps, with every player in its legend.
+    QVERIFY(page.indexOf(QLatin1String("Step"), from) > 0);
+    for (const StandingsRow &row : standings.Rows)
+        QVERIFY2(page.indexOf(QString::fromStdString(row.Name), from) > 0, row.Name.c_str());
+}
+
+void TestScoreCharts::printStandings_asksForThePrinterFirst()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    QString asked;
+    QTimer::singleShot(0, &window, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = dialog->objectName();
+            dialog->close();
+        }
+    });
+    command(window, "PrintStandings")->trigger();
+    QCOMPARE(asked, QStringLiteral("PrintStandingsDialog"));
 }
 
 QTEST_MAIN(TestScoreCharts)

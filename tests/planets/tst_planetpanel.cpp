@@ -333,7 +333,7 @@ void TestPlanetPanel::rescrolling_resetsLeftoverRows()
     panel.showAllPlanets(game, 0);
     DesignLabel *name = panel.planetName(3);
     DesignLabel *resInf = panel.resourceInfluence(3);
-    const int longWidth = name->width();
+    const int longWidth = name->drawnRect().width();
 
     // Row 0 goes from a blue planet to one without specialty, row 3 from red to empty.
     panel.showAllPlanets(game, 2);
@@ -341,15 +341,16 @@ void TestPlanetPanel::rescrolling_resetsLeftoverRows()
     QCOMPARE(panel.rowTag(3), PlanetPanel::EmptyRow);
     QCOMPARE(name->text(), QString());
     QCOMPARE(resInf->backColour(), buttonFace());
-    // The labels fit their text, so an empty row leaves no wide label behind.
-    QVERIFY2(name->width() < longWidth,
-             qPrintable(QStringLiteral("%1 < %2").arg(name->width()).arg(longWidth)));
+    // The labels draw what fits their text, so an empty row leaves no wide name
+    // behind; their place in the panel stays.
+    QVERIFY2(name->drawnRect().width() < longWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(name->drawnRect().width()).arg(longWidth)));
 
     panel.showAllPlanets(game, 0);
     QCOMPARE(name->text(), QStringLiteral("Dun Echelon"));
-    QCOMPARE(name->width(), longWidth);
-    QCOMPARE(name->width(), name->sizeHint().width());
-    QCOMPARE(resInf->size(), resInf->sizeHint());
+    QCOMPARE(name->drawnRect().width(), longWidth);
+    QCOMPARE(name->drawnRect().size(), name->sizeHint());
+    QCOMPARE(resInf->drawnRect().size(), resInf->sizeHint());
 }
 
 void TestPlanetPanel::fullCatalogue_lastSlotIsHundred()
@@ -447,6 +448,7 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
         for (DesignLabel *label : {panel.planetName(row), panel.resourceInfluence(row)}) {
             QVERIFY(label->isDrawnByContainer());
+            label->resize(label->drawnRect().size());
             label->setDrawnByContainer(false);
         }
     }
@@ -464,11 +466,17 @@ void TestPlanetPanel::changedRow_aloneRepainted()
     PaintWatch watch(&panel);
 
     // Row 3 gets a planet with a longer name and another specialty.
-    const int nameWidth = panel.planetName(3)->width();
-    const QRect before = panel.planetName(3)->geometry() | panel.resourceInfluence(3)->geometry();
+    const QRect nameBefore = panel.planetName(3)->drawnRect();
+    auto rowPlace = [&panel](int row) {
+        const DesignLabel *name = panel.planetName(row);
+        const DesignLabel *resInf = panel.resourceInfluence(row);
+        return name->drawnRect().translated(name->pos())
+            | resInf->drawnRect().translated(resInf->pos());
+    };
+    const QRect before = rowPlace(3);
     panel.showPlanet(3, 7, game.Planets[7]);
-    const QRect after = panel.planetName(3)->geometry() | panel.resourceInfluence(3)->geometry();
-    QVERIFY(panel.planetName(3)->width() > nameWidth);
+    const QRect after = rowPlace(3);
+    QVERIFY(panel.planetName(3)->drawnRect().width() > nameBefore.width());
     QApplication::processEvents();
     QCOMPARE(watch.painted, QList<QRect>({before | after}));
     QCOMPARE(watch.labelPaints, 0); // the labels are never painted by Qt
@@ -484,8 +492,8 @@ void TestPlanetPanel::changedRow_aloneRepainted()
     panel.showAllPlanets(game, 1);
     QApplication::processEvents();
     QCOMPARE(watch.painted.size(), 1);
-    QVERIFY(watch.painted.front().contains(panel.planetName(0)->geometry()));
-    QVERIFY(watch.painted.front().contains(panel.resourceInfluence(11)->geometry()));
+    QVERIFY(watch.painted.front().contains(rowPlace(0)));
+    QVERIFY(watch.painted.front().contains(rowPlace(11)));
     QCOMPARE(watch.labelPaints, 0);
 }
 

@@ -166,8 +166,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.tradeStop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
     menus.about = command("About", QStringLiteral("&About"));
 
-    menus.keys = {menus.newGame, menus.loadGame,      menus.saveGame,      menus.quit,         undo,
-                  redo,          menus.standardChart, menus.hopesEndChart, menus.viewStandings};
+    menus.keys = {
+        menus.newGame,       menus.loadGame,      menus.saveGame,      menus.quit,       undo, redo,
+        menus.standardChart, menus.hopesEndChart, menus.viewStandings, menus.viewHistory};
     for (QAction *entry : bar->actions()) {
         if (!QKeySequence::mnemonic(entry->text()).isEmpty())
             menus.keys << entryKey(bar, entry);

@@ -584,6 +584,12 @@ void TestStandingsWindow::mainWindowKeys_workFromIt()
         QTest::keyClick(standings, key);
         QVERIFY2(opened, title);
     }
+    // F8, the history: a window of its own beside the main window.
+    standings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(standings));
+    QTest::keyClick(standings, Qt::Key_F8);
+    auto *history = window.findChild<QWidget *>(QStringLiteral("History"));
+    QVERIFY(history && history->isVisible());
 }
 
 namespace {

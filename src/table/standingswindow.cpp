@@ -168,6 +168,15 @@ StandingsWindow::StandingsWindow(QWidget *parent)
 
 void StandingsWindow::showStandings(const GameModel &game, const Standings &standings)
 {
+    // The layout depends on the texts alone (and the window's size): a refresh
+    // that changes none of them moves nothing.
+    bool changed = m_shownRows != static_cast<int>(standings.Rows.size());
+    auto write = [&changed](DesignLabel *label, const QString &text) {
+        if (label->text() != text) {
+            label->setText(text);
+            changed = true;
+        }
+    };
     m_shownRows = static_cast<int>(standings.Rows.size());
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
         QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
@@ -182,17 +191,19 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             return QString::fromStdString(spokenMeaning(game, row.Slot, what));
         };
         auto figure = [&](Column c, int value, const char *what) {
-            cells[c]->setText(QString::number(value));
+            write(cells[c], QString::number(value));
             cells[c]->setMeaning(meaning(what));
         };
 
         const QColor swatch = toQColor(row.Back);
         cells[Rank]->setColours(swatch, textColourOn(swatch));
-        cells[Rank]->setText(QString::number(row.Rank));
+        write(cells[Rank], QString::number(row.Rank));
         cells[Rank]->setMeaning(meaning("rank"));
-        cells[Name]->setText(QString::fromStdString(row.Name));
+        write(cells[Name], QString::fromStdString(row.Name));
         // As in the ranking: a Letnev player with no agreement yet.
-        m_italic[static_cast<std::size_t>(r)] = showsLetnevItalics(game, row.Slot);
+        const bool italic = showsLetnevItalics(game, row.Slot);
+        changed = changed || italic != m_italic[static_cast<std::size_t>(r)];
+        m_italic[static_cast<std::size_t>(r)] = italic;
         const QString italics = m_italic[static_cast<std::size_t>(r)]
             ? tr("In italics: a Letnev player with no trade agreement yet")
             : QString();
@@ -200,7 +211,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             cells[Name]->setAccessibleDescription(italics);
         cells[Name]->setMeaning(tr("Rank %1 player").arg(row.Rank));
         const bool raced = !row.Race.empty();
-        cells[Race]->setText(raced ? QString::fromStdString(row.Race) : tr("none"));
+        write(cells[Race], raced ? QString::fromStdString(row.Race) : tr("none"));
         setTextColour(cells[Race], raced ? TextColour : QuietColour);
         cells[Race]->setMeaning(meaning("race"));
         figure(Influence, row.Influence, "influence");
@@ -213,7 +224,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             const QString notWith = tr("not with %1").arg(QString::fromStdString(row.NotWithName));
             trades = trades.isEmpty() ? notWith : trades + QStringLiteral("; ") + notWith;
         }
-        cells[Trades]->setText(trades.isEmpty() ? tr("none") : trades);
+        write(cells[Trades], trades.isEmpty() ? tr("none") : trades);
         setTextColour(cells[Trades], trades.isEmpty() ? QuietColour : TextColour);
         cells[Trades]->setMeaning(meaning("trades with"));
 
@@ -231,7 +242,8 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             panel->setAccessibleName(sentence);
         panel->show();
     }
-    layOut();
+    if (changed)
+        layOut();
 }
 
 StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const

@@ -14,6 +14,7 @@
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
 #include "table/contrast.h"
+#include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "testcatalogue.h"
@@ -165,9 +166,8 @@ void TestStandingsWindow::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     // The export's folder is kept in settings of the test's own.
-    QCoreApplication::setOrganizationName(QStringLiteral("quellar-manager-tests"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    QSettings().clear();
+    ProgramSettings().clear();
 }
 
 void TestStandingsWindow::layout_data()
@@ -658,6 +658,13 @@ void TestStandingsWindow::export_readsBackAsShown()
     answerExport(&window, QDir(m_folder.path()).filePath(QStringLiteral("again.csv")), &folder);
     command(window, "ExportStandings")->trigger();
     QCOMPARE(folder, QDir(m_folder.path()).absolutePath());
+    // Kept in the program's own settings, not under an unknown organisation.
+    ProgramSettings settings;
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY2(!settings.fileName().contains(QLatin1String("Unknown")),
+             qPrintable(settings.fileName()));
+    QCOMPARE(settings.value(QLatin1String(StandingsExport::FolderKey)).toString(),
+             QDir(m_folder.path()).absolutePath());
 }
 
 void TestStandingsWindow::export_failureIsSaid()

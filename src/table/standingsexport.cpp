@@ -34,7 +34,7 @@ QString exportWithDialog(QWidget *parent, const Standings &standings)
     dialog.selectFile(QStringLiteral("standings.csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     settings.setValue(QLatin1String(FolderKey), QFileInfo(path).absolutePath());
 
     const QString error = write(path, standings);

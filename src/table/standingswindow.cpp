@@ -302,18 +302,18 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         sizes.width[Trades] = wanted[Trades] + spare - spare * 2 / 5;
         return Fit::Whole;
     }
-    // Short of room, each first takes what it lacks within its share (names
-    // 45 %, races 20 %, partners 35 %), then the names, the races and the
-    // partners in turn what is still free.
+    // Short of room, the race (a short word) first takes what it lacks within
+    // 30 % of the room, then the name within 55 %, then the partners; what is
+    // still free goes to the names, then the partners.
     int spare = left - leastSum;
-    const std::array<std::pair<Column, int>, 3> shares {{{Name, 45}, {Race, 20}, {Trades, 35}}};
+    const std::array<std::pair<Column, int>, 3> shares {{{Race, 30}, {Name, 55}, {Trades, 100}}};
     for (const auto &[c, percent] : shares) {
         const int more
             = std::clamp(std::min(wanted[c], left * percent / 100) - sizes.width[c], 0, spare);
         sizes.width[c] += more;
         spare -= more;
     }
-    for (const auto &[c, percent] : shares) {
+    for (Column c : {Name, Trades, Race}) {
         const int more = std::min(spare, wanted[c] - sizes.width[c]);
         sizes.width[c] += more;
         spare -= more;
@@ -339,10 +339,10 @@ void StandingsWindow::layOut()
 
     // The figures take the largest size at which every text fits whole; when
     // none does, texts shorten before the figures go below a size that is read
-    // across a room (a fifteenth of the height), and below that only when even
+    // across a room (a fourteenth of the height), and below that only when even
     // the shortened texts do not fit.
     const int largest = std::max(6, int(sizes.rowHeight * 0.6));
-    const int readable = std::min(largest, std::max(height() / 15, int(sizes.rowHeight * 0.35)));
+    const int readable = std::min(largest, std::max(height() / 14, int(sizes.rowHeight * 0.35)));
     int figure = largest;
     for (;;) {
         const Fit fit = sizesFor(figure, sizes);

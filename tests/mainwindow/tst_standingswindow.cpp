@@ -179,6 +179,7 @@ void TestStandingsWindow::layout_data()
     QTest::newRow("six players, full HD") << 6 << false << QSize(1920, 1080);
     QTest::newRow("ten players, full HD") << 10 << false << QSize(1920, 1080);
     QTest::newRow("ten long names, full HD") << 10 << true << QSize(1920, 1080);
+    QTest::newRow("six long names, full HD") << 6 << true << QSize(1920, 1080);
     QTest::newRow("six long names, as opened") << 6 << true << QSize();
     QTest::newRow("ten players, smallest") << 10 << false << QSize(480, 270);
     QTest::newRow("two players, tall and narrow") << 2 << true << QSize(500, 1000);
@@ -237,12 +238,13 @@ void TestStandingsWindow::layout()
             QVERIFY(name->text().endsWith(QLatin1String("Quellar Prime")));
         }
     }
-    if (players == 6 && size == QSize(1920, 1080)) {
+    if (players == 6 && size == QSize(1920, 1080)) { // long names too
         const QFontMetrics figures(
             control<DesignLabel>(*standings, "StandingsInfluence", 1)->font());
-        QVERIFY2(figures.tightBoundingRect(QStringLiteral("0123456789")).height() >= 48,
-                 qPrintable(QString::number(
-                     figures.tightBoundingRect(QStringLiteral("0123456789")).height())));
+        const int tall = figures.tightBoundingRect(QStringLiteral("0123456789")).height();
+        if (qEnvironmentVariableIsSet("QM_SHOTS"))
+            qInfo("figures %d px tall at %d px", tall, standings->figurePixels());
+        QVERIFY2(tall >= 48, qPrintable(QString::number(tall)));
     }
 }
 

@@ -18,12 +18,12 @@
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/chartsloader.h"
 #include "table/historyexport.h"
-#include "table/scorechartsform.h"
 #include "table/historyview.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
-#include "table/standingsprint.h"
+#include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -32,6 +32,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUndoStack>
 
@@ -83,7 +84,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     });
 
     setObjectName(QStringLiteral("Corvane"));
-    setWindowTitle(QStringLiteral("Quellar Manager II"));
+    setWindowTitle(tr("Quellar Manager II"));
     // Fixed single border: a minimise button, no maximise button, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -515,8 +516,12 @@ void Corvane::ExportStandings_Click()
 
 void Corvane::ViewCharts_Click()
 {
-    WindowDesign::showOnce(m_chartsForm, [this] {
-        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+    TableCharts *table = tableCharts();
+    if (!table)
+        return;
+    WindowDesign::showOnce(m_chartsForm, [this, table] {
+        ScoreChartsWindow *charts
+            = table->scoreCharts([this] { return m_keeper->stepsDone(); }, this);
         // The main window's keys work while the charts have the keyboard.
         charts->addActions(m_menus.keys);
         return charts;
@@ -530,9 +535,26 @@ void Corvane::ExportHistory_Click()
 
 void Corvane::PrintStandings_Click()
 {
+    TableCharts *table = tableCharts();
+    if (!table)
+        return;
     // The chart printed is the one the table is looking at.
-    StandingsPrint::run(this, m_keeper->stepsDone(),
-                        m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+    table->printStandings(this, m_keeper->stepsDone(),
+                          m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+}
+
+TableCharts *Corvane::tableCharts()
+{
+    QString why;
+    TableCharts *table = loadTableCharts(&why);
+    if (!table) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The score charts cannot be shown: %1.").arg(why), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("ChartsMissing"));
+        box.exec();
+    }
+    return table;
 }
 
 void Corvane::Quit_Click()

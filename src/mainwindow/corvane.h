@@ -47,7 +47,8 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
-class ScoreChartsForm;
+class ScoreChartsWindow;
+class TableCharts;
 class SetupPanel;
 class StandingsWindow;
 class TradePanel;
@@ -125,7 +126,8 @@ private:
     void runTrade(const TradeAction &action, const QString &what);
 
     // The table-side windows. The dice roller and the notes stay open beside the
-    // main window; the others are modal.
+    // main window and share its keys (MainMenus::keys); the others are modal, and
+    // give the keyboard back to the main window when they close.
     void Dice_Click();
     void Notes_Click();
     void ViewHistory_Click();
@@ -141,6 +143,8 @@ private:
     void ViewCharts_Click();
     void ExportHistory_Click();
     void PrintStandings_Click();
+    // The charts' library, loaded on first use; nullptr, said in a message, when it cannot be.
+    TableCharts *tableCharts();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -167,6 +171,6 @@ private:
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
     QPointer<StandingsWindow> m_standings; // built when first opened
-    QPointer<ScoreChartsForm> m_chartsForm;
+    QPointer<ScoreChartsWindow> m_chartsForm;
     QPointer<HistoryView> m_historyView;
 };

@@ -111,9 +111,8 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         connect(label, &DesignLabel::clicked, this, [this, index] { emit ownerClicked(index); });
         m_owners[std::size_t(index)] = label;
     };
-    makeOwner(GameModel::AllPlanets, QStringLiteral("All planets"), DesignFonts::arial(true, 8.25),
-              ViewYellow);
-    makeOwner(0, QStringLiteral("Neutral"), DesignFonts::sansSerif(true), normalBack());
+    makeOwner(GameModel::AllPlanets, tr("All planets"), DesignFonts::arial(true, 8.25), ViewYellow);
+    makeOwner(0, tr("Neutral"), DesignFonts::sansSerif(true), normalBack());
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot)
         makeOwner(slot, QString::fromStdString(defaultInvasionCaption(slot)),
                   DesignFonts::sansSerif(), normalBack());
@@ -154,7 +153,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     m_scroller->setSingleStep(1);
     m_scroller->setValue(0);
     m_scroller->setFocusPolicy(Qt::NoFocus);
-    m_scroller->setAccessibleName(QStringLiteral("Planet list position"));
+    m_scroller->setAccessibleName(tr("Planet list position"));
     connect(m_scroller, &QScrollBar::valueChanged, this, [this](int position) {
         if (!m_showing)
             emit positionChanged(position);

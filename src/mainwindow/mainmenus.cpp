@@ -186,8 +186,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         = item(trade, "TStop", QCoreApplication::translate("MainMenus", "Trade Stop"), true);
     menus.about = command("About", QCoreApplication::translate("MainMenus", "&About"));
 
-    menus.keys = {menus.newGame, menus.loadGame, menus.saveGame, menus.quit, undo, redo,
-                  menus.standardChart, menus.hopesEndChart, menus.viewStandings, menus.viewHistory};
+    menus.keys = {
+        menus.newGame,       menus.loadGame,      menus.saveGame,      menus.quit,       undo, redo,
+        menus.standardChart, menus.hopesEndChart, menus.viewStandings, menus.viewHistory};
     for (QAction *entry : bar->actions()) {
         if (!QKeySequence::mnemonic(entry->text()).isEmpty())
             menus.keys << entryKey(bar, entry);

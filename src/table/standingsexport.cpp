@@ -3,12 +3,12 @@
 
 #include "model/regularfile.h"
 #include "model/standingscsv.h"
+#include "table/programsettings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace StandingsExport {
@@ -20,7 +20,7 @@ QString write(const QString &path, const Standings &standings)
 
 QString exportWithDialog(QWidget *parent, const Standings &standings)
 {
-    QSettings settings;
+    ProgramSettings settings;
     QString folder = settings.value(QLatin1String(FolderKey)).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -34,7 +34,7 @@ QString exportWithDialog(QWidget *parent, const Standings &standings)
     dialog.selectFile(QStringLiteral("standings.csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     settings.setValue(QLatin1String(FolderKey), QFileInfo(path).absolutePath());
 
     const QString error = write(path, standings);

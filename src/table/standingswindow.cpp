@@ -23,9 +23,18 @@ const QColor HeaderColour(0xA8, 0xB3, 0xC2);
 const QColor QuietColour(0x9A, 0xA5, 0xB4); // "none"
 const QColor RuleColour(0x3A, 0x44, 0x52); // the lines between rows; no text stands on them
 
-const char *const HeaderTexts[]
-    = {"Rank",           "Player",        "Race",         "Influence",  "Resources",
-       "Trade\ncredits", "Planets\nheld", "Space\ndocks", "Trades with"};
+// The headings, by column; two lines where a word would make the column wide.
+const char *const HeaderTexts[] = {
+    QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Player"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Race"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Influence"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Resources"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trade\ncredits"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Planets\nheld"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Space\ndocks"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trades with"),
+};
 const char *const CellNames[] = {"StandingsRank",      "StandingsName",      "StandingsRace",
                                  "StandingsInfluence", "StandingsResources", "StandingsCredits",
                                  "StandingsPlanets",   "StandingsDocks",     "StandingsTrades"};
@@ -91,6 +100,7 @@ void setTextColour(DesignLabel *label, const QColor &colour)
         label->setTextColour(colour);
 }
 
+// Influence, resources, trade credits, planets and docks: columns 3..7.
 bool isFigure(int column)
 {
     return column >= 3 && column <= 7;
@@ -158,6 +168,15 @@ StandingsWindow::StandingsWindow(QWidget *parent)
 
 void StandingsWindow::showStandings(const GameModel &game, const Standings &standings)
 {
+    // The layout depends on the texts alone (and the window's size): a refresh
+    // that changes none of them moves nothing.
+    bool changed = m_shownRows != static_cast<int>(standings.Rows.size());
+    auto write = [&changed](DesignLabel *label, const QString &text) {
+        if (label->text() != text) {
+            label->setText(text);
+            changed = true;
+        }
+    };
     m_shownRows = static_cast<int>(standings.Rows.size());
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
         QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
@@ -172,17 +191,19 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             return QString::fromStdString(spokenMeaning(game, row.Slot, what));
         };
         auto figure = [&](Column c, int value, const char *what) {
-            cells[c]->setText(QString::number(value));
+            write(cells[c], QString::number(value));
             cells[c]->setMeaning(meaning(what));
         };
 
         const QColor swatch = toQColor(row.Back);
         cells[Rank]->setColours(swatch, textColourOn(swatch));
-        cells[Rank]->setText(QString::number(row.Rank));
+        write(cells[Rank], QString::number(row.Rank));
         cells[Rank]->setMeaning(meaning("rank"));
-        cells[Name]->setText(QString::fromStdString(row.Name));
+        write(cells[Name], QString::fromStdString(row.Name));
         // As in the ranking: a Letnev player with no agreement yet.
-        m_italic[static_cast<std::size_t>(r)] = showsLetnevItalics(game, row.Slot);
+        const bool italic = showsLetnevItalics(game, row.Slot);
+        changed = changed || italic != m_italic[static_cast<std::size_t>(r)];
+        m_italic[static_cast<std::size_t>(r)] = italic;
         const QString italics = m_italic[static_cast<std::size_t>(r)]
             ? tr("In italics: a Letnev player with no trade agreement yet")
             : QString();
@@ -190,7 +211,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             cells[Name]->setAccessibleDescription(italics);
         cells[Name]->setMeaning(tr("Rank %1 player").arg(row.Rank));
         const bool raced = !row.Race.empty();
-        cells[Race]->setText(raced ? QString::fromStdString(row.Race) : tr("none"));
+        write(cells[Race], raced ? QString::fromStdString(row.Race) : tr("none"));
         setTextColour(cells[Race], raced ? TextColour : QuietColour);
         cells[Race]->setMeaning(meaning("race"));
         figure(Influence, row.Influence, "influence");
@@ -203,7 +224,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             const QString notWith = tr("not with %1").arg(QString::fromStdString(row.NotWithName));
             trades = trades.isEmpty() ? notWith : trades + QStringLiteral("; ") + notWith;
         }
-        cells[Trades]->setText(trades.isEmpty() ? tr("none") : trades);
+        write(cells[Trades], trades.isEmpty() ? tr("none") : trades);
         setTextColour(cells[Trades], trades.isEmpty() ? QuietColour : TextColour);
         cells[Trades]->setMeaning(meaning("trades with"));
 
@@ -221,7 +242,8 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             panel->setAccessibleName(sentence);
         panel->show();
     }
-    layOut();
+    if (changed)
+        layOut();
 }
 
 StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
@@ -280,18 +302,18 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         sizes.width[Trades] = wanted[Trades] + spare - spare * 2 / 5;
         return Fit::Whole;
     }
-    // Short of room, each first takes what it lacks within its share (names
-    // 45 %, races 20 %, partners 35 %), then the names, the races and the
-    // partners in turn what is still free.
+    // Short of room, the race (a short word) first takes what it lacks within
+    // 30 % of the room, then the name within 55 %, then the partners; what is
+    // still free goes to the names, then the partners.
     int spare = left - leastSum;
-    const std::array<std::pair<Column, int>, 3> shares {{{Name, 45}, {Race, 20}, {Trades, 35}}};
+    const std::array<std::pair<Column, int>, 3> shares {{{Race, 30}, {Name, 55}, {Trades, 100}}};
     for (const auto &[c, percent] : shares) {
         const int more
             = std::clamp(std::min(wanted[c], left * percent / 100) - sizes.width[c], 0, spare);
         sizes.width[c] += more;
         spare -= more;
     }
-    for (const auto &[c, percent] : shares) {
+    for (Column c : {Name, Trades, Race}) {
         const int more = std::min(spare, wanted[c] - sizes.width[c]);
         sizes.width[c] += more;
         spare -= more;
@@ -317,10 +339,10 @@ void StandingsWindow::layOut()
 
     // The figures take the largest size at which every text fits whole; when
     // none does, texts shorten before the figures go below a size that is read
-    // across a room (a fifteenth of the height), and below that only when even
+    // across a room (a fourteenth of the height), and below that only when even
     // the shortened texts do not fit.
     const int largest = std::max(6, int(sizes.rowHeight * 0.6));
-    const int readable = std::min(largest, std::max(height() / 15, int(sizes.rowHeight * 0.35)));
+    const int readable = std::min(largest, std::max(height() / 14, int(sizes.rowHeight * 0.35)));
     int figure = largest;
     for (;;) {
         const Fit fit = sizesFor(figure, sizes);

@@ -14,6 +14,7 @@
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
 #include "table/contrast.h"
+#include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "testcatalogue.h"
@@ -165,9 +166,8 @@ void TestStandingsWindow::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     // The export's folder is kept in settings of the test's own.
-    QCoreApplication::setOrganizationName(QStringLiteral("quellar-manager-tests"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    QSettings().clear();
+    ProgramSettings().clear();
 }
 
 void TestStandingsWindow::layout_data()
@@ -179,6 +179,7 @@ void TestStandingsWindow::layout_data()
     QTest::newRow("six players, full HD") << 6 << false << QSize(1920, 1080);
     QTest::newRow("ten players, full HD") << 10 << false << QSize(1920, 1080);
     QTest::newRow("ten long names, full HD") << 10 << true << QSize(1920, 1080);
+    QTest::newRow("six long names, full HD") << 6 << true << QSize(1920, 1080);
     QTest::newRow("six long names, as opened") << 6 << true << QSize();
     QTest::newRow("ten players, smallest") << 10 << false << QSize(480, 270);
     QTest::newRow("two players, tall and narrow") << 2 << true << QSize(500, 1000);
@@ -237,12 +238,13 @@ void TestStandingsWindow::layout()
             QVERIFY(name->text().endsWith(QLatin1String("Quellar Prime")));
         }
     }
-    if (players == 6 && size == QSize(1920, 1080)) {
+    if (players == 6 && size == QSize(1920, 1080)) { // long names too
         const QFontMetrics figures(
             control<DesignLabel>(*standings, "StandingsInfluence", 1)->font());
-        QVERIFY2(figures.tightBoundingRect(QStringLiteral("0123456789")).height() >= 48,
-                 qPrintable(QString::number(
-                     figures.tightBoundingRect(QStringLiteral("0123456789")).height())));
+        const int tall = figures.tightBoundingRect(QStringLiteral("0123456789")).height();
+        if (qEnvironmentVariableIsSet("QM_SHOTS"))
+            qInfo("figures %d px tall at %d px", tall, standings->figurePixels());
+        QVERIFY2(tall >= 48, qPrintable(QString::number(tall)));
     }
 }
 
@@ -584,6 +586,12 @@ void TestStandingsWindow::mainWindowKeys_workFromIt()
         QTest::keyClick(standings, key);
         QVERIFY2(opened, title);
     }
+    // F8, the history: a window of its own beside the main window.
+    standings->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(standings));
+    QTest::keyClick(standings, Qt::Key_F8);
+    auto *history = window.findChild<QWidget *>(QStringLiteral("History"));
+    QVERIFY(history && history->isVisible());
 }
 
 namespace {
@@ -652,6 +660,13 @@ void TestStandingsWindow::export_readsBackAsShown()
     answerExport(&window, QDir(m_folder.path()).filePath(QStringLiteral("again.csv")), &folder);
     command(window, "ExportStandings")->trigger();
     QCOMPARE(folder, QDir(m_folder.path()).absolutePath());
+    // Kept in the program's own settings, not under an unknown organisation.
+    ProgramSettings settings;
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY2(!settings.fileName().contains(QLatin1String("Unknown")),
+             qPrintable(settings.fileName()));
+    QCOMPARE(settings.value(QLatin1String(StandingsExport::FolderKey)).toString(),
+             QDir(m_folder.path()).absolutePath());
 }
 
 void TestStandingsWindow::export_failureIsSaid()
@@ -661,13 +676,17 @@ void TestStandingsWindow::export_failureIsSaid()
     const QString path = QDir(m_folder.path()).filePath(QStringLiteral("gone/standings.csv"));
     QString message;
     answerExport(&window, path);
-    // The message comes once the dialog has closed.
-    QTimer::singleShot(50, &window, [&message] {
+    // The message comes once the dialog has closed: looked for until it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &window, [&message, &poll] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             message = box->text();
+            poll.stop();
             box->accept();
         }
     });
+    poll.start();
     command(window, "ExportStandings")->trigger();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(!QFile::exists(path));

@@ -2,8 +2,12 @@
 // What the user waits for: each kind of action through the real window, from the
 // action to the repaint done, with the game kept in an autosave folder as the
 // program does it; then the statistics alone and the bytes the history holds
-// per step. Run by hand, one line per figure (median and 90th percentile):
+// per step. Run by hand, one line per figure (median and 90th percentile, and
+// the widgets painted per action):
 //   build/test/bin/bench_actions -platform offscreen
+// A word after it measures only the actions whose line holds it ("scroll").
+// Every control is found before the clock starts: looking one up by name among
+// the window's few hundred widgets is the test's work, not the program's.
 
 #include "dragging.h"
 #include "findcontrol.h"
@@ -31,23 +35,46 @@
 
 namespace {
 
+// Counts the paint events that widgets receive: how many widgets an action repaints.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // Times `action` (called with the round number) `rounds` times after a warm-up;
-// prints the median and the 90th percentile in microseconds.
+// prints the median and the 90th percentile in microseconds, and the widgets
+// painted per action.
+QString chosen; // the word that picks the actions measured; empty for all
+
 void measure(const char *what, int rounds, const std::function<void(int)> &action)
 {
+    if (!QString::fromLatin1(what).contains(chosen))
+        return;
     for (int n = 0; n < 20; ++n)
         action(n);
     std::vector<double> micros;
     micros.reserve(std::size_t(rounds));
     QElapsedTimer timer;
+    PaintCounter counter;
     for (int n = 0; n < rounds; ++n) {
         timer.start();
         action(n);
         micros.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("%-34s median %8.1f us   p90 %8.1f us\n", what, micros[micros.size() / 2],
-                micros[micros.size() * 9 / 10]);
+    std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what,
+                micros[micros.size() / 2], micros[micros.size() * 9 / 10],
+                double(counter.paints) / rounds);
 }
 
 // The action, then the events it posted (the repaints) until none is left.
@@ -56,16 +83,13 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void drop(Corvane &window, int row, int owner)
-{
-    Drag(row).drop(control(window, "InvasionPlayer", owner));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (app.arguments().size() > 1)
+        chosen = app.arguments().at(1);
     const PlanetListResult planets
         = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
     if (!planets.ok())
@@ -82,62 +106,74 @@ int main(int argc, char *argv[])
         players->triggerAction(QAbstractSlider::SliderSingleStepSub);
     settle();
 
+    // Every control the actions use, found before any clock runs.
+    auto *race = control<QComboBox>(window, "Race", 3);
+    auto *startGame = control(window, QStringLiteral("StartGameButton"));
+    auto *enviro = control(window, "Enviro", 4);
+    auto *docks = control<QScrollBar>(window, "DockScroll", 5);
+    auto *owner2 = control(window, "InvasionPlayer", 2);
+    auto *owner6 = control(window, "InvasionPlayer", 6);
+    auto *addAgreement = control(window, QStringLiteral("AddTAbutton"));
+    auto *removeAgreement = control(window, QStringLiteral("RemoveTAButton"));
+    auto *trader1 = control(window, "TradePlayer", 1);
+    auto *trader2 = control(window, "TradePlayer", 2);
+    auto *labour = control<QAction>(window, QStringLiteral("MenuLabour"));
+    auto *scroller = control<QScrollBar>(window, QStringLiteral("PlanetScroller"));
+    auto *undo = control<QAction>(window, QStringLiteral("Undo"));
+    auto *redo = control<QAction>(window, QStringLiteral("Redo"));
+
     std::printf("One action through the real window, until repainted (%s):\n",
                 qPrintable(QGuiApplication::platformName()));
     measure("a race chosen", 200, [&](int n) {
-        auto *list = control<QComboBox>(window, "Race", 3);
-        list->setCurrentIndex(n % 2 ? 1 : 3);
-        emit list->activated(list->currentIndex());
+        race->setCurrentIndex(n % 2 ? 1 : 3);
+        emit race->activated(race->currentIndex());
         settle();
     });
-    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    QTest::mouseClick(startGame, Qt::LeftButton);
     settle();
     measure("a box ticked", 400, [&](int) {
-        QTest::mouseClick(control(window, "Enviro", 4), Qt::LeftButton);
+        QTest::mouseClick(enviro, Qt::LeftButton);
         settle();
     });
     measure("a dock step", 400, [&](int n) {
-        control<QScrollBar>(window, "DockScroll", 5)
-            ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
-                                  : QAbstractSlider::SliderSingleStepSub);
+        docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                   : QAbstractSlider::SliderSingleStepSub);
         settle();
     });
     measure("a planet handed over", 400, [&](int n) {
-        drop(window, 0, n % 2 ? 2 : 6);
+        Drag(0).drop(n % 2 ? owner2 : owner6);
         settle();
     });
     measure("an agreement click", 600, [&](int n) {
         // Add, then the two players; every third round makes or breaks one.
         switch (n % 6) {
         case 0:
-            QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+            QTest::mouseClick(addAgreement, Qt::LeftButton);
             break;
         case 3:
-            QTest::mouseClick(control(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
+            QTest::mouseClick(removeAgreement, Qt::LeftButton);
             break;
         case 1:
         case 4:
-            QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+            QTest::mouseClick(trader1, Qt::LeftButton);
             break;
         default:
-            QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
+            QTest::mouseClick(trader2, Qt::LeftButton);
             break;
         }
         settle();
     });
     measure("a law (Labour Union)", 400, [&](int) {
-        control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+        labour->trigger();
         settle();
     });
     measure("a scroll step of the planet list", 400, [&](int n) {
-        control<QScrollBar>(window, QStringLiteral("PlanetScroller"))
-            ->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
-                                  : QAbstractSlider::SliderSingleStepAdd);
+        scroller->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
+                                      : QAbstractSlider::SliderSingleStepAdd);
         settle();
     });
     measure("undo, then redo", 400, [&](int n) {
-        control<QAction>(window, n % 2 ? QStringLiteral("Redo") : QStringLiteral("Undo"))
-            ->trigger();
+        (n % 2 ? redo : undo)->trigger();
         settle();
     });
     window.keeper().waitForWrites();
@@ -157,7 +193,7 @@ int main(int argc, char *argv[])
             QTest::mouseClick(control(window, "Enviro", 1 + n % 10), Qt::LeftButton);
             break;
         case 1:
-            drop(window, n % 12, 1 + n % 10);
+            Drag(n % 12).drop(control(window, "InvasionPlayer", 1 + n % 10));
             break;
         default:
             control<QScrollBar>(window, "DockScroll", 1 + n % 10)

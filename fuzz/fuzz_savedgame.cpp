@@ -69,5 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "a game has 2 to 10 players");
 
     requireSavesAndLoadsBack(game, fresh);
+
+    // The history saves and loads back step for step.
+    require(result.done <= result.history.size(), "no more steps are done than there are");
+    std::vector<const HistoryStep *> steps;
+    for (const HistoryStep &step : result.history)
+        steps.push_back(&step);
+    const QByteArray text = saveGame(game, steps, result.done);
+    const SavedGameResult again = loadGame(text, fresh);
+    require(again.game.has_value(), "a saved history loads back", again.error);
+    require(again.history.size() == steps.size() && again.done == result.done,
+            "a saved history loads back with every step", text.toStdString());
+    std::vector<const HistoryStep *> stepsAgain;
+    for (const HistoryStep &step : again.history)
+        stepsAgain.push_back(&step);
+    require(saveGame(*again.game, stepsAgain, again.done) == text,
+            "a loaded history saves as the text it was loaded from", text.toStdString());
     return 0;
 }

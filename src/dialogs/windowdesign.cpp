@@ -6,6 +6,7 @@
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
 
+#include <QDialog>
 #include <QShortcut>
 
 namespace WindowDesign {
@@ -44,6 +45,15 @@ DrawnPanel *drawnClientArea(QWidget *window)
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setGeometry(window->rect());
     return area;
+}
+
+int runModal(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    if (QWidget *over = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+        over && over->isVisible())
+        over->activateWindow();
+    return result;
 }
 
 void closeOnEscape(QWidget *window)

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class DrawnPanel;
+class QDialog;
 class QFont;
 
 namespace WindowDesign {
@@ -56,6 +57,10 @@ DrawnPanel *drawnClientArea(QWidget *window);
 // takes the keyboard again. Keys the window's own controls use for themselves
 // (Escape in an open list) stay theirs.
 void closeOnEscape(QWidget *window);
+
+// Runs a modal dialog until it closes, then gives the keyboard back to the
+// window it was opened over, whether or not the desktop does so itself.
+int runModal(QDialog &dialog);
 
 // The control-array names and design labels every window uses (widgets/).
 using ::arrayName;

@@ -409,7 +409,7 @@ void Corvane::PlayerName_Click(int i)
     const QRect area = screen ? screen->availableGeometry() : QRect();
     dialog.move(ColorSelectForm::placement(
         frameGeometry().topLeft(), m_columns[slot]->nameLabel()->pos(), dialog.size(), area));
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::MenuTechMod_Click()
@@ -423,7 +423,7 @@ void Corvane::MenuTechMod_Click()
                 setModifier(m_game, modelColour(colour), value);
                 m_keeper->refreshNow();
             });
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void Corvane::Dice_Click()
@@ -453,19 +453,19 @@ void Corvane::Notes_Click()
 void Corvane::Stech_Click()
 {
     TechForm chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::HTech_Click()
 {
     TechForm2 chart(this);
-    chart.exec();
+    WindowDesign::runModal(chart);
 }
 
 void Corvane::About_Click()
 {
     AboutForm about(this);
-    about.exec();
+    WindowDesign::runModal(about);
 }
 
 void Corvane::ViewCharts_Click()

@@ -3,6 +3,7 @@
 
 #include "dialogs/loadform.h"
 #include "dialogs/saveform.h"
+#include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
 #include "model/savedgame.h"
 #include "setup/autosave.h"
@@ -330,7 +331,7 @@ void GameKeeper::saveGame()
         },
         m_window,
         [this](const QString &name, QWidget *over) { return m_prompts->replaceFile(name, over); });
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void GameKeeper::loadGame()
@@ -345,7 +346,7 @@ void GameKeeper::loadGame()
             return QString();
         },
         m_window);
-    dialog.exec();
+    WindowDesign::runModal(dialog);
 }
 
 void GameKeeper::replaceWithLoaded(const GameModel &game)

@@ -4,10 +4,13 @@
 #include "widgets/designfonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -25,9 +28,29 @@ QAction *entryKey(QMenuBar *bar, QAction *entry)
             return;
         }
         QWidget *window = bar->window();
+        if (window->isActiveWindow()) {
+            bar->setActiveAction(entry);
+            return;
+        }
+        // Opened once the window has the keyboard, so that the menu gives it back
+        // there (a window does not take the keyboard while a menu is open); the
+        // menu opens all the same should the desktop not let the window have it.
+        auto *waiting = new QObject(bar);
+        const auto open = [bar, entry, waiting] {
+            if (waiting->property("opened").toBool())
+                return;
+            waiting->setProperty("opened", true);
+            waiting->deleteLater();
+            bar->setActiveAction(entry);
+        };
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
+                         [window, open](QWindow *focus) {
+                             if (focus && focus == window->windowHandle())
+                                 open();
+                         });
+        QTimer::singleShot(500, waiting, open);
         window->raise();
         window->activateWindow();
-        bar->setActiveAction(entry);
     });
     return key;
 }

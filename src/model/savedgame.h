@@ -12,15 +12,19 @@
 // in order, so that a game made with another planet list is refused instead of
 // misread. Nothing is taken from a text until all of it has been checked.
 //
-// The layout, format 1 (objects are written with their keys in alphabetical order):
+// The layout, format 2 (objects are written with their keys in alphabetical order,
+// but the history, which comes last with each step on a line of its own):
 //
 //   {
 //       "agreements": [ { "first": 3, "second": 7 } ],   the cell (first, second)
 //       "barredPair": { "first": 4, "second": 9 },       0 and 0 when nobody is barred,
 //                                                        4 and 0 while the second is chosen
 //       "expansionListed": true,
-//       "format": 1,
+//       "format": 2,
 //       "gameType": "expansion",                         "normal", "expansion" or "custom"
+//       "history": { "done": 2, "steps": [ ... ] },      the steps since START, oldest first;
+//                                                        the game here is the game after the
+//                                                        first `done`, the others are undone
 //       "laws": { "economicIndependance": true, "freeTrade": false, "labourUnion": false,
 //                 "tavrinHouseRules": false, "tradeRestrictions": false },
 //       "modifiers": { "blue": 15, "green": 15, "red": 15, "yellow": 15 },
@@ -43,26 +47,65 @@
 //                                          absent in older files: idle, start-up text
 //   }
 //
+// A step of the history (at most about 1 KiB) holds what it changed, on both sides,
+// and nothing the game shows; each list or object is left out when it is empty:
+//
+//   { "name": "Give Jord to Player 3",                  as the Undo item shows it
+//     "made": "2026-12-29T16:30:38.123Z",               UTC, to the millisecond
+//     "fingerprints": { "before": "8f3a...", "after": "03c1..." },   of the games on both
+//                                                        sides (historystep.h), 16 hex digits
+//     "planets": [ { "planet": 2, "before": 0, "after": 3 } ],   owners, planets 1..
+//     "agreements": [ { "first": 3, "second": 7, "before": false, "after": true } ],
+//     "players": [ { "player": 3, "before": { "spaceDocks": 1 },   the keys of a player
+//                    "after": { "spaceDocks": 2 } } ],              that differ
+//     "before": { "playerCount": 6 }, "after": { "playerCount": 7 },
+//                         the top-level keys among playerCount, started, gameType,
+//                         expansionListed, barredPair, laws and modifiers that
+//                         differ, each whole
+//     "tradeSelection": { "before": { ... }, "after": { ... } } }
+//                         always both sides: the selection moves on between steps
+//
+// Format 1 is format 2 without "history"; it loads with an empty history.
+//
 // Keys the reader does not know are ignored. A file that is not an object naming
 // this program is not ours; its "program" and "format" keep their meaning in every
 // later format, so that a newer file is always recognised as such.
 
 #include "model/gamemodel.h"
+#include "model/historystep.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 struct SavedGameResult
 {
     std::optional<GameModel> game; // the loaded game, or nothing when refused
+    std::vector<HistoryStep> history; // its steps since START, oldest first
+    std::size_t done = 0; // the game is the game after history[done - 1]; later ones undone
     std::string error; // when refused: one line saying what is wrong; empty otherwise
 };
 
-// The saved inputs of the game as JSON text: UTF-8, indented, format 1.
+// The saved inputs of the game and its history as JSON text: UTF-8, indented,
+// format 2. The game is the game after the first `done` steps.
+QByteArray saveGame(const GameModel &game, std::span<const HistoryStep *const> steps,
+                    std::size_t done);
+// The same with no history.
 QByteArray saveGame(const GameModel &game);
+
+// The history as the saved game holds it, each part turned into text once: the
+// autosave turns each new step once, not the whole history at every write.
+struct SavedHistoryText
+{
+    std::vector<QByteArray> steps; // savedStep of each step, oldest first
+    std::size_t done = 0;
+};
+QByteArray savedStep(const HistoryStep &step); // one line
+QByteArray saveGame(const GameModel &game, const SavedHistoryText &history);
 
 // Reads text written by saveGame. `fresh` is a game as the program starts it, with
 // the running planet catalogue installed: the loaded inputs are applied onto a copy
@@ -76,7 +119,7 @@ QByteArray saveGame(const GameModel &game);
 //                                     -> "line 3: the JSON is cut short"
 //   "{\n    \"format\" 1\n}"           -> "line 2: the JSON is corrupt (missing name separator)"
 //   "[]"                              -> "it is not a saved game of Quellar Manager II"
-//   "format": 2                       -> "made by a newer version (format 2)"
+//   "format": 3                       -> "made by a newer version (format 3)"
 //   no "notes"                        -> "\"notes\" is missing"
 //   "named": "yes" for player 10      -> "player 10: \"named\" is not true or false"
 //   "playerCount": 1                  -> "the number of players is 1"
@@ -88,6 +131,12 @@ QByteArray saveGame(const GameModel &game);
 //                                         without a first"
 //   the 4th planet "Narr" here        -> "it was made with another planet list (planet 4 is
 //                                         \"Nar\" in the file, \"Narr\" here)"
+//   "done": 5 of 3 steps              -> "the history has 3 steps, and 5 of them are done"
+//   the last step done gives player 2 -> "history step 3: it does not lead to the game after it"
+//     one dock more than the game has
+//   two steps swapped                 -> "history step 8: it does not lead to the game after it"
+//   a step that only moves the view   -> "history step 1: it changes nothing a player records"
+//   "spaceDocks": 11 after step 2     -> "history step 2: player 3 has 11 space docks"
 SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh);
 
 // The most a saved or kept game file may hold: today's games take about 11 KB, and
@@ -99,6 +148,8 @@ inline constexpr qint64 SavedGameSizeLimit = qint64 {64} * 1024 * 1024;
 // existing file stays as it was, byte for byte. On success the file and its entry
 // in the folder are on the disk. The file is closed on return.
 std::string writeSavedGame(const QString &path, const GameModel &game);
+// The same for a saved game's text (saveGame with its history).
+std::string writeSavedGame(const QString &path, const QByteArray &text);
 
 // Reads the file at path and loads it as loadGame does; a file that cannot be read
 // is refused with the reason, as readRegularFile gives it ("cannot read

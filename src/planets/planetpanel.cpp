@@ -10,8 +10,11 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -23,6 +26,11 @@ constexpr int OwnerWidth = 70;
 constexpr int OwnerHeight = 14;
 constexpr int NameLeft = 75;
 constexpr int ResInfLeft = 139;
+// The row labels keep these widths (wider only for a text that needs it): a
+// label that changes its size makes Qt work out the window's opaque parts
+// again, which costs more than drawing the rows.
+constexpr int NameWidth = ResInfLeft - NameLeft;
+constexpr int ResInfWidth = 158 - ResInfLeft; // up to the scroll bar
 
 // The tops of the planet name rows; the first two sit a little closer.
 constexpr std::array<int, PlanetPanel::Rows> NameTops {5,  18,  33,  47,  61,  75,
@@ -112,10 +120,18 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 
     for (int row = 0; row < Rows; ++row) {
         auto *name = new DesignLabel(QString(), this);
+        if (row == 0) {
+            // The height of a label with a line of text, which every row label keeps.
+            name->setText(QStringLiteral("Xg"));
+            DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
+            m_rowHeight = name->sizeHint().height();
+            name->clear();
+        }
         name->setObjectName(QStringLiteral("InvasionPlanet(%1)").arg(row));
         DesignFonts::apply(name, DesignFonts::arial(false, 8.25));
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setMeaning(tr("Row %1 planet").arg(row + 1));
+        name->setDrawnByContainer(true);
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -124,6 +140,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(resInf, DesignFonts::arial(false, 8.25));
         resInf->move(ResInfLeft, resInfTop(row));
         resInf->setMeaning(tr("Row %1 resources and influence").arg(row + 1));
+        resInf->setDrawnByContainer(true);
         m_resInf[std::size_t(row)] = resInf;
 
         showEmptyRow(row);
@@ -196,17 +213,49 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     if (m_tags[r] == tag && m_names[r]->text() == name && m_resInf[r]->text() == resInf
         && m_resInf[r]->backColour() == back)
         return;
-    m_names[r]->setText(name);
-    m_names[r]->resize(fittedSize(m_nameSizes, m_names[r]));
-    m_resInf[r]->setText(resInf);
+    // The row is drawn by the panel: its place before and after is painted again,
+    // and no other row.
+    const QRect before = drawnPlace(m_names[r]) | drawnPlace(m_resInf[r]);
+    m_names[r]->setShownText(name);
+    fitRowLabel(m_names[r], fittedSize(m_nameSizes, m_names[r]), NameWidth);
+    m_resInf[r]->setShownText(resInf);
     m_resInf[r]->setColours(back, normalText());
-    m_resInf[r]->resize(fittedSize(m_resInfSizes, m_resInf[r]));
+    fitRowLabel(m_resInf[r], fittedSize(m_resInfSizes, m_resInf[r]), ResInfWidth);
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
     m_names[r]->setFocusPolicy(tag != EmptyRow && m_tabStops ? Qt::TabFocus : Qt::NoFocus);
     m_names[r]->setOpensMenu(tag != EmptyRow);
     m_names[r]->setToolTip(
         tag == EmptyRow ? QString() : tr("Drag onto a player, or press the Menu key, to give it"));
+    update(before | drawnPlace(m_names[r]) | drawnPlace(m_resInf[r]));
+}
+
+// The label draws a label fitted to its text; it keeps its width unless the text
+// needs more.
+void PlanetPanel::fitRowLabel(DesignLabel *label, const QSize &fitted, int width)
+{
+    label->setDrawnSize(fitted);
+    const QSize box(std::max(width, fitted.width()), std::max(m_rowHeight, fitted.height()));
+    if (label->size() != box)
+        label->resize(box);
+}
+
+QRect PlanetPanel::drawnPlace(const DesignLabel *label)
+{
+    return label->drawnRect().translated(label->pos());
+}
+
+void PlanetPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintDesign(painter);
+    const QRect dirty = event->rect();
+    for (int row = 0; row < Rows; ++row) {
+        for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
+            if (label->isDrawnByContainer() && drawnPlace(label).intersects(dirty))
+                label->drawInContainer(painter);
+        }
+    }
 }
 
 // A label sized to its text, as adjustSize() would; the size of each text is
@@ -276,7 +325,11 @@ void PlanetPanel::showOwners()
         if (!inGame)
             continue;
         label->setText(QString::fromStdString(ownerCaption(*m_game, slot)));
-        label->move(label->x(), PlayerLayout::invasionTop(players, slot));
+        // A move, even to where the label is, makes Qt work out the window's
+        // opaque parts again at the next paint.
+        const int top = PlayerLayout::invasionTop(players, slot);
+        if (label->y() != top)
+            label->move(label->x(), top);
     }
 }
 
@@ -296,8 +349,11 @@ void PlanetPanel::showRows()
 
 void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
 {
-    if (label->backColour() != back || !label->autoFillBackground())
-        label->setColours(back, normalText());
+    if (label->backColour() == back && label->fillsBackground())
+        return;
+    label->setColours(back, normalText());
+    if (label->isDrawnByContainer())
+        update(drawnPlace(label));
 }
 
 QString PlanetPanel::mimeType()
@@ -360,22 +416,39 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::MouseButtonPress: {
+        // A press beside the name falls on the panel, as it did before the name
+        // took its row's width.
         const int row = rowOf(watched);
-        if (row < 0 || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        auto *press = static_cast<QMouseEvent *>(event);
+        if (row < 0 || press->button() != Qt::LeftButton
+            || !m_names[std::size_t(row)]->drawnRect().contains(press->position().toPoint()))
             return false;
         startDrag(row);
         return true;
     }
     case QEvent::ContextMenu: {
+        // The Menu key opens the menu of the row that has the focus; a right click
+        // only on the name.
         const int row = rowOf(watched);
-        if (row < 0)
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        if (row < 0
+            || (request->reason() == QContextMenuEvent::Mouse
+                && !m_names[std::size_t(row)]->drawnRect().contains(request->pos())))
             return false;
-        showGiveMenu(row, static_cast<QContextMenuEvent *>(event)->globalPos());
+        showGiveMenu(row, request->globalPos());
         return true;
     }
     case QEvent::KeyPress: {
         const int row = rowOf(watched);
         return row >= 0 && rowKey(row, static_cast<QKeyEvent *>(event)->key());
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The row's focus frame is the panel's to draw.
+        const int row = rowOf(watched);
+        if (row >= 0)
+            update(drawnPlace(m_names[std::size_t(row)]));
+        return false;
     }
     default:
         return DrawnPanel::eventFilter(watched, event);
@@ -389,7 +462,7 @@ void PlanetPanel::startDrag(int row)
     DesignLabel *name = m_names[std::size_t(row)];
     auto *drag = new QDrag(name);
     drag->setMimeData(dragData(row));
-    drag->setPixmap(name->grab());
+    drag->setPixmap(grab(drawnPlace(name))); // the row is drawn by the panel
     drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
     drag->exec(Qt::MoveAction);
 }
@@ -404,7 +477,7 @@ void PlanetPanel::dragEnterEvent(QDragEnterEvent *event)
 
 void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (draggedRow(event->mimeData()) >= 0 && !childAt(event->position().toPoint()))
+    if (draggedRow(event->mimeData()) >= 0 && isBackground(event->position().toPoint()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -412,12 +485,24 @@ void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
 
 void PlanetPanel::dropEvent(QDropEvent *event)
 {
-    if (draggedRow(event->mimeData()) < 0 || childAt(event->position().toPoint())) {
+    if (draggedRow(event->mimeData()) < 0 || !isBackground(event->position().toPoint())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
     InvasionPic_DragDrop();
+}
+
+bool PlanetPanel::isBackground(QPoint at) const
+{
+    for (int row = 0; row < Rows; ++row) {
+        if (drawnPlace(m_names[std::size_t(row)]).contains(at)
+            || drawnPlace(m_resInf[std::size_t(row)]).contains(at))
+            return false;
+    }
+    // Beside a row's texts is background too.
+    const auto *child = qobject_cast<const DesignLabel *>(childAt(at));
+    return !childAt(at) || (child && child->isDrawnByContainer());
 }
 
 void PlanetPanel::InvasionPlayer_DragOver(int index, int row)
@@ -491,8 +576,30 @@ void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
     // The row has the keyboard again once the menu has closed, and shows the
     // view as it now is.
     DesignLabel *from = m_names[std::size_t(row)];
-    QToolTip::showText(to->mapToGlobal(QPoint(0, to->height())), told, to, QRect(), 4000);
+    showNotice(told, to->mapToGlobal(QPoint(0, to->height())));
     Accessibility::announce(from, told);
+}
+
+// A tooltip of its own: Qt's closes at the release of the key that chose.
+void PlanetPanel::showNotice(const QString &text, const QPoint &globalPos)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this, Qt::ToolTip);
+        m_notice->setObjectName(QStringLiteral("GivenNotice"));
+        m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_notice->setPalette(QToolTip::palette());
+        m_notice->setFont(QToolTip::font());
+        m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_notice->setMargin(2);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    m_notice->setText(text);
+    m_notice->adjustSize();
+    m_notice->move(globalPos);
+    m_notice->show();
+    m_noticeTimer.start(NoticeTime);
 }
 
 bool PlanetPanel::rowKey(int row, int key)

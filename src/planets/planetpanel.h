@@ -6,12 +6,15 @@
 #include "widgets/drawnpanel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 
 class DesignLabel;
+class QLabel;
 class QMimeData;
 class QScrollBar;
 
@@ -90,6 +93,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The panel's shapes and lines, then the planet rows in one pass: the rows'
+    // labels take the focus, the mouse and assistive technology, and Qt never
+    // paints them.
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -110,9 +117,16 @@ private:
     void InvasionPic_DragDrop();
 
     void startDrag(int row);
+    // Whether a drop there falls on the panel's own background: not on a row's
+    // texts, the scroll bar or an owner label.
+    bool isBackground(QPoint at) const;
+    void fitRowLabel(DesignLabel *label, const QSize &fitted, int width);
+    // Where a row label draws, in the panel.
+    static QRect drawnPlace(const DesignLabel *label);
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
     void tellGiven(int row, const QString &planet, int owner);
+    void showNotice(const QString &text, const QPoint &globalPos);
     void setBack(DesignLabel *label, const QColor &back);
 
     const GameModel *m_game = nullptr;
@@ -124,7 +138,12 @@ private:
     static QSize fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label);
     QHash<QString, QSize> m_nameSizes;
     QHash<QString, QSize> m_resInfSizes;
+    int m_rowHeight = 0; // of every row label
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
     bool m_tabStops = true;
+    // What was given, shown for a while beneath the new owner: "GivenNotice".
+    static constexpr int NoticeTime = 4000; // milliseconds
+    QPointer<QLabel> m_notice;
+    QTimer m_noticeTimer;
 };

@@ -98,7 +98,10 @@ void TradePanel::showGame(int agreementsInPlay)
             QString::fromStdString(spokenMeaning(*m_game, slot, "in the trade panel")));
         label->setColours(setup.TradeBack, setup.TradeFore);
         const PlayerLayout::Position at = PlayerLayout::tradeLabel(players, slot);
-        label->move(at.left, at.top);
+        // A move, even to where the label is, makes Qt work out the window's
+        // opaque parts again at the next paint.
+        if (label->pos() != QPoint(at.left, at.top))
+            label->move(at.left, at.top);
     }
     m_info->setText(QString::fromStdString(m_game->TradeInfo));
     m_tradeNumber->setText(QString::fromStdString(agreementCountSentence(agreementsInPlay)));

@@ -131,13 +131,97 @@ void DesignLabel::setFlatFrame(bool on)
 void DesignLabel::setColours(const QColor &back, const QColor &fore)
 {
     // Written at every refresh: colours as they were cost no repaint.
-    if (autoFillBackground() && backColour() == back && textColour() == fore)
+    if (fillsBackground() && backColour() == back && textColour() == fore)
         return;
+    if (m_drawnByContainer) {
+        // Kept aside: a new palette would make Qt work out the window's opaque
+        // parts again, and a label that Qt filled would count as opaque, its
+        // place left unpainted beneath it.
+        m_drawnColours.setColor(QPalette::Window, back);
+        m_drawnColours.setColor(QPalette::WindowText, fore);
+        m_filled = true;
+        return;
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, fore);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void DesignLabel::setDrawnByContainer(bool on)
+{
+    if (m_drawnByContainer == on)
+        return;
+    m_drawnByContainer = on;
+    if (on) {
+        m_drawnColours = palette();
+        m_filled = autoFillBackground();
+        setAutoFillBackground(false);
+    } else {
+        setPalette(m_drawnColours);
+        setAutoFillBackground(m_filled);
+        // Set anew, as QLabel lays out a text it paints itself.
+        const QString shown = text();
+        clear();
+        setText(shown);
+    }
+    // Qt paints no child whose updates are off, and skips its updates.
+    setUpdatesEnabled(!on);
+}
+
+void DesignLabel::setShownText(const QString &text)
+{
+    if (!m_drawnByContainer || focusPolicy() == Qt::NoFocus) {
+        setText(text);
+        return;
+    }
+    // QLabel lays the text of a label that takes the focus out in a text document
+    // (for selecting it), at every new text; this label is never painted, and
+    // the focus policy is only read when a text is set.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setText(text);
+    setFocusPolicy(policy);
+}
+
+QRect DesignLabel::drawnRect() const
+{
+    return m_drawnSize.isValid() ? QRect(QPoint(), m_drawnSize) : rect();
+}
+
+void DesignLabel::drawInContainer(QPainter &painter) const
+{
+    painter.save();
+    painter.translate(pos());
+    const QRect drawn = drawnRect();
+    if (m_filled)
+        painter.fillRect(drawn, backColour());
+    // As QLabel draws plain text: within the contents, in the label's alignment.
+    if (!text().isEmpty()) {
+        const QRect place = drawn.marginsRemoved(contentsMargins())
+                                .adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
+            | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        painter.setFont(font());
+        style()->drawItemText(&painter, place, flags, colours(), isEnabled(), text(),
+                              foregroundRole());
+    }
+    drawFocusFrame(painter, drawn);
+    painter.restore();
+}
+
+void DesignLabel::drawFocusFrame(QPainter &painter, const QRect &frame) const
+{
+    if (!hasFocus())
+        return;
+    // A label that takes the keyboard focus shows it as the desktop does.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.palette = colours();
+    focus.rect = frame.adjusted(1, 1, -1, -1);
+    focus.backgroundColor = backColour();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void DesignLabel::setColours(const Colour &back, const Colour &fore)
@@ -147,6 +231,10 @@ void DesignLabel::setColours(const Colour &back, const Colour &fore)
 
 void DesignLabel::setTextColour(const QColor &fore)
 {
+    if (m_drawnByContainer) {
+        m_drawnColours.setColor(QPalette::WindowText, fore);
+        return;
+    }
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, fore);
     setPalette(pal);
@@ -230,14 +318,19 @@ bool DesignLabel::event(QEvent *event)
     return QLabel::event(event);
 }
 
+const QPalette &DesignLabel::colours() const
+{
+    return m_drawnByContainer ? m_drawnColours : palette();
+}
+
 QColor DesignLabel::backColour() const
 {
-    return palette().color(QPalette::Window);
+    return colours().color(QPalette::Window);
 }
 
 QColor DesignLabel::textColour() const
 {
-    return palette().color(QPalette::WindowText);
+    return colours().color(QPalette::WindowText);
 }
 
 void DesignLabel::paintEvent(QPaintEvent *event)
@@ -304,14 +397,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
-        // A label that takes the keyboard focus shows it as the desktop does.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        focus.backgroundColor = backColour();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    drawFocusFrame(painter, rect());
 }
 
 void DesignLabel::keyPressEvent(QKeyEvent *event)

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 // A label of the program's windows: static text on an optional background colour,
 // with an optional one-pixel flat black frame (drawn black whatever the text
 // colour).
@@ -55,6 +57,29 @@ public:
     void setOpensMenu(bool on) { m_opensMenu = on; }
     bool opensMenu() const { return m_opensMenu; }
 
+    // A label that its container draws (the planet panel's rows, which it paints
+    // in one pass): Qt never paints it, so a new text or colour costs the label no
+    // repaint of its own; the container repaints the label's drawn place and calls
+    // drawInContainer(). It still takes the focus, the mouse and drops, and
+    // assistive technology reads it as any label. Plain text in the label's
+    // font; no frame, shortening, second strike or slant.
+    void setDrawnByContainer(bool on);
+    bool isDrawnByContainer() const { return m_drawnByContainer; }
+    // Whether the label's background colour is painted (the container fills it).
+    bool fillsBackground() const { return m_drawnByContainer ? m_filled : autoFillBackground(); }
+    // The part of the label that is drawn, from its top left corner: a label of
+    // that size would look the same. A label that keeps its size while its text
+    // changes costs no new layout of the window's opaque parts. The whole label
+    // unless set.
+    void setDrawnSize(const QSize &size) { m_drawnSize = size; }
+    QRect drawnRect() const;
+    // Draws the drawn part as the label would paint itself (its background when
+    // filled, its text, the focus frame) with a painter of its parent widget.
+    void drawInContainer(QPainter &painter) const;
+    // The same as setText(); for a label drawn by its container, without the text
+    // document that a label taking the focus would lay the text out in.
+    void setShownText(const QString &text);
+
     // True while the label's font asks for bold but the face has no bold style
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the
     // old bitmap faces were drawn bold.
@@ -80,12 +105,19 @@ protected:
 
 private:
     void updateOverstrike();
+    void drawFocusFrame(QPainter &painter, const QRect &frame) const;
+    // The palette, or the colours kept for a label drawn by its container.
+    const QPalette &colours() const;
     bool listensForClicks() const;
 
     bool m_flatFrame = false;
     bool m_overstrike = false;
     bool m_slant = false;
     bool m_opensMenu = false;
+    bool m_drawnByContainer = false;
+    bool m_filled = false; // the container fills the background
+    QSize m_drawnSize; // invalid: the whole label
+    QPalette m_drawnColours; // of a label drawn by its container
     QString m_meaning;
     bool m_elides = false;
 };

@@ -6,6 +6,7 @@
 
 #include "findcontrol.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -30,4 +31,20 @@ inline void clickArrow(QScrollBar *bar, Arrow arrow)
         QStyle::CC_ScrollBar, &option,
         arrow == Arrow::Up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// Walks the keyboard focus with Tab, from wherever it is in the window, until
+// `target` has it; false when a round of the window's tab stops never reaches it.
+inline bool tabTo(QWidget *window, QWidget *target)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    for (int presses = 0; presses < 32; ++presses) {
+        if (QApplication::focusWidget() == target)
+            return true;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+    }
+    return false;
 }

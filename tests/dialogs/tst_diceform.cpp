@@ -61,6 +61,7 @@ private slots:
     void everyFaceAndPlaceComesUp();
     void rollsInQuickSuccessionDiffer();
     void unseededWindowsRollDifferently();
+    void keyboard_countsRollsAndCloses();
     void reopeningKeepsTheOpenWindow();
     void closingDiscardsTheDice();
 };
@@ -246,6 +247,27 @@ void TestDiceForm::closingDiscardsTheDice()
     QCOMPARE(count(*fresh), QStringLiteral("1"));
     QCOMPARE(diceShown(places(*fresh)), 0);
     fresh->close();
+}
+
+// Tab reaches the number of dice and Roll!; Escape closes the window.
+void TestDiceForm::keyboard_countsRollsAndCloses()
+{
+    auto *dice = new DiceForm(nullptr, Seed);
+    dice->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DiceForm> open(dice);
+    dice->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dice));
+    QVERIFY(tabTo(dice, control<QScrollBar>(*dice, QStringLiteral("Scroll"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(count(*dice), QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(count(*dice), QStringLiteral("2"));
+    QVERIFY(tabTo(dice, control<QPushButton>(*dice, QStringLiteral("Command1"))));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(diceShown(places(*dice)), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!open);
 }
 
 QTEST_MAIN(TestDiceForm)

@@ -111,6 +111,10 @@ void TestTechModForm::movingABar_data()
                                           << "-15" << 0;
     QTest::newRow("blue, to the top") << 1 << "top"
                                       << "+15" << 30;
+    QTest::newRow("red, Tab to it and Up") << 2 << "tab up"
+                                           << "+1" << 16;
+    QTest::newRow("yellow, Tab to it and Down") << 3 << "tab down"
+                                                << "-1" << 14;
 }
 
 void TestTechModForm::movingABar()
@@ -127,6 +131,9 @@ void TestTechModForm::movingABar()
     QScrollBar *moved = bar(form, index);
     if (how == QLatin1String("up") || how == QLatin1String("down")) {
         clickArrow(moved, how == QLatin1String("up") ? Arrow::Up : Arrow::Down);
+    } else if (how.startsWith(QLatin1String("tab "))) {
+        QVERIFY(tabTo(&form, moved));
+        QTest::keyClick(moved, how.endsWith(QLatin1String("up")) ? Qt::Key_Up : Qt::Key_Down);
     } else {
         moved->setFocus();
         QTest::keyClick(moved, how == QLatin1String("top") ? Qt::Key_Home : Qt::Key_End);

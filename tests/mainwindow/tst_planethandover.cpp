@@ -64,6 +64,12 @@ int ownerOf(const Corvane &window, const QString &planet)
 // A point of the panel's own background, between the owner column and the rows.
 const QPoint Background(72, 100);
 
+// Where a planet row's label draws its text, in the panel.
+QRect drawnPlace(const DesignLabel *label)
+{
+    return label->drawnRect().translated(label->pos());
+}
+
 } // namespace
 
 class TestPlanetHandover : public QObject
@@ -223,13 +229,19 @@ void TestPlanetHandover::dropOnRowOrScrollBar_doesNothing()
     Drag drag(0);
     drag.over(owner(window, 3));
     PlanetPanel *pic = panel(window);
-    for (QWidget *child : {static_cast<QWidget *>(pic->planetName(4)),
-                           static_cast<QWidget *>(pic->resourceInfluence(4)),
-                           static_cast<QWidget *>(pic->scroller())}) {
-        drag.drop(pic, child->geometry().center());
+    for (const QRect &place :
+         {drawnPlace(pic->planetName(4)), drawnPlace(pic->resourceInfluence(4)),
+          pic->scroller()->geometry()}) {
+        drag.drop(pic, place.center());
         QCOMPARE(owner(window, 3)->backColour(), Red);
         QCOMPARE(pic->planetName(0)->backColour(), Red);
     }
+    // Just beside a name is the background: the drop there clears the highlights.
+    const QRect name = drawnPlace(pic->planetName(4));
+    QVERIFY(pic->childAt(name.topRight() + QPoint(2, 0)) == pic->planetName(4));
+    drag.drop(pic, name.topRight() + QPoint(2, 0));
+    QCOMPARE(owner(window, 3)->backColour(), toQColor(Colour::buttonFace()));
+    QCOMPARE(pic->planetName(0)->backColour(), toQColor(Colour::buttonFace()));
 }
 
 void TestPlanetHandover::ownersChangedByARace_rebuildTheShownView()

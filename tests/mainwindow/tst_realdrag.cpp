@@ -43,7 +43,7 @@ void TestRealDrag::mouseDrag_handsThePlanetOver()
     QVERIFY(row >= 0);
     DesignLabel *name = panel->planetName(row);
     DesignLabel *target = panel->ownerLabel(3);
-    const QPoint from = name->mapToGlobal(name->rect().center());
+    const QPoint from = name->mapToGlobal(name->drawnRect().center());
     const QPoint to = target->mapToGlobal(target->rect().center());
 
     auto point = [](const QPoint &p) {

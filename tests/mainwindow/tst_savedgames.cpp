@@ -168,8 +168,8 @@ void TestSavedGames::unusableFile_isRefusedAndChangesNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("not JSON") << QByteArray("Jord,4,2\n") << "line 1: the JSON is corrupt";
-    QTest::newRow("newer") << QByteArray(R"({"program": "Quellar Manager II", "format": 2})")
-                           << "made by a newer version (format 2)";
+    QTest::newRow("newer") << QByteArray(R"({"program": "Quellar Manager II", "format": 3})")
+                           << "made by a newer version (format 3)";
 }
 
 void TestSavedGames::unusableFile_isRefusedAndChangesNothing()

@@ -401,6 +401,9 @@ void TestSavedGame::load_formatOneFileWrittenByHand()
     QCOMPARE(game.NotesText, std::string("Round 3:\nJord falls"));
     QCOMPARE(game.PanelPlayer, 1);
     QCOMPARE(game.PanelPosition, 1);
+    // Format 1 kept no history: the game goes on from here.
+    QVERIFY(result.history.empty());
+    QCOMPARE(result.done, std::size_t(0));
 }
 
 void TestSavedGame::save_isIndentedUtf8()
@@ -408,7 +411,7 @@ void TestSavedGame::save_isIndentedUtf8()
     const QByteArray text = saveGame(richGame());
     // Readable in a text editor: one field a line, names as written.
     QVERIFY(text.count('\n') > 200);
-    QVERIFY(text.contains("\n    \"format\": 1,\n"));
+    QVERIFY(text.contains("\n    \"format\": 2,\n"));
     QVERIFY(text.contains("\"name\": \"Zoë\""));
     QVERIFY(text.contains("\"nameBack\": \"WindowText\""));
     QVERIFY(text.contains("\"nameFore\": \"#123456\""));
@@ -493,7 +496,7 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
 
     const QByteArray saved = saveGame(richGame());
     const QByteArray firstHalf = saved.left(saved.lastIndexOf('\n', saved.size() / 2) + 1);
-    const QJsonObject newer {{"program", "Quellar Manager II"}, {"format", 2}};
+    const QJsonObject newer {{"program", "Quellar Manager II"}, {"format", 3}};
 
     // The text as a whole.
     QTest::newRow("empty") << QByteArray() << "the file is empty";
@@ -525,7 +528,7 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
     QTest::newRow("no program") << edited({"program"}, QJsonValue::Undefined)
                                 << "it is not a saved game of Quellar Manager II";
     QTest::newRow("newer format, nothing else known")
-        << QJsonDocument(newer).toJson() << "made by a newer version (format 2)";
+        << QJsonDocument(newer).toJson() << "made by a newer version (format 3)";
     QTest::newRow("format 0") << edited({"format"}, 0) << "an unknown format (0)";
     QTest::newRow("format as text")
         << edited({"format"}, "1") << "\"format\" is not a whole number";

@@ -3,8 +3,13 @@
 #include "widgets/designlabel.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +43,60 @@ GameModel smallGame()
     return game;
 }
 
+// Fifteen planets of every specialty, more than the panel shows at once.
+GameModel longGame()
+{
+    GameModel game;
+    std::vector<PlanetRecord> catalogue;
+    const std::array<const char *, 5> names {"Jord", "Arc Prime", "Wren Terra", "Mecatol", "Lodor"};
+    for (int slot = 0; slot < 15; ++slot)
+        catalogue.push_back(
+            planet((std::string(names[std::size_t(slot % 5)]) + ' ' + std::to_string(slot)).c_str(),
+                   slot % 6, slot % 4, Specialty(slot % 4)));
+    game.installCatalogue(catalogue);
+    return game;
+}
+
+// Counts the paints of the panel, and keeps the bounding rectangle of each, and
+// the paints of its row labels.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(PlanetPanel *panel)
+        : m_panel(panel)
+    {
+        panel->installEventFilter(this);
+        for (int row = 0; row < PlanetPanel::Rows; ++row) {
+            panel->planetName(row)->installEventFilter(this);
+            panel->resourceInfluence(row)->installEventFilter(this);
+        }
+    }
+
+    QList<QRect> painted; // the panel's paints
+    int labelPaints = 0;
+
+    void clear()
+    {
+        painted.clear();
+        labelPaints = 0;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (watched == m_panel)
+                painted.append(static_cast<QPaintEvent *>(event)->region().boundingRect());
+            else
+                ++labelPaints;
+        }
+        return false;
+    }
+
+private:
+    PlanetPanel *m_panel;
+};
+
 // The twelve row values with the given leading ones, the rest filled in.
 template<typename T> QList<T> padded(QList<T> leading, const T &rest)
 {
@@ -66,6 +125,9 @@ private slots:
     void fullCatalogue_lastSlotIsHundred();
     void specialtyColour_data();
     void specialtyColour();
+    void rows_drawnAsTheirLabelsWould_data();
+    void rows_drawnAsTheirLabelsWould();
+    void changedRow_aloneRepainted();
 };
 
 void TestPlanetPanel::ownerLabels_data()
@@ -153,7 +215,7 @@ void TestPlanetPanel::rowGeometry()
     QCOMPARE(name->font().family(), QStringLiteral("Arial"));
     QVERIFY(!name->font().bold());
     QCOMPARE(resInf->font().pointSizeF(), 8.25);
-    QVERIFY(resInf->autoFillBackground());
+    QVERIFY(resInf->fillsBackground());
 
     // Named by the row, the text after it; an accessible name would hide the text.
     QCOMPARE(name->accessibleName(), QString());
@@ -271,7 +333,7 @@ void TestPlanetPanel::rescrolling_resetsLeftoverRows()
     panel.showAllPlanets(game, 0);
     DesignLabel *name = panel.planetName(3);
     DesignLabel *resInf = panel.resourceInfluence(3);
-    const int longWidth = name->width();
+    const int longWidth = name->drawnRect().width();
 
     // Row 0 goes from a blue planet to one without specialty, row 3 from red to empty.
     panel.showAllPlanets(game, 2);
@@ -279,15 +341,16 @@ void TestPlanetPanel::rescrolling_resetsLeftoverRows()
     QCOMPARE(panel.rowTag(3), PlanetPanel::EmptyRow);
     QCOMPARE(name->text(), QString());
     QCOMPARE(resInf->backColour(), buttonFace());
-    // The labels fit their text, so an empty row leaves no wide label behind.
-    QVERIFY2(name->width() < longWidth,
-             qPrintable(QStringLiteral("%1 < %2").arg(name->width()).arg(longWidth)));
+    // The labels draw what fits their text, so an empty row leaves no wide name
+    // behind; their place in the panel stays.
+    QVERIFY2(name->drawnRect().width() < longWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(name->drawnRect().width()).arg(longWidth)));
 
     panel.showAllPlanets(game, 0);
     QCOMPARE(name->text(), QStringLiteral("Dun Echelon"));
-    QCOMPARE(name->width(), longWidth);
-    QCOMPARE(name->width(), name->sizeHint().width());
-    QCOMPARE(resInf->size(), resInf->sizeHint());
+    QCOMPARE(name->drawnRect().width(), longWidth);
+    QCOMPARE(name->drawnRect().size(), name->sizeHint());
+    QCOMPARE(resInf->drawnRect().size(), resInf->sizeHint());
 }
 
 void TestPlanetPanel::fullCatalogue_lastSlotIsHundred()
@@ -328,6 +391,110 @@ void TestPlanetPanel::specialtyColour()
     QFETCH(QColor, colour);
 
     QCOMPARE(PlanetPanel::specialtyColour(specialty), colour);
+}
+
+void TestPlanetPanel::rows_drawnAsTheirLabelsWould_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("highlighted"); // the row being dragged, -1 for none
+    QTest::addColumn<int>("focused"); // -1 for none
+
+    QTest::newRow("top of the list") << 0 << -1 << -1;
+    QTest::newRow("scrolled, empty rows at the end") << 7 << -1 << -1;
+    QTest::newRow("a dragged name turned red") << 2 << 4 << -1;
+    QTest::newRow("a row with the focus") << 0 << -1 << 5;
+}
+
+// The panel paints its rows itself; each label, painting itself as any label of
+// the program does, would show exactly the same pixels.
+void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
+{
+    QFETCH(int, position);
+    QFETCH(int, highlighted);
+    QFETCH(int, focused);
+
+    GameModel game = longGame();
+    game.PanelPosition = position;
+    PlanetPanel panel;
+    panel.setGame(&game);
+    panel.showOwners();
+    panel.showView();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QImage empty = [] {
+        PlanetPanel bare;
+        return bare.grab().toImage();
+    }();
+
+    if (highlighted >= 0) {
+        const std::unique_ptr<QMimeData> data(PlanetPanel::dragData(highlighted));
+        DesignLabel *target = panel.ownerLabel(1);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QCOMPARE(panel.planetName(highlighted)->backColour(), QColor(Qt::red));
+    }
+    if (focused >= 0) {
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        // Reached by the keyboard, so the focus frame shows.
+        panel.planetName(focused - 1)->setFocus();
+        QTest::keyClick(panel.planetName(focused - 1), Qt::Key_Tab);
+        QVERIFY(panel.planetName(focused)->hasFocus());
+    }
+    const QImage drawn = panel.grab().toImage();
+    QVERIFY(drawn != empty); // the rows are drawn at all
+
+    for (int row = 0; row < PlanetPanel::Rows; ++row) {
+        for (DesignLabel *label : {panel.planetName(row), panel.resourceInfluence(row)}) {
+            QVERIFY(label->isDrawnByContainer());
+            label->resize(label->drawnRect().size());
+            label->setDrawnByContainer(false);
+        }
+    }
+    QCOMPARE(drawn, panel.grab().toImage());
+}
+
+void TestPlanetPanel::changedRow_aloneRepainted()
+{
+    const GameModel game = longGame();
+    PlanetPanel panel;
+    panel.showAllPlanets(game, 0);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QApplication::processEvents();
+    PaintWatch watch(&panel);
+
+    // Row 3 gets a planet with a longer name and another specialty.
+    const QRect nameBefore = panel.planetName(3)->drawnRect();
+    auto rowPlace = [&panel](int row) {
+        const DesignLabel *name = panel.planetName(row);
+        const DesignLabel *resInf = panel.resourceInfluence(row);
+        return name->drawnRect().translated(name->pos())
+            | resInf->drawnRect().translated(resInf->pos());
+    };
+    const QRect before = rowPlace(3);
+    panel.showPlanet(3, 7, game.Planets[7]);
+    const QRect after = rowPlace(3);
+    QVERIFY(panel.planetName(3)->drawnRect().width() > nameBefore.width());
+    QApplication::processEvents();
+    QCOMPARE(watch.painted, QList<QRect>({before | after}));
+    QCOMPARE(watch.labelPaints, 0); // the labels are never painted by Qt
+
+    // The same row again: nothing to paint.
+    watch.clear();
+    panel.showPlanet(3, 7, game.Planets[7]);
+    QApplication::processEvents();
+    QCOMPARE(watch.painted, QList<QRect>());
+
+    // A scroll changes every row: one paint of the panel for all of them.
+    watch.clear();
+    panel.showAllPlanets(game, 1);
+    QApplication::processEvents();
+    QCOMPARE(watch.painted.size(), 1);
+    QVERIFY(watch.painted.front().contains(rowPlace(0)));
+    QVERIFY(watch.painted.front().contains(rowPlace(11)));
+    QCOMPARE(watch.labelPaints, 0);
 }
 
 QTEST_MAIN(TestPlanetPanel)

@@ -15,11 +15,11 @@
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "planets/planetpanel.h"
+#include "planets/programfolder.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
 #include "table/historyexport.h"
-#include "table/scorechartsform.h"
-#include "table/standingsprint.h"
+#include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -28,6 +28,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUndoStack>
 
@@ -179,7 +180,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     // changes the game before the history moves, so the chart reads both later.
     const auto follow = [this] {
         if (m_chartsForm)
-            m_chartsForm->gameChanged();
+            m_tableCharts->gameChanged(m_chartsForm);
     };
     connect(this, &Corvane::refreshed, this, follow);
     connect(history(), &QUndoStack::indexChanged, this, follow);
@@ -468,10 +469,29 @@ void Corvane::About_Click()
     WindowDesign::runModal(about);
 }
 
+bool Corvane::loadTableCharts()
+{
+    if (m_tableCharts)
+        return true;
+    QString problem;
+    m_tableCharts = TableChartsModule::load(ProgramFolder::current(), &problem);
+    if (!m_tableCharts) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The charts cannot be shown: %1.").arg(problem), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ChartsMissing"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return m_tableCharts != nullptr;
+}
+
 void Corvane::ViewCharts_Click()
 {
+    if (!loadTableCharts())
+        return;
     WindowDesign::showOnce(m_chartsForm, [this] {
-        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+        QWidget *charts
+            = m_tableCharts->makeChartsWindow([this] { return m_keeper->stepsDone(); }, this);
         // The main window's keys work while the charts have the keyboard.
         charts->addActions(m_menus.keys);
         return charts;
@@ -486,8 +506,8 @@ void Corvane::ExportHistory_Click()
 void Corvane::PrintStandings_Click()
 {
     // The chart printed is the one the table is looking at.
-    StandingsPrint::run(this, m_keeper->stepsDone(),
-                        m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+    if (loadTableCharts())
+        m_tableCharts->printStandings(this, m_keeper->stepsDone(), m_chartsForm);
 }
 
 void Corvane::Quit_Click()

@@ -45,7 +45,7 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
-class ScoreChartsForm;
+class TableCharts;
 class SetupPanel;
 class TradePanel;
 enum class TechCheck;
@@ -133,6 +133,8 @@ private:
     void ViewCharts_Click();
     void ExportHistory_Click();
     void PrintStandings_Click();
+    // Loads the charts module the first time, or says why it cannot be.
+    bool loadTableCharts();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -158,5 +160,6 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
-    QPointer<ScoreChartsForm> m_chartsForm;
+    QPointer<QWidget> m_chartsForm; // the Score Charts window, from the charts module
+    TableCharts *m_tableCharts = nullptr; // the charts module, once loaded
 };

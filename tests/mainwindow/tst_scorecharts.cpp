@@ -13,7 +13,7 @@
 #include "model/replay.h"
 #include "model/standings.h"
 #include "table/historyexport.h"
-#include "table/scorechartsform.h"
+#include "table/scorechart.h"
 #include "table/standingsprint.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -58,26 +58,37 @@ QAction *command(const Corvane &window, const char *name)
     return control<QAction>(window, QLatin1String(name));
 }
 
-ScoreChartsForm *openCharts(Corvane &window)
+// The Score Charts window comes from the charts module, so the test knows it
+// by its name and its controls, as a user does.
+QWidget *openCharts(Corvane &window)
 {
     command(window, "ViewCharts")->trigger();
-    auto *charts = window.findChild<ScoreChartsForm *>(QStringLiteral("ScoreCharts"));
+    auto *charts = window.findChild<QWidget *>(QStringLiteral("ScoreCharts"));
     if (!charts || !QTest::qWaitForWindowExposed(charts))
         qFatal("the score charts do not show");
     return charts;
 }
 
-QChart *chartOf(const ScoreChartsForm &charts)
+QChart *chartOf(const QWidget &charts)
 {
     return control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart();
 }
 
-QList<QLineSeries *> linesOf(const ScoreChartsForm &charts)
+QList<QLineSeries *> linesOf(const QWidget &charts)
 {
     QList<QLineSeries *> lines;
     for (QAbstractSeries *series : chartOf(charts)->series())
         lines << qobject_cast<QLineSeries *>(series);
     return lines;
+}
+
+// Chooses the chart from the window's lists.
+void choose(QWidget &charts, ChartChoice choice)
+{
+    control<QComboBox>(charts, QStringLiteral("ChartMeasure"))
+        ->setCurrentIndex(int(choice.measure));
+    control<QComboBox>(charts, QStringLiteral("ChartAxis"))
+        ->setCurrentIndex(choice.along == ChartAxis::Clock ? 1 : 0);
 }
 
 // Lets the charts catch up with the change just made, as the event loop does.
@@ -126,9 +137,9 @@ Shown play(Corvane &window, int players, int actions)
 }
 
 // Every line of the chart of `measure` against what the columns showed.
-void compareLines(ScoreChartsForm &charts, int measure, const Shown &shown)
+void compareLines(QWidget &charts, int measure, const Shown &shown)
 {
-    charts.setChoice({ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
+    choose(charts, {ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
     const QList<QLineSeries *> lines = linesOf(charts);
     QCOMPARE(lines.size(), shown.first()[0].size());
     for (qsizetype p = 0; p < lines.size(); ++p) {
@@ -148,12 +159,12 @@ void compareLines(ScoreChartsForm &charts, int measure, const Shown &shown)
 }
 
 // The chart of each measure against the replay of the window's history.
-void compareWithReplay(Corvane &window, ScoreChartsForm &charts)
+void compareWithReplay(Corvane &window, QWidget &charts)
 {
     const GameHistory history = window.keeper().stepsDone();
     const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
     for (const ScoreMeasure measure : ScoreMeasures) {
-        charts.setChoice({measure, ChartAxis::Steps});
+        choose(charts, {measure, ChartAxis::Steps});
         const QList<QLineSeries *> lines = linesOf(charts);
         QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
         for (qsizetype p = 0; p < lines.size(); ++p) {
@@ -210,7 +221,7 @@ void TestScoreCharts::lines_holdWhatTheColumnsShowedAfterEachStep()
     Corvane window(testCatalogue(30));
     window.show();
     // Open before the game starts: the chart follows every step as it is made.
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
     const Shown shown = play(window, players, 24);
     for (int measure = 0; measure < 4; ++measure)
         compareLines(*charts, measure, shown);
@@ -222,7 +233,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     Corvane window(testCatalogue(30));
     window.show();
     Shown shown = play(window, 4, 12);
-    ScoreChartsForm *charts = openCharts(window); // opened late: the whole game so far
+    QWidget *charts = openCharts(window); // opened late: the whole game so far
     compareLines(*charts, 0, shown);
 
     QAction *undo = command(window, "Undo");
@@ -286,7 +297,7 @@ void TestScoreCharts::loadedGame_showsItsWholeHistory()
 
     Corvane second(testCatalogue(30));
     second.show();
-    ScoreChartsForm *charts = openCharts(second);
+    QWidget *charts = openCharts(second);
     second.keeper().openGame(path);
     settle();
     // The chart shows what the keeper holds of the history; a build whose Load
@@ -307,8 +318,8 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
     Corvane window(testCatalogue(30));
     window.show();
     play(window, 3, 5);
-    ScoreChartsForm *charts = openCharts(window);
-    charts->setChoice({ScoreMeasure::Resources, ChartAxis::Clock});
+    QWidget *charts = openCharts(window);
+    choose(*charts, {ScoreMeasure::Resources, ChartAxis::Clock});
     const GameHistory history = window.keeper().stepsDone();
     const QList<QPointF> points = linesOf(*charts).first()->points();
     QCOMPARE(points.size(), 6);
@@ -333,7 +344,7 @@ void TestScoreCharts::legend_namesThePlayersInTheirColours()
     setPlayerColours(game, 3, Colour::fromRgb(0x123456), Colour::fromRgb(0xFFFFFF));
     startPlay(game);
     window.showGame(game);
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
 
     const QList<QLineSeries *> lines = linesOf(*charts);
     QCOMPARE(lines.size(), 10);
@@ -360,7 +371,7 @@ void TestScoreCharts::window_isNonModalAndClosesOnEscape()
 {
     Corvane window(testCatalogue(30));
     window.show();
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
     QVERIFY(!charts->isModal());
     QCOMPARE(charts->windowTitle(), QStringLiteral("Score Charts"));
     // The main window's keys reach it: F2 is Save Game.
@@ -373,7 +384,7 @@ void TestScoreCharts::window_isNonModalAndClosesOnEscape()
     });
     QTest::keyClick(charts, Qt::Key_F2);
     QVERIFY(saving);
-    QPointer<ScoreChartsForm> open(charts);
+    QPointer<QWidget> open(charts);
     QTest::keyClick(control(*charts, QStringLiteral("ChartMeasure")), Qt::Key_Escape);
     QTRY_VERIFY(!open); // closed, and gone until opened again
 }

@@ -39,6 +39,7 @@ installed_files() {
     local app=org.example.QuellarManager
     {
         echo games/quellar-manager
+        echo lib/quellar-manager/quellar-manager-charts.so
         echo share/applications/$app.desktop
         echo share/doc/quellar-manager/NEWS.gz
         for size in 16 22 24 32 48 64 128 256 512; do
@@ -56,9 +57,13 @@ installed_files() {
 # version, and in a fresh home it finds its planet list and shows its window.
 check_installed_program() {
     local program=$1 version=$2
-    if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then
-        fail "$program has a RUNPATH: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
-    fi
+    local module
+    module=$(dirname "$program")/../lib/quellar-manager/quellar-manager-charts.so
+    for file in "$program" "$module"; do
+        if readelf -d "$file" | grep -qE 'RUNPATH|RPATH'; then
+            fail "$file has a RUNPATH: $(readelf -d "$file" | grep -E 'RUNPATH|RPATH')"
+        fi
+    done
     local said
     said=$(as_fresh_user "$program" --version) || fail "$program --version failed"
     [ "$said" = "quellar-manager $version" ] || fail "--version says \"$said\""

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
+#include "planets/planetscroller.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
@@ -148,7 +149,9 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         showEmptyRow(row);
     }
 
-    m_scroller = new QScrollBar(Qt::Vertical, this);
+    auto *scroller = new PlanetScroller(this);
+    scroller->setBackground(normalBack()); // the panel's face
+    m_scroller = scroller;
     m_scroller->setObjectName(QStringLiteral("PlanetScroller"));
     m_scroller->setGeometry(158, 16, 10, 148);
     m_scroller->setRange(0, 92);

@@ -74,7 +74,9 @@ public:
     void setDrawnSize(const QSize &size) { m_drawnSize = size; }
     QRect drawnRect() const;
     // Draws the drawn part as the label would paint itself (its background when
-    // filled, its text, the focus frame) with a painter of its parent widget.
+    // filled, its text, the focus frame) with a painter of its parent widget. A
+    // filled label without the focus is copied from a picture of it drawn before
+    // with the same text, size and colours.
     void drawInContainer(QPainter &painter) const;
     // The same as setText(); for a label drawn by its container, without the text
     // document that a label taking the focus would lay the text out in.

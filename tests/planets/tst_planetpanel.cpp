@@ -128,6 +128,8 @@ private slots:
     void rows_drawnAsTheirLabelsWould_data();
     void rows_drawnAsTheirLabelsWould();
     void changedRow_aloneRepainted();
+    void scroller_looksAsAPlainBar_data();
+    void scroller_looksAsAPlainBar();
 };
 
 void TestPlanetPanel::ownerLabels_data()
@@ -505,6 +507,36 @@ void TestPlanetPanel::changedRow_aloneRepainted()
     QVERIFY(watch.painted.front().contains(rowPlace(0)));
     QVERIFY(watch.painted.front().contains(rowPlace(11)));
     QCOMPARE(watch.labelPaints, 0);
+}
+
+void TestPlanetPanel::scroller_looksAsAPlainBar_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::newRow("top") << 0;
+    QTest::newRow("middle") << 40;
+    QTest::newRow("end") << 92;
+}
+
+// The scroll bar copies a picture of each position it has shown; a plain bar on
+// the panel's face looks the same, the first time and after.
+void TestPlanetPanel::scroller_looksAsAPlainBar()
+{
+    QFETCH(int, position);
+    PlanetPanel panel;
+    QScrollBar *bar = panel.scroller();
+    auto *plain = new QScrollBar(Qt::Vertical, &panel);
+    plain->setGeometry(bar->geometry().translated(-60, 0)); // over the empty rows
+    plain->setRange(bar->minimum(), bar->maximum());
+    plain->setPageStep(bar->pageStep());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    for (int round = 0; round < 2; ++round) {
+        bar->setValue(position);
+        plain->setValue(position);
+        QApplication::processEvents();
+        QCOMPARE(panel.grab(bar->geometry()).toImage(), panel.grab(plain->geometry()).toImage());
+    }
 }
 
 QTEST_MAIN(TestPlanetPanel)

@@ -14,12 +14,16 @@
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "model/standings.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/chartsloader.h"
 #include "table/historyexport.h"
 #include "table/historyview.h"
-#include "table/scorechartsform.h"
+#include "table/standingsexport.h"
+#include "table/standingswindow.h"
+#include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
 
@@ -28,6 +32,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUndoStack>
 
@@ -79,7 +84,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     });
 
     setObjectName(QStringLiteral("Corvane"));
-    setWindowTitle(QStringLiteral("Quellar Manager II"));
+    setWindowTitle(tr("Quellar Manager II"));
     // Fixed single border: a minimise button, no maximise button, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -173,8 +178,12 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
+    connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
+    connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
+    connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
+    connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
     // The chart follows every change of the game and of its history; an undo
     // changes the game before the history moves, so the chart reads both later.
     const auto follow = [this] {
@@ -480,10 +489,38 @@ void Corvane::About_Click()
     WindowDesign::runModal(about);
 }
 
+void Corvane::ViewStandings_Click()
+{
+    const bool opening = !m_standings;
+    WindowDesign::showOnce(m_standings, [this] {
+        auto *standings = new StandingsWindow(this);
+        // The main window's keys work while the standings have the keyboard.
+        standings->addActions(m_menus.keys);
+        return standings;
+    });
+    if (opening)
+        showStandings();
+}
+
+void Corvane::showStandings()
+{
+    if (m_standings)
+        m_standings->showStandings(m_game, computeStandings(m_game, m_stats));
+}
+
+void Corvane::ExportStandings_Click()
+{
+    StandingsExport::exportWithDialog(this, computeStandings(m_game, m_stats));
+}
+
 void Corvane::ViewCharts_Click()
 {
-    WindowDesign::showOnce(m_chartsForm, [this] {
-        auto *charts = new ScoreChartsForm([this] { return m_keeper->stepsDone(); }, this);
+    TableCharts *table = tableCharts();
+    if (!table)
+        return;
+    WindowDesign::showOnce(m_chartsForm, [this, table] {
+        ScoreChartsWindow *charts
+            = table->scoreCharts([this] { return m_keeper->stepsDone(); }, this);
         // The main window's keys work while the charts have the keyboard.
         charts->addActions(m_menus.keys);
         return charts;
@@ -493,6 +530,30 @@ void Corvane::ViewCharts_Click()
 void Corvane::ExportHistory_Click()
 {
     HistoryExport::run(this, m_keeper->stepsDone());
+}
+
+void Corvane::PrintStandings_Click()
+{
+    TableCharts *table = tableCharts();
+    if (!table)
+        return;
+    // The chart printed is the one the table is looking at.
+    table->printStandings(this, m_keeper->stepsDone(),
+                          m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+}
+
+TableCharts *Corvane::tableCharts()
+{
+    QString why;
+    TableCharts *table = loadTableCharts(&why);
+    if (!table) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The score charts cannot be shown: %1.").arg(why), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("ChartsMissing"));
+        box.exec();
+    }
+    return table;
 }
 
 void Corvane::Quit_Click()

@@ -47,8 +47,10 @@ class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
-class ScoreChartsForm;
+class ScoreChartsWindow;
+class TableCharts;
 class SetupPanel;
+class StandingsWindow;
 class TradePanel;
 enum class TechCheck;
 
@@ -124,7 +126,8 @@ private:
     void runTrade(const TradeAction &action, const QString &what);
 
     // The table-side windows. The dice roller and the notes stay open beside the
-    // main window; the others are modal.
+    // main window and share its keys (MainMenus::keys); the others are modal, and
+    // give the keyboard back to the main window when they close.
     void Dice_Click();
     void Notes_Click();
     void ViewHistory_Click();
@@ -132,9 +135,16 @@ private:
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
+    // The standings: a window that follows the game, and its export to a file.
+    void ViewStandings_Click();
+    void showStandings();
+    void ExportStandings_Click();
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
+    void PrintStandings_Click();
+    // The charts' library, loaded on first use; nullptr, said in a message, when it cannot be.
+    TableCharts *tableCharts();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -160,6 +170,7 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
-    QPointer<ScoreChartsForm> m_chartsForm;
+    QPointer<StandingsWindow> m_standings; // built when first opened
+    QPointer<ScoreChartsWindow> m_chartsForm;
     QPointer<HistoryView> m_historyView;
 };

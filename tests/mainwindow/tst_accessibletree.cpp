@@ -264,6 +264,7 @@ void TestAccessibleTree::otherWindows_data()
     QTest::addColumn<bool>("modal");
     QTest::newRow("dice roller") << "Dice" << false;
     QTest::newRow("notes") << "Notes" << false;
+    QTest::newRow("standings") << "ViewStandings" << false;
     QTest::newRow("score charts") << "ViewCharts" << false;
     QTest::newRow("history") << "ViewHistory" << false;
     QTest::newRow("standard chart") << "Stech" << true;

@@ -93,6 +93,10 @@ int churn(const QString &folder)
     control<QAction>(window, QStringLiteral("Notes"))->trigger();
     for (int step = 0; step < ChurnSteps; ++step) {
         churnStep(window, step);
+        // The first game reaches the disk before the run goes on: a kill before
+        // any write has landed would find nothing, however sound the writer.
+        if (step == 0)
+            window.keeper().waitForWrites();
         std::printf("%d\n", step);
         std::fflush(stdout);
         QCoreApplication::processEvents();

@@ -11,8 +11,10 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/gamecommands.h"
 #include "model/replay.h"
+#include "model/standings.h"
 #include "table/historyexport.h"
-#include "table/scorechartsform.h"
+#include "table/scorechart.h"
+#include "table/standingsprint.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -25,6 +27,9 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,26 +58,37 @@ QAction *command(const Corvane &window, const char *name)
     return control<QAction>(window, QLatin1String(name));
 }
 
-ScoreChartsForm *openCharts(Corvane &window)
+// The Score Charts window comes from the charts module, so the test knows it
+// by its name and its controls, as a user does.
+QWidget *openCharts(Corvane &window)
 {
     command(window, "ViewCharts")->trigger();
-    auto *charts = window.findChild<ScoreChartsForm *>(QStringLiteral("ScoreCharts"));
+    auto *charts = window.findChild<QWidget *>(QStringLiteral("ScoreCharts"));
     if (!charts || !QTest::qWaitForWindowExposed(charts))
         qFatal("the score charts do not show");
     return charts;
 }
 
-QChart *chartOf(const ScoreChartsForm &charts)
+QChart *chartOf(const QWidget &charts)
 {
     return control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart();
 }
 
-QList<QLineSeries *> linesOf(const ScoreChartsForm &charts)
+QList<QLineSeries *> linesOf(const QWidget &charts)
 {
     QList<QLineSeries *> lines;
     for (QAbstractSeries *series : chartOf(charts)->series())
         lines << qobject_cast<QLineSeries *>(series);
     return lines;
+}
+
+// Chooses the chart from the window's lists.
+void choose(QWidget &charts, ChartChoice choice)
+{
+    control<QComboBox>(charts, QStringLiteral("ChartMeasure"))
+        ->setCurrentIndex(int(choice.measure));
+    control<QComboBox>(charts, QStringLiteral("ChartAxis"))
+        ->setCurrentIndex(choice.along == ChartAxis::Clock ? 1 : 0);
 }
 
 // Lets the charts catch up with the change just made, as the event loop does.
@@ -120,42 +136,63 @@ Shown play(Corvane &window, int players, int actions)
     return shown;
 }
 
-// Every line of the chart of `measure` against what the columns showed.
-void compareLines(ScoreChartsForm &charts, int measure, const Shown &shown)
+// The figure a line shows at x: its point there, or the level of the straight
+// piece over it (a line holds only the points where it turns). NaN where it
+// shows none: before it, after it, or on a slope.
+qreal valueAt(const QLineSeries &line, qreal x)
 {
-    charts.setChoice({ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
+    const QList<QPointF> points = line.points();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (points[i].x() == x)
+            return points[i].y();
+        if (points[i].x() > x)
+            return i > 0 && points[i - 1].y() == points[i].y() ? points[i].y() : qQNaN();
+    }
+    return qQNaN();
+}
+
+// The step a line reaches.
+qreal lastStep(const QLineSeries &line)
+{
+    return line.points().isEmpty() ? -1 : line.points().last().x();
+}
+
+// Every line of the chart of `measure` against what the columns showed.
+void compareLines(QWidget &charts, int measure, const Shown &shown)
+{
+    choose(charts, {ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
     const QList<QLineSeries *> lines = linesOf(charts);
     QCOMPARE(lines.size(), shown.first()[0].size());
     for (qsizetype p = 0; p < lines.size(); ++p) {
-        const QList<QPointF> points = lines[p]->points();
-        QCOMPARE(points.size(), shown.size());
-        for (qsizetype n = 0; n < points.size(); ++n) {
-            QCOMPARE(points[n].x(), qreal(n));
-            QVERIFY2(qRound(points[n].y()) == shown[n][std::size_t(measure)][p],
+        QCOMPARE(lines[p]->points().first().x(), 0.0);
+        QCOMPARE(lastStep(*lines[p]), qreal(shown.size() - 1));
+        for (qsizetype n = 0; n < shown.size(); ++n) {
+            const qreal value = valueAt(*lines[p], qreal(n));
+            QVERIFY2(value == shown[n][std::size_t(measure)][p],
                      qPrintable(QStringLiteral("%1 of player %2 after %3 steps: %4, shown %5")
                                     .arg(ColumnOf[measure])
                                     .arg(p + 1)
                                     .arg(n)
-                                    .arg(points[n].y())
+                                    .arg(value)
                                     .arg(shown[n][std::size_t(measure)][p])));
         }
     }
 }
 
 // The chart of each measure against the replay of the window's history.
-void compareWithReplay(Corvane &window, ScoreChartsForm &charts)
+void compareWithReplay(Corvane &window, QWidget &charts)
 {
     const GameHistory history = window.keeper().stepsDone();
     const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
     for (const ScoreMeasure measure : ScoreMeasures) {
-        charts.setChoice({measure, ChartAxis::Steps});
+        choose(charts, {measure, ChartAxis::Steps});
         const QList<QLineSeries *> lines = linesOf(charts);
         QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
         for (qsizetype p = 0; p < lines.size(); ++p) {
-            QCOMPARE(lines[p]->count(), qsizetype(replayed.size()));
+            QCOMPARE(lastStep(*lines[p]), qreal(replayed.size() - 1));
             for (std::size_t n = 0; n < replayed.size(); ++n)
-                QCOMPARE(qRound(lines[p]->at(qsizetype(n)).y()),
-                         scoreOf(replayed[n].Player[std::size_t(p + 1)], measure));
+                QCOMPARE(valueAt(*lines[p], qreal(n)),
+                         qreal(scoreOf(replayed[n].Player[std::size_t(p + 1)], measure)));
         }
     }
 }
@@ -171,11 +208,15 @@ private slots:
     void lines_holdWhatTheColumnsShowedAfterEachStep_data();
     void lines_holdWhatTheColumnsShowedAfterEachStep();
     void chart_followsUndoRedoNewGameAndAGameShownWhole();
+    void loadedGame_showsItsWholeHistory();
     void clock_standsEachStepAtItsTime();
     void legend_namesThePlayersInTheirColours();
     void window_isNonModalAndClosesOnEscape();
     void exportHistory_readsBackAsTheFigures();
     void exportHistory_saysWhyTheFileCannotBeWritten();
+    void printStandings_putsEveryPlayerOnAPdfPage_data();
+    void printStandings_putsEveryPlayerOnAPdfPage();
+    void printStandings_asksForThePrinterFirst();
 
 private:
     QTemporaryDir m_settings;
@@ -201,7 +242,7 @@ void TestScoreCharts::lines_holdWhatTheColumnsShowedAfterEachStep()
     Corvane window(testCatalogue(30));
     window.show();
     // Open before the game starts: the chart follows every step as it is made.
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
     const Shown shown = play(window, players, 24);
     for (int measure = 0; measure < 4; ++measure)
         compareLines(*charts, measure, shown);
@@ -213,7 +254,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     Corvane window(testCatalogue(30));
     window.show();
     Shown shown = play(window, 4, 12);
-    ScoreChartsForm *charts = openCharts(window); // opened late: the whole game so far
+    QWidget *charts = openCharts(window); // opened late: the whole game so far
     compareLines(*charts, 0, shown);
 
     QAction *undo = command(window, "Undo");
@@ -228,7 +269,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     act(window, 1);
     settle();
     compareWithReplay(window, *charts);
-    QCOMPARE(linesOf(*charts).first()->count(), 13);
+    QCOMPARE(lastStep(*linesOf(*charts).first()), 12.0);
 
     // A game shown whole (as loading shows it) has no steps yet, and other players.
     GameModel other = window.freshGame();
@@ -256,24 +297,64 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     QCOMPARE(linesOf(*charts).first()->count(), 1);
 }
 
+void TestScoreCharts::loadedGame_showsItsWholeHistory()
+{
+    QTemporaryDir games;
+    Corvane first(testCatalogue(30));
+    first.setGamesFolder(games.path());
+    first.show();
+    const Shown shown = play(first, 5, 10);
+    // Saved with its history, as Save Game saves it.
+    QTimer::singleShot(0, &first, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        control<QLineEdit>(*dialog, QStringLiteral("FileNam"))
+            ->setText(QStringLiteral("round.kor"));
+        QTest::mouseClick(control(*dialog, QStringLiteral("Sav")), Qt::LeftButton);
+    });
+    command(first, "SGame")->trigger();
+    const QString path = games.filePath(QStringLiteral("round.kor"));
+    QVERIFY(QFile::exists(path));
+
+    Corvane second(testCatalogue(30));
+    second.show();
+    QWidget *charts = openCharts(second);
+    second.keeper().openGame(path);
+    settle();
+    // The chart shows the whole history that came with the game.
+    QCOMPARE(lastStep(*linesOf(*charts).first()), qreal(shown.size() - 1));
+    for (int measure = 0; measure < 4; ++measure)
+        compareLines(*charts, measure, shown);
+    // And it goes on where it was.
+    command(second, "Undo")->trigger();
+    settle();
+    compareLines(*charts, 0, shown.mid(0, shown.size() - 1));
+}
+
 void TestScoreCharts::clock_standsEachStepAtItsTime()
 {
     Corvane window(testCatalogue(30));
     window.show();
     play(window, 3, 5);
-    ScoreChartsForm *charts = openCharts(window);
-    charts->setChoice({ScoreMeasure::Resources, ChartAxis::Clock});
+    QWidget *charts = openCharts(window);
+    choose(*charts, {ScoreMeasure::Resources, ChartAxis::Clock});
     const GameHistory history = window.keeper().stepsDone();
-    const QList<QPointF> points = linesOf(*charts).first()->points();
-    QCOMPARE(points.size(), 6);
-    // START stands at the first step's time.
-    QCOMPARE(qint64(points[0].x()), history.made[0].toMSecsSinceEpoch());
-    for (std::size_t n = 0; n < history.made.size(); ++n)
-        QCOMPARE(qint64(points[qsizetype(n + 1)].x()), history.made[n].toMSecsSinceEpoch());
+    QList<qint64> times;
+    for (const QDateTime &made : history.made)
+        times << made.toMSecsSinceEpoch();
+    QCOMPARE(times.size(), 5);
+    for (QLineSeries *line : linesOf(*charts)) {
+        const QList<QPointF> points = line->points();
+        // START stands at the first step's time, and each turn at its step's.
+        QCOMPARE(qint64(points.first().x()), times.first());
+        QCOMPARE(qint64(points.last().x()), times.last());
+        for (const QPointF &point : points)
+            QVERIFY(times.contains(qint64(point.x())));
+    }
     QVERIFY(qobject_cast<QDateTimeAxis *>(chartOf(*charts)->axes(Qt::Horizontal).first()));
     // Chosen from the list as the user chooses it.
     control<QComboBox>(*charts, QStringLiteral("ChartAxis"))->setCurrentIndex(0);
-    QCOMPARE(linesOf(*charts).first()->at(5).x(), 5.0);
+    QCOMPARE(lastStep(*linesOf(*charts).first()), 5.0);
 }
 
 void TestScoreCharts::legend_namesThePlayersInTheirColours()
@@ -287,7 +368,7 @@ void TestScoreCharts::legend_namesThePlayersInTheirColours()
     setPlayerColours(game, 3, Colour::fromRgb(0x123456), Colour::fromRgb(0xFFFFFF));
     startPlay(game);
     window.showGame(game);
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
 
     const QList<QLineSeries *> lines = linesOf(*charts);
     QCOMPARE(lines.size(), 10);
@@ -314,7 +395,7 @@ void TestScoreCharts::window_isNonModalAndClosesOnEscape()
 {
     Corvane window(testCatalogue(30));
     window.show();
-    ScoreChartsForm *charts = openCharts(window);
+    QWidget *charts = openCharts(window);
     QVERIFY(!charts->isModal());
     QCOMPARE(charts->windowTitle(), QStringLiteral("Score Charts"));
     // The main window's keys reach it: F2 is Save Game.
@@ -327,7 +408,7 @@ void TestScoreCharts::window_isNonModalAndClosesOnEscape()
     });
     QTest::keyClick(charts, Qt::Key_F2);
     QVERIFY(saving);
-    QPointer<ScoreChartsForm> open(charts);
+    QPointer<QWidget> open(charts);
     QTest::keyClick(control(*charts, QStringLiteral("ChartMeasure")), Qt::Key_Escape);
     QTRY_VERIFY(!open); // closed, and gone until opened again
 }
@@ -395,6 +476,94 @@ void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
                             "directory.")
                  .arg(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("2 players") << 2;
+    QTest::newRow("10 players") << 10;
+}
+
+void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
+{
+    QFETCH(int, players);
+    Corvane window(testCatalogue(30));
+    window.show();
+    GameModel game = window.freshGame();
+    setPlayerCount(game, players);
+    const char *const names[] = {"Alexandra", "Bartholomew", "",     "Dagny", "Emile",
+                                 "Femke",     "Gustav",      "Hana", "Ivo",   "Jun"};
+    for (int i = 1; i <= players; ++i) {
+        if (*names[i - 1])
+            setPlayerName(game, i, names[i - 1]);
+    }
+    chooseRace(game, 1, "Hacan");
+    chooseRace(game, 2, "Jol-Nar");
+    startPlay(game);
+    game.Trade.makeAgreement(1, 2);
+    window.showGame(game);
+    for (int k = 0; k < 3 * players; ++k)
+        act(window, k);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("standings.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QCOMPARE(StandingsPrint::print(printer, window.keeper().stepsDone(), {}), QString());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(20000) && text.exitCode() == 0,
+             qPrintable(text.readAllStandardError()));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(page.count(QLatin1Char('\f')), 1); // one page
+    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources", "Trade credits",
+                                "Planets", "Space docks", "Agreements"})
+        QVERIFY2(page.contains(QLatin1String(heading)), heading);
+    // Each player's row, in turn order, with every figure in its column's order.
+    const Standings standings = computeStandings(window.game(), computeStatistics(window.game()));
+    QCOMPARE(standings.Rows.size(), std::size_t(players));
+    qsizetype from = 0;
+    for (const StandingsRow &row : standings.Rows) {
+        const QString pattern
+            = QStringLiteral("^ *%1 +%2 +%3%4 +%5 +%6 +%7 +%8 *%9 *$")
+                  .arg(row.Rank)
+                  .arg(QRegularExpression::escape(QString::fromStdString(row.Name)),
+                       row.Race.empty()
+                           ? QString()
+                           : QRegularExpression::escape(QString::fromStdString(row.Race)) + " +")
+                  .arg(row.Influence)
+                  .arg(row.Resources)
+                  .arg(row.TradeCredits)
+                  .arg(row.Planets)
+                  .arg(row.SpaceDocks)
+                  .arg(QRegularExpression::escape(QString::fromStdString(row.TradesWith)));
+        const QRegularExpressionMatch match
+            = QRegularExpression(pattern, QRegularExpression::MultilineOption).match(page, from);
+        QVERIFY2(match.hasMatch(), qPrintable(pattern + QLatin1Char('\n') + page));
+        from = match.capturedEnd();
+    }
+    // The chart below, along the steps, with every player in its legend.
+    QVERIFY(page.indexOf(QLatin1String("Step"), from) > 0);
+    for (const StandingsRow &row : standings.Rows)
+        QVERIFY2(page.indexOf(QString::fromStdString(row.Name), from) > 0, row.Name.c_str());
+}
+
+void TestScoreCharts::printStandings_asksForThePrinterFirst()
+{
+    Corvane window(testCatalogue(30));
+    window.show();
+    QString asked;
+    QTimer::singleShot(0, &window, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = dialog->objectName();
+            dialog->close();
+        }
+    });
+    command(window, "PrintStandings")->trigger();
+    QCOMPARE(asked, QStringLiteral("PrintStandingsDialog"));
 }
 
 QTEST_MAIN(TestScoreCharts)

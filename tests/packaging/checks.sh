@@ -39,6 +39,7 @@ installed_files() {
     local app=org.example.QuellarManager
     {
         echo games/quellar-manager
+        echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so"
         echo share/applications/$app.desktop
         echo share/doc/quellar-manager/NEWS.gz
         for size in 16 22 24 32 48 64 128 256 512; do
@@ -65,4 +66,14 @@ check_installed_program() {
     said=$(as_fresh_user timeout 60 "$program" --quit-after-first-paint 2>&1) ||
         fail "$program did not show its window: $said"
     [[ $said == *rss_kib=* ]] || fail "$program did not paint its window: $said"
+    # The charts' library, loaded when a chart is first opened, where the
+    # program looks for it from its own folder, with its entry point.
+    local charts
+    charts=$(dirname "$program")/../lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so
+    [ -f "$charts" ] || fail "no charts' library at $charts"
+    if readelf -d "$charts" | grep -qE 'RUNPATH|RPATH'; then
+        fail "$charts has a RUNPATH"
+    fi
+    nm -D --defined-only "$charts" | grep -qw quellarTableCharts ||
+        fail "$charts has no entry point quellarTableCharts"
 }

@@ -29,7 +29,9 @@ depends=", $(field Depends),"
 for font in fonts-wine fonts-liberation fonts-comic-neue; do
     [[ $depends == *", $font,"* ]] || fail "Depends lacks $font: $depends"
 done
-[[ $depends == *libqt6widgets6* ]] || fail "Depends lacks Qt's libraries: $depends"
+for library in libqt6widgets6 libqt6charts6 libqt6printsupport6; do
+    [[ $depends == *$library* ]] || fail "Depends lacks Qt's $library: $depends"
+done
 [[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] ||
     fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// "Print Standings..." (File menu): one page with the standings (the players
+// in turn order: rank, name beside a swatch of the player's colour, race,
+// influence, resources, trade credits, planets, space docks and agreements, and
+// the barred pair) above the score chart that the Score Charts window shows
+// (influence along the steps while it is closed). Printed through the
+// system's print dialog, which also offers printing to a PDF file.
+
+#include "table/gamehistory.h"
+#include "table/scorechart.h"
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace StandingsPrint {
+
+// Asks for the printer over `window` ("PrintStandingsDialog") and prints; a
+// page that cannot be printed is said in a message ("PrintStandingsFailed").
+void run(QWidget *window, const GameHistory &history, ChartChoice chart);
+
+// Prints the page on a printer set up already: "" or the reason in one line.
+QString print(QPrinter &printer, const GameHistory &history, ChartChoice chart);
+
+} // namespace StandingsPrint

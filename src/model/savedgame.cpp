@@ -493,6 +493,10 @@ QByteArray saveGame(const GameModel &game, std::span<const QByteArray> steps, st
     // The history comes last, each step on a line of its own: the text of a step
     // is made once, and a long history stays easy to read.
     text.chop(2); // "}\n"
+    qsizetype room = 128;
+    for (const QByteArray &step : steps)
+        room += step.size() + 16;
+    text.reserve(text.size() + room);
     text += ",\n    \"history\": {\n        \"done\": " + QByteArray::number(qulonglong(done));
     text += ",\n        \"steps\": [";
     for (std::size_t n = 0; n < steps.size(); ++n) {

@@ -128,21 +128,37 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
     int highest = 1;
     for (int p = 1; p <= game.PlayerCount; ++p) {
         auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
+        // Only the points where the line turns: a figure that stays the same
+        // over many steps is one straight piece, and a long game draws as
+        // quickly as a short one.
         QList<QPointF> shown;
-        shown.reserve(qsizetype(points));
         for (std::size_t n = 0; n < points; ++n) {
             const int value = scores.value(n, p, choice.measure);
             highest = std::max(highest, value);
-            shown.append(QPointF(x(n), value));
+            const bool turns = n == 0 || n + 1 == points
+                || value != scores.value(n - 1, p, choice.measure)
+                || value != scores.value(n + 1, p, choice.measure);
+            if (turns)
+                shown.append(QPointF(x(n), value));
         }
-        line->replace(shown);
-        line->setName(toQString(tableName(game, p)));
+        // A new step adds a point to each line; the chart redraws the lines
+        // whole only when more than that changed.
+        const QList<QPointF> &had = line->points();
+        if (had.size() <= shown.size() && std::equal(had.begin(), had.end(), shown.begin()))
+            line->append(shown.mid(had.size()));
+        else
+            line->replace(shown);
+        const QString name = toQString(tableName(game, p));
+        if (line->name() != name)
+            line->setName(name);
         QPen pen(toQColor(game.Setup[static_cast<std::size_t>(p)].NameBack));
         pen.setWidthF(2.5);
-        line->setPen(pen);
-        // A white player's marker shows on the legend's white by its outline.
-        for (QLegendMarker *marker : chart.legend()->markers(line))
-            marker->setPen(QPen(Qt::black));
+        if (line->pen() != pen) {
+            line->setPen(pen);
+            // A white player's marker shows on the legend's white by its outline.
+            for (QLegendMarker *marker : chart.legend()->markers(line))
+                marker->setPen(QPen(Qt::black));
+        }
     }
 
     const double top = std::ceil(highest / niceInterval(highest, 8)) * niceInterval(highest, 8);

@@ -24,7 +24,9 @@ struct ChartChoice
 };
 
 // Shows the figures of `scores` (updated with `game` and its steps) in the
-// chart, whose lines and axes it makes or reuses. `made` holds when each step
+// chart, whose lines and axes it makes or reuses. A line holds the points where
+// it turns (the figure before and after a change, START and now); between two
+// points the figure stays the same. `made` holds when each step
 // was made; along the clock the game at START stands at the first step's time.
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                 const std::vector<QDateTime> &made, ChartChoice choice);

@@ -136,6 +136,27 @@ Shown play(Corvane &window, int players, int actions)
     return shown;
 }
 
+// The figure a line shows at x: its point there, or the level of the straight
+// piece over it (a line holds only the points where it turns). NaN where it
+// shows none: before it, after it, or on a slope.
+qreal valueAt(const QLineSeries &line, qreal x)
+{
+    const QList<QPointF> points = line.points();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (points[i].x() == x)
+            return points[i].y();
+        if (points[i].x() > x)
+            return i > 0 && points[i - 1].y() == points[i].y() ? points[i].y() : qQNaN();
+    }
+    return qQNaN();
+}
+
+// The step a line reaches.
+qreal lastStep(const QLineSeries &line)
+{
+    return line.points().isEmpty() ? -1 : line.points().last().x();
+}
+
 // Every line of the chart of `measure` against what the columns showed.
 void compareLines(QWidget &charts, int measure, const Shown &shown)
 {
@@ -143,16 +164,16 @@ void compareLines(QWidget &charts, int measure, const Shown &shown)
     const QList<QLineSeries *> lines = linesOf(charts);
     QCOMPARE(lines.size(), shown.first()[0].size());
     for (qsizetype p = 0; p < lines.size(); ++p) {
-        const QList<QPointF> points = lines[p]->points();
-        QCOMPARE(points.size(), shown.size());
-        for (qsizetype n = 0; n < points.size(); ++n) {
-            QCOMPARE(points[n].x(), qreal(n));
-            QVERIFY2(qRound(points[n].y()) == shown[n][std::size_t(measure)][p],
+        QCOMPARE(lines[p]->points().first().x(), 0.0);
+        QCOMPARE(lastStep(*lines[p]), qreal(shown.size() - 1));
+        for (qsizetype n = 0; n < shown.size(); ++n) {
+            const qreal value = valueAt(*lines[p], qreal(n));
+            QVERIFY2(value == shown[n][std::size_t(measure)][p],
                      qPrintable(QStringLiteral("%1 of player %2 after %3 steps: %4, shown %5")
                                     .arg(ColumnOf[measure])
                                     .arg(p + 1)
                                     .arg(n)
-                                    .arg(points[n].y())
+                                    .arg(value)
                                     .arg(shown[n][std::size_t(measure)][p])));
         }
     }
@@ -168,10 +189,10 @@ void compareWithReplay(Corvane &window, QWidget &charts)
         const QList<QLineSeries *> lines = linesOf(charts);
         QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
         for (qsizetype p = 0; p < lines.size(); ++p) {
-            QCOMPARE(lines[p]->count(), qsizetype(replayed.size()));
+            QCOMPARE(lastStep(*lines[p]), qreal(replayed.size() - 1));
             for (std::size_t n = 0; n < replayed.size(); ++n)
-                QCOMPARE(qRound(lines[p]->at(qsizetype(n)).y()),
-                         scoreOf(replayed[n].Player[std::size_t(p + 1)], measure));
+                QCOMPARE(valueAt(*lines[p], qreal(n)),
+                         qreal(scoreOf(replayed[n].Player[std::size_t(p + 1)], measure)));
         }
     }
 }
@@ -248,7 +269,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     act(window, 1);
     settle();
     compareWithReplay(window, *charts);
-    QCOMPARE(linesOf(*charts).first()->count(), 13);
+    QCOMPARE(lastStep(*linesOf(*charts).first()), 12.0);
 
     // A game shown whole (as loading shows it) has no steps yet, and other players.
     GameModel other = window.freshGame();
@@ -304,7 +325,7 @@ void TestScoreCharts::loadedGame_showsItsWholeHistory()
     // still leaves the history behind shows the loaded game alone.
     if (second.keeper().stepsDone().steps.empty())
         QEXPECT_FAIL("", "Load does not bring the saved history into the keeper yet", Abort);
-    QCOMPARE(linesOf(*charts).first()->count(), shown.size());
+    QCOMPARE(lastStep(*linesOf(*charts).first()), qreal(shown.size() - 1));
     for (int measure = 0; measure < 4; ++measure)
         compareLines(*charts, measure, shown);
     // And it goes on where it was.
@@ -321,16 +342,22 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
     QWidget *charts = openCharts(window);
     choose(*charts, {ScoreMeasure::Resources, ChartAxis::Clock});
     const GameHistory history = window.keeper().stepsDone();
-    const QList<QPointF> points = linesOf(*charts).first()->points();
-    QCOMPARE(points.size(), 6);
-    // START stands at the first step's time.
-    QCOMPARE(qint64(points[0].x()), history.made[0].toMSecsSinceEpoch());
-    for (std::size_t n = 0; n < history.made.size(); ++n)
-        QCOMPARE(qint64(points[qsizetype(n + 1)].x()), history.made[n].toMSecsSinceEpoch());
+    QList<qint64> times;
+    for (const QDateTime &made : history.made)
+        times << made.toMSecsSinceEpoch();
+    QCOMPARE(times.size(), 5);
+    for (QLineSeries *line : linesOf(*charts)) {
+        const QList<QPointF> points = line->points();
+        // START stands at the first step's time, and each turn at its step's.
+        QCOMPARE(qint64(points.first().x()), times.first());
+        QCOMPARE(qint64(points.last().x()), times.last());
+        for (const QPointF &point : points)
+            QVERIFY(times.contains(qint64(point.x())));
+    }
     QVERIFY(qobject_cast<QDateTimeAxis *>(chartOf(*charts)->axes(Qt::Horizontal).first()));
     // Chosen from the list as the user chooses it.
     control<QComboBox>(*charts, QStringLiteral("ChartAxis"))->setCurrentIndex(0);
-    QCOMPARE(linesOf(*charts).first()->at(5).x(), 5.0);
+    QCOMPARE(lastStep(*linesOf(*charts).first()), 5.0);
 }
 
 void TestScoreCharts::legend_namesThePlayersInTheirColours()

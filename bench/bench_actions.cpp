@@ -14,6 +14,7 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamechange.h"
 #include "mainwindow/gamekeeper.h"
+#include "model/savedgame.h"
 #include "model/statistics.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetpanel.h"
@@ -204,11 +205,48 @@ int main(int argc, char *argv[])
     }
     window.keeper().waitForWrites();
     std::size_t bytes = 0;
-    for (int k = 0; k < history->count(); ++k)
-        bytes += sizeof(GameChange)
-            + static_cast<const GameChange *>(history->command(k))->delta().bytes()
-            - sizeof(GameDelta) + std::size_t(history->command(k)->text().capacity()) * 2;
+    for (int k = 0; k < history->count(); ++k) {
+        const HistoryStep &step = static_cast<const GameChange *>(history->command(k))->step();
+        const bool nameOnHeap = step.Name.capacity() > std::string().capacity();
+        bytes += sizeof(GameChange) + step.Change.bytes() - sizeof(GameDelta)
+            + std::size_t(history->command(k)->text().capacity()) * 2
+            + (nameOnHeap ? step.Name.capacity() + 1 : 0);
+    }
     std::printf("\nThe history: %d steps, %.0f bytes per step\n", history->count(),
                 double(bytes) / history->count());
+    // What the saved game and the autosave hold of it.
+    const auto saved = double(window.keeper().savedGame().size() - saveGame(window.game()).size());
+    std::printf("in the saved game: %.0f bytes per step\n", saved / history->count());
+    // Save Game and Load Game of it, on the GUI thread (the autosave turns each
+    // step once, on its own thread).
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray text = window.keeper().savedGame();
+    const double saving = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    const SavedGameResult loaded = loadGame(text, window.freshGame());
+    const double loading = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("saving it %.1f ms, loading it %.1f ms (%zu steps read back)\n", saving, loading,
+                loaded.history.size());
+
+    // Over that long history, then with the History window open.
+    const auto measureAfterALongHistory = [&] {
+        measure("a dock step", 200, [&](int n) {
+            docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                       : QAbstractSlider::SliderSingleStepSub);
+            settle();
+        });
+        measure("undo, then redo", 200, [&](int n) {
+            (n % 2 ? redo : undo)->trigger();
+            settle();
+        });
+    };
+    for (const bool open : {false, true}) {
+        if (open)
+            control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+        std::printf("\n%s (%d steps):\n", open ? "The History window open" : "A long history",
+                    history->count());
+        measureAfterALongHistory();
+    }
     return sink == 42 ? 1 : 0;
 }

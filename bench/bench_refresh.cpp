@@ -6,6 +6,7 @@
 #include "mainwindow/corvane.h"
 #include "model/statistics.h"
 
+#include <QAction>
 #include <QtTest>
 
 namespace {
@@ -57,6 +58,23 @@ private slots:
     {
         Corvane window({});
         window.show();
+        QBENCHMARK
+        {
+            window.UpdateValues();
+        }
+    }
+
+    // The same with the standings window open, at full HD: every refresh lays
+    // it out anew.
+    void windowRefreshWithStandings()
+    {
+        Corvane window({});
+        window.show();
+        window.showGame(busyGame());
+        window.findChild<QAction *>(QStringLiteral("ViewStandings"))->trigger();
+        auto *standings = window.findChild<QWidget *>(QStringLiteral("StandingsWindow"));
+        QVERIFY(standings);
+        standings->resize(1920, 1080);
         QBENCHMARK
         {
             window.UpdateValues();

@@ -5,6 +5,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/focusframe.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -71,6 +72,7 @@ DiceForm::DiceForm(QWidget *parent, std::optional<std::uint32_t> seed)
     m_scroll->setAccessibleName(tr("Number of dice"));
     // A tab stop: Up and Down change the number of dice.
     m_scroll->setFocusPolicy(Qt::TabFocus);
+    FocusFrame::follow(m_scroll);
     // Read as the number of dice it shows.
     Accessibility::reverseValue(m_scroll, MaxDice);
 

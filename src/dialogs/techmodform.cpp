@@ -5,6 +5,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/focusframe.h"
 
 #include <QScrollBar>
 
@@ -61,6 +62,7 @@ TechModForm::TechModForm(const TechModifiers &inForce, QWidget *parent)
         bar->setAccessibleName(tr("%1 technology cost shift").arg(QLatin1String(row.name)));
         // A tab stop: Up and Down shift the cost.
         bar->setFocusPolicy(Qt::TabFocus);
+        FocusFrame::follow(bar);
         const int value = MaxModifier - std::clamp<int>(modifiers[k], 0, MaxModifier);
         bar->setValue(value);
         // Read as the shift it shows: value v shifts by NoShift - v.

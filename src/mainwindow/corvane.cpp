@@ -14,11 +14,15 @@
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "model/standings.h"
 #include "planets/planetpanel.h"
-#include "planets/programfolder.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/chartsloader.h"
 #include "table/historyexport.h"
+#include "table/historyview.h"
+#include "table/standingsexport.h"
+#include "table/standingswindow.h"
 #include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
@@ -80,7 +84,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     });
 
     setObjectName(QStringLiteral("Corvane"));
-    setWindowTitle(QStringLiteral("Quellar Manager II"));
+    setWindowTitle(tr("Quellar Manager II"));
     // Fixed single border: a minimise button, no maximise button, not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -158,6 +162,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
     connect(menus.notes, &QAction::triggered, this, &Corvane::Notes_Click);
     connect(menus.dice, &QAction::triggered, this, &Corvane::Dice_Click);
+    connect(menus.viewHistory, &QAction::triggered, this, &Corvane::ViewHistory_Click);
     connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
     connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
     connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
@@ -173,6 +178,9 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
+    connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
+    connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
+    connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
     connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
@@ -180,7 +188,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     // changes the game before the history moves, so the chart reads both later.
     const auto follow = [this] {
         if (m_chartsForm)
-            m_tableCharts->gameChanged(m_chartsForm);
+            m_chartsForm->gameChanged();
     };
     connect(this, &Corvane::refreshed, this, follow);
     connect(history(), &QUndoStack::indexChanged, this, follow);
@@ -451,6 +459,18 @@ void Corvane::Notes_Click()
     });
 }
 
+void Corvane::ViewHistory_Click()
+{
+    WindowDesign::showOnce(m_historyView, [this] {
+        auto *view = new HistoryView(
+            history(), [this](int step) { return m_keeper->step(step).Made; }, this);
+        // The main window's keys work while the history has the keyboard.
+        view->addActions(m_menus.keys);
+        connect(view, &HistoryView::stepChosen, m_keeper, &GameKeeper::goToStep);
+        return view;
+    });
+}
+
 void Corvane::Stech_Click()
 {
     TechForm chart(this);
@@ -469,29 +489,38 @@ void Corvane::About_Click()
     WindowDesign::runModal(about);
 }
 
-bool Corvane::loadTableCharts()
+void Corvane::ViewStandings_Click()
 {
-    if (m_tableCharts)
-        return true;
-    QString problem;
-    m_tableCharts = TableChartsModule::load(ProgramFolder::current(), &problem);
-    if (!m_tableCharts) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("The charts cannot be shown: %1.").arg(problem), QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("ChartsMissing"));
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-    return m_tableCharts != nullptr;
+    const bool opening = !m_standings;
+    WindowDesign::showOnce(m_standings, [this] {
+        auto *standings = new StandingsWindow(this);
+        // The main window's keys work while the standings have the keyboard.
+        standings->addActions(m_menus.keys);
+        return standings;
+    });
+    if (opening)
+        showStandings();
+}
+
+void Corvane::showStandings()
+{
+    if (m_standings)
+        m_standings->showStandings(m_game, computeStandings(m_game, m_stats));
+}
+
+void Corvane::ExportStandings_Click()
+{
+    StandingsExport::exportWithDialog(this, computeStandings(m_game, m_stats));
 }
 
 void Corvane::ViewCharts_Click()
 {
-    if (!loadTableCharts())
+    TableCharts *table = tableCharts();
+    if (!table)
         return;
-    WindowDesign::showOnce(m_chartsForm, [this] {
-        QWidget *charts
-            = m_tableCharts->makeChartsWindow([this] { return m_keeper->stepsDone(); }, this);
+    WindowDesign::showOnce(m_chartsForm, [this, table] {
+        ScoreChartsWindow *charts
+            = table->scoreCharts([this] { return m_keeper->stepsDone(); }, this);
         // The main window's keys work while the charts have the keyboard.
         charts->addActions(m_menus.keys);
         return charts;
@@ -505,9 +534,26 @@ void Corvane::ExportHistory_Click()
 
 void Corvane::PrintStandings_Click()
 {
+    TableCharts *table = tableCharts();
+    if (!table)
+        return;
     // The chart printed is the one the table is looking at.
-    if (loadTableCharts())
-        m_tableCharts->printStandings(this, m_keeper->stepsDone(), m_chartsForm);
+    table->printStandings(this, m_keeper->stepsDone(),
+                          m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+}
+
+TableCharts *Corvane::tableCharts()
+{
+    QString why;
+    TableCharts *table = loadTableCharts(&why);
+    if (!table) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The score charts cannot be shown: %1.").arg(why), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("ChartsMissing"));
+        box.exec();
+    }
+    return table;
 }
 
 void Corvane::Quit_Click()

@@ -10,9 +10,10 @@
 // trade/TradeSelection and the planet hand-over in model/planetview.h); one
 // PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order panel
 // (RankingPanel); the planet ownership panel (planets/PlanetPanel); the trade
-// panel (trade/TradePanel); the table-side windows (dialogs/), built when first
-// opened; and the GameKeeper, which owns the history, the autosave, New, Save and
-// Load. The parts speak values and signals; none changes the game itself.
+// panel (trade/TradePanel); the table-side windows (dialogs/) and the windows the
+// whole table sees (table/: the History), built when first opened; and the GameKeeper, which owns
+// the history, the autosave, New, Save and Load. The parts speak values and signals; none changes
+// the game itself.
 //
 // One event, end to end: the user drops the planet "Jord" on player 2's label in
 // the planet panel -> the panel checks the drop and emits planetDropped(slot, 2)
@@ -41,12 +42,15 @@
 
 class DiceForm;
 class GameKeeper;
+class HistoryView;
 class NoteForm;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
+class ScoreChartsWindow;
 class TableCharts;
 class SetupPanel;
+class StandingsWindow;
 class TradePanel;
 enum class TechCheck;
 
@@ -122,19 +126,25 @@ private:
     void runTrade(const TradeAction &action, const QString &what);
 
     // The table-side windows. The dice roller and the notes stay open beside the
-    // main window; the others are modal.
+    // main window and share its keys (MainMenus::keys); the others are modal, and
+    // give the keyboard back to the main window when they close.
     void Dice_Click();
     void Notes_Click();
+    void ViewHistory_Click();
     void Stech_Click();
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
+    // The standings: a window that follows the game, and its export to a file.
+    void ViewStandings_Click();
+    void showStandings();
+    void ExportStandings_Click();
     // The windows for the whole table, non-modal, and what they export and print.
     void ViewCharts_Click();
     void ExportHistory_Click();
     void PrintStandings_Click();
-    // Loads the charts module the first time, or says why it cannot be.
-    bool loadTableCharts();
+    // The charts' library, loaded on first use; nullptr, said in a message, when it cannot be.
+    TableCharts *tableCharts();
     void Quit_Click();
     // Closes every other window of the program; never refused.
     void Form_Unload();
@@ -160,6 +170,7 @@ private:
 
     QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
     QPointer<NoteForm> m_noteForm;
-    QPointer<QWidget> m_chartsForm; // the Score Charts window, from the charts module
-    TableCharts *m_tableCharts = nullptr; // the charts module, once loaded
+    QPointer<StandingsWindow> m_standings; // built when first opened
+    QPointer<ScoreChartsWindow> m_chartsForm;
+    QPointer<HistoryView> m_historyView;
 };

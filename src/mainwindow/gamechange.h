@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/gamedelta.h"
+#include "model/historystep.h"
 
 #include <QDateTime>
 #include <QUndoCommand>
@@ -9,22 +9,30 @@
 #include <functional>
 
 // One step of the game's history: what one action of the user changed (a
-// GameDelta, well under a kilobyte). The action has already been carried out when
-// the step is pushed, so its first redo does nothing; undo and later redos hand
-// the step to `apply`, which changes the game back or forth and shows it.
+// HistoryStep, well under a kilobyte). The action has already been carried out
+// when the step is pushed, so its first redo does nothing; undo and later redos
+// hand the step to `apply`, which changes the game back or forth and shows it.
 class GameChange : public QUndoCommand
 {
 public:
     using Apply = std::function<void(const GameDelta &, bool forward)>;
 
     GameChange(const QString &text, const GameModel &before, const GameModel &after, Apply apply)
-        : QUndoCommand(text)
-        , m_delta(before, after)
+        : GameChange(
+            HistoryStep(text.toStdString(), QDateTime::currentDateTimeUtc(), before, after),
+            std::move(apply))
+    {
+    }
+
+    // A step kept with a saved game.
+    GameChange(HistoryStep step, Apply apply)
+        : QUndoCommand(QString::fromStdString(step.Name))
+        , m_step(std::move(step))
         , m_apply(std::move(apply))
     {
     }
 
-    void undo() override { m_apply(m_delta, false); }
+    void undo() override { m_apply(m_step.Change, false); }
 
     void redo() override
     {
@@ -32,19 +40,19 @@ public:
             m_pushed = false;
             return;
         }
-        m_apply(m_delta, true);
+        m_apply(m_step.Change, true);
     }
 
-    const GameDelta &delta() const { return m_delta; }
+    const HistoryStep &step() const { return m_step; }
+    const GameDelta &delta() const { return m_step.Change; }
 
     // When the step was made (UTC): the history shows it, and a chart may run
     // along the clock instead of the steps.
-    QDateTime made() const { return m_made; }
-    void setMade(const QDateTime &made) { m_made = made; }
+    QDateTime made() const { return m_step.Made; }
+    void setMade(const QDateTime &made) { m_step.Made = made; }
 
 private:
-    GameDelta m_delta;
-    QDateTime m_made = QDateTime::currentDateTimeUtc();
+    HistoryStep m_step;
     Apply m_apply;
     bool m_pushed = true;
 };

@@ -148,10 +148,15 @@ void GameKeeper::closeStep(const GameModel &before, const QString &what)
         return;
     }
     if (!sameRecordedInputs(before, m_game)) {
-        m_history.push(
-            new GameChange(what, before, m_game, [this](const GameDelta &step, bool forward) {
-                restore(step, forward);
-            }));
+        // A new step drops the steps undone, as the stack does.
+        const auto kept = static_cast<std::size_t>(m_history.index());
+        auto *change
+            = new GameChange(what, before, m_game, [this](const GameDelta &step, bool forward) {
+                  restore(step, forward);
+              });
+        m_done = kept + 1;
+        m_historyEdit.then({kept, {change->step()}, m_done});
+        m_history.push(change);
         m_unsaved = true;
     } else if (before.NotesText != m_game.NotesText) {
         m_unsaved = true; // the notes are the user's too
@@ -162,6 +167,8 @@ void GameKeeper::closeStep(const GameModel &before, const QString &what)
 void GameKeeper::beginHistory()
 {
     m_history.clear();
+    m_done = 0;
+    m_historyEdit = {};
     m_unsaved = true;
     keep();
 }
@@ -173,6 +180,9 @@ void GameKeeper::restore(const GameDelta &step, bool forward)
         step.redo(m_game);
     else
         step.undo(m_game);
+    m_done = forward ? m_done + 1 : m_done - 1;
+    if (m_quiet)
+        return;
     m_show(true);
     m_unsaved = true;
     keep();
@@ -191,11 +201,54 @@ GameHistory GameKeeper::stepsDone() const
     return done;
 }
 
-void GameKeeper::showGame(const GameModel &game)
+const HistoryStep &GameKeeper::step(int n) const
 {
+    return static_cast<const GameChange *>(m_history.command(n))->step();
+}
+
+void GameKeeper::goToStep(int done)
+{
+    if (m_depth > 0 || done < 0 || done > m_history.count() || done == m_history.index())
+        return;
+    m_quiet = true;
+    m_history.setIndex(done);
+    m_quiet = false;
+    m_show(true);
+    m_unsaved = true;
+    keep();
+}
+
+QByteArray GameKeeper::savedGame() const
+{
+    std::vector<const HistoryStep *> steps;
+    steps.reserve(static_cast<std::size_t>(m_history.count()));
+    for (int n = 0; n < m_history.count(); ++n)
+        steps.push_back(&step(n));
+    return ::saveGame(m_game, steps, static_cast<std::size_t>(m_history.index()));
+}
+
+void GameKeeper::showGame(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
+{
+    m_history.clear();
+    m_historyEdit = {0, steps, done};
+    // The stack takes the steps as done, from the game after the last one, and
+    // is then set back to `done`, which leads to `game` again.
+    m_game = game;
+    for (std::size_t n = done; n < steps.size(); ++n)
+        steps[n].Change.redo(m_game);
+    m_quiet = true;
+    for (HistoryStep &step : steps) {
+        m_history.push(
+            new GameChange(std::move(step), [this](const GameDelta &change, bool forward) {
+                restore(change, forward);
+            }));
+    }
+    m_done = static_cast<std::size_t>(m_history.count());
+    m_history.setIndex(static_cast<int>(done));
+    m_quiet = false;
+    // The same books; the trade selection may have moved on since the step.
     m_game = game;
     m_show(true);
-    m_history.clear();
 }
 
 void GameKeeper::setAutosaveFolder(const QString &folder)
@@ -210,14 +263,22 @@ void GameKeeper::setAutosaveFolder(const QString &folder)
     if (!m_writer) {
         m_writer = std::make_unique<AutosaveWriter>();
         connect(m_writer.get(), &AutosaveWriter::failed, this, &GameKeeper::warnAboutKeeping);
+        // A new writer knows no history yet: the next keep hands it all.
+        m_historyEdit = {0, {}, m_done};
+        for (int n = 0; n < m_history.count(); ++n)
+            m_historyEdit.append.push_back(step(n));
     }
 }
 
 void GameKeeper::keep()
 {
     m_viewPending = false;
+    m_historyEdit.done = m_done;
+    // From here on the history is what the writer was told.
+    HistoryEdit edit = std::exchange(
+        m_historyEdit, HistoryEdit {static_cast<std::size_t>(m_history.count()), {}, m_done});
     if (m_writer)
-        m_writer->store(m_autosaveFolder, m_game, m_unsaved);
+        m_writer->store(m_autosaveFolder, m_game, m_unsaved, std::move(edit));
 }
 
 void GameKeeper::waitForWrites()
@@ -283,7 +344,7 @@ void GameKeeper::offerRecovery()
         refuse(QString::fromStdString(loaded.error));
         return;
     }
-    showGame(*loaded.game);
+    showGame(*loaded.game, loaded.history, loaded.done);
     m_unsaved = true;
 }
 
@@ -322,7 +383,7 @@ void GameKeeper::saveGame()
             if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
                 && !QDir().mkpath(folder))
                 return tr("cannot make the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
-            const std::string problem = writeSavedGame(path, m_game);
+            const std::string problem = writeSavedGame(path, savedGame());
             if (!problem.empty())
                 return QString::fromStdString(problem);
             m_unsaved = false;
@@ -339,21 +400,21 @@ void GameKeeper::loadGame()
     LoadForm dialog(
         gamesFolder(),
         [this](const QString &path) {
-            const SavedGameResult loaded = readSavedGame(path, m_start);
+            SavedGameResult loaded = readSavedGame(path, m_start);
             if (!loaded.game)
                 return QString::fromStdString(loaded.error);
-            replaceWithLoaded(*loaded.game);
+            replaceWithLoaded(std::move(loaded));
             return QString();
         },
         m_window);
     WindowDesign::runModal(dialog);
 }
 
-void GameKeeper::replaceWithLoaded(const GameModel &game)
+void GameKeeper::replaceWithLoaded(SavedGameResult loaded)
 {
     // The game in progress, if it had changes not saved, stays as a backup.
     setAsideUnsaved();
-    showGame(game);
+    showGame(*loaded.game, std::move(loaded.history), loaded.done);
     m_unsaved = false;
     keep();
 }
@@ -382,12 +443,12 @@ void GameKeeper::openHandedGames()
         const QString name = QDir::toNativeSeparators(path);
         if (inProgress() && !m_prompts->loadHandedGame(name))
             continue;
-        const SavedGameResult loaded = readSavedGame(path, m_start);
+        SavedGameResult loaded = readSavedGame(path, m_start);
         if (!loaded.game) {
             m_prompts->cannotLoad(tr("The game %1 cannot be loaded:\n%2")
                                       .arg(name, QString::fromStdString(loaded.error)));
             continue;
         }
-        replaceWithLoaded(*loaded.game);
+        replaceWithLoaded(std::move(loaded));
     }
 }

@@ -21,6 +21,8 @@
 
 #include "model/gamemodel.h"
 #include "table/gamehistory.h"
+#include "model/historystep.h"
+#include "setup/autosavewriter.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -32,9 +34,9 @@
 #include <functional>
 #include <memory>
 
-class AutosaveWriter;
 class GameDelta;
 class QWidget;
+struct SavedGameResult;
 
 class GameKeeper : public QObject
 {
@@ -110,9 +112,19 @@ public:
     GameHistory stepsDone() const;
     const GameModel &start() const { return m_start; }
 
+    // Step n of the history, 0 the oldest, as the undo stack holds it.
+    const HistoryStep &step(int n) const;
+    // Goes to the game after the first `done` steps, as that many Undo or Redo
+    // would, and shows it once.
+    void goToStep(int done);
+
+    // The game and its history as Save Game writes them.
+    QByteArray savedGame() const;
+
     // Replaces the game in progress and its history, shown whole; the game must
-    // hold the window's planet catalogue.
-    void showGame(const GameModel &game);
+    // hold the window's planet catalogue. The game is the game after the first
+    // `done` steps, the others are undone.
+    void showGame(const GameModel &game, std::vector<HistoryStep> steps = {}, std::size_t done = 0);
 
     // Keeps the game after every change in this folder, and offers there the
     // game of the last run. Without a folder (tests) nothing is kept. What a
@@ -151,7 +163,7 @@ private:
     void setAsideUnsaved();
     // Shows a game read from a file in place of the one in progress, which is
     // kept as a backup when it had changes not saved.
-    void replaceWithLoaded(const GameModel &game);
+    void replaceWithLoaded(SavedGameResult loaded);
     bool inProgress() const;
     void openHandedGames();
     QString gamesFolder() const;
@@ -162,6 +174,9 @@ private:
     Show m_show;
     std::unique_ptr<Prompts> m_prompts;
     QUndoStack m_history;
+    std::size_t m_done = 0; // steps done; the stack's index lags during an undo or redo
+    bool m_quiet = false; // while the stack is set to a step: one show at the end
+    HistoryEdit m_historyEdit; // what became of the history since the last keep
     int m_depth = 0; // steps open
     QString m_autosaveFolder;
     std::unique_ptr<AutosaveWriter> m_writer; // while there is a folder

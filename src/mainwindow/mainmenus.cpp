@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -92,75 +93,102 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
         return a;
     };
 
-    QMenu *file = menu("File", QStringLiteral("&File"));
-    menus.newGame = item(file, "new", QStringLiteral("New Game"), true);
+    QMenu *file = menu("File", QCoreApplication::translate("MainMenus", "&File"));
+    menus.newGame = item(file, "new", QCoreApplication::translate("MainMenus", "New Game"), true);
     // Ctrl+N works, but the item shows no key, as it never has.
     menus.newGame->setShortcuts({QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_N)});
     separator(file, "x");
-    menus.loadGame
-        = item(file, "LGame", QStringLiteral("Load Game"), true, QKeySequence(Qt::Key_F1));
+    menus.loadGame = item(file, "LGame", QCoreApplication::translate("MainMenus", "Load Game"),
+                          true, QKeySequence(Qt::Key_F1));
     menus.loadGame->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    menus.saveGame
-        = item(file, "SGame", QStringLiteral("Save Game"), true, QKeySequence(Qt::Key_F2));
+    menus.saveGame = item(file, "SGame", QCoreApplication::translate("MainMenus", "Save Game"),
+                          true, QKeySequence(Qt::Key_F2));
     separator(file, "bar1");
-    menus.exportHistory = item(file, "ExportHistory", QStringLiteral("Export History..."), true);
-    menus.printStandings = item(file, "PrintStandings", QStringLiteral("Print Standings..."), true);
+    menus.exportStandings
+        = item(file, "ExportStandings",
+               QCoreApplication::translate("MainMenus", "Export Standings..."), true);
+    menus.exportHistory = item(file, "ExportHistory",
+                               QCoreApplication::translate("MainMenus", "Export History..."), true);
+    menus.printStandings
+        = item(file, "PrintStandings",
+               QCoreApplication::translate("MainMenus", "Print Standings..."), true);
     separator(file, "barTable");
-    item(file, "LoadPlanButton", QStringLiteral("Load Planet List"), false);
+    item(file, "LoadPlanButton", QCoreApplication::translate("MainMenus", "Load Planet List"),
+         false);
     separator(file, "bar2");
-    menus.quit
-        = item(file, "Quit", QStringLiteral("E&xit"), true, QKeySequence(Qt::CTRL | Qt::Key_X));
+    menus.quit = item(file, "Quit", QCoreApplication::translate("MainMenus", "E&xit"), true,
+                      QKeySequence(Qt::CTRL | Qt::Key_X));
     menus.quit->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     // Undo and Redo name the step they take back or bring again.
-    QMenu *edit = menu("MenuEdit", QStringLiteral("&Edit"));
-    QAction *undo = history->createUndoAction(edit, QObject::tr("&Undo"));
+    QMenu *edit = menu("MenuEdit", QCoreApplication::translate("MainMenus", "&Edit"));
+    QAction *undo
+        = history->createUndoAction(edit, QCoreApplication::translate("MainMenus", "&Undo"));
     undo->setObjectName(QStringLiteral("Undo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = history->createRedoAction(edit, QObject::tr("&Redo"));
+    QAction *redo
+        = history->createRedoAction(edit, QCoreApplication::translate("MainMenus", "&Redo"));
     redo->setObjectName(QStringLiteral("Redo"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
 
-    QMenu *view = menu("MenuView", QStringLiteral("&View"));
-    menus.viewCharts = item(view, "ViewCharts", QStringLiteral("Score Charts"), true);
+    // The windows the whole table reads, each on its own line.
+    QMenu *view = menu("MenuView", QCoreApplication::translate("MainMenus", "&View"));
+    menus.viewStandings
+        = item(view, "ViewStandings", QCoreApplication::translate("MainMenus", "Standings"), true,
+               QKeySequence(Qt::Key_F9));
+    menus.viewHistory
+        = item(view, "ViewHistory", QCoreApplication::translate("MainMenus", "History"), true,
+               QKeySequence(Qt::Key_F8));
+    menus.viewCharts
+        = item(view, "ViewCharts", QCoreApplication::translate("MainMenus", "Score Charts"), true);
 
-    QMenu *options = menu("MenuOptions", QStringLiteral("&Options"));
-    checkItem(options, "MenuSound", QStringLiteral("Sound"), false, true,
+    QMenu *options = menu("MenuOptions", QCoreApplication::translate("MainMenus", "&Options"));
+    checkItem(options, "MenuSound", QCoreApplication::translate("MainMenus", "Sound"), false, true,
               QKeySequence(Qt::CTRL | Qt::Key_S));
     menus.tavrin
-        = checkItem(options, "MenuTavrin", QStringLiteral("Tavrin house rules"), true, false);
+        = checkItem(options, "MenuTavrin",
+                    QCoreApplication::translate("MainMenus", "Tavrin house rules"), true, false);
 
-    menus.notes = command("Notes", QStringLiteral("&Notes"));
-    menus.dice = command("Dice", QStringLiteral("&Dice Roller"));
+    menus.notes = command("Notes", QCoreApplication::translate("MainMenus", "&Notes"));
+    menus.dice = command("Dice", QCoreApplication::translate("MainMenus", "&Dice Roller"));
 
-    QMenu *techs = menu("Techs", QStringLiteral("Tech"));
-    menus.standardChart
-        = item(techs, "Stech", QStringLiteral("Standard"), true, QKeySequence(Qt::Key_F5));
+    QMenu *techs = menu("Techs", QCoreApplication::translate("MainMenus", "Tech"));
+    menus.standardChart = item(techs, "Stech", QCoreApplication::translate("MainMenus", "Standard"),
+                               true, QKeySequence(Qt::Key_F5));
     menus.hopesEndChart
-        = item(techs, "HTech", QStringLiteral("Hope's End"), true, QKeySequence(Qt::Key_F6));
+        = item(techs, "HTech", QCoreApplication::translate("MainMenus", "Hope's End"), true,
+               QKeySequence(Qt::Key_F6));
     separator(techs, "Indent");
-    menus.techModifiers = item(techs, "MenuTechMod", QStringLiteral("Tech Modifiers"), true);
+    menus.techModifiers = item(techs, "MenuTechMod",
+                               QCoreApplication::translate("MainMenus", "Tech Modifiers"), true);
 
-    QMenu *laws = menu("MenuLaws", QStringLiteral("&Laws"));
-    menus.labour = checkItem(laws, "MenuLabour", QStringLiteral("Labour Union"), true, false);
-    checkItem(laws, "MenuStudies", QStringLiteral("Subsidized Studies"), false, false);
+    QMenu *laws = menu("MenuLaws", QCoreApplication::translate("MainMenus", "&Laws"));
+    menus.labour = checkItem(laws, "MenuLabour",
+                             QCoreApplication::translate("MainMenus", "Labour Union"), true, false);
+    checkItem(laws, "MenuStudies", QCoreApplication::translate("MainMenus", "Subsidized Studies"),
+              false, false);
 
-    QMenu *trade = menu("Trad", QStringLiteral("&Trade"));
+    QMenu *trade = menu("Trad", QCoreApplication::translate("MainMenus", "&Trade"));
     // The laws' check marks are shown from the game after each choice.
     menus.economicIndependance
-        = checkItem(trade, "Tres", QStringLiteral("Economic Independance"), true, false);
-    menus.freeTrade = checkItem(trade, "TFree", QStringLiteral("Free Trade"), true, false);
+        = checkItem(trade, "Tres",
+                    QCoreApplication::translate("MainMenus", "Economic Independance"), true, false);
+    menus.freeTrade = checkItem(
+        trade, "TFree", QCoreApplication::translate("MainMenus", "Free Trade"), true, false);
     menus.tradeRestrictions
-        = checkItem(trade, "TRestr", QStringLiteral("Trade Restrictions"), true, false);
-    menus.tradeStop = item(trade, "TStop", QStringLiteral("Trade Stop"), true);
-    menus.about = command("About", QStringLiteral("&About"));
+        = checkItem(trade, "TRestr", QCoreApplication::translate("MainMenus", "Trade Restrictions"),
+                    true, false);
+    menus.tradeStop
+        = item(trade, "TStop", QCoreApplication::translate("MainMenus", "Trade Stop"), true);
+    menus.about = command("About", QCoreApplication::translate("MainMenus", "&About"));
 
-    menus.keys = {menus.newGame, menus.loadGame, menus.saveGame,      menus.quit,
-                  undo,          redo,           menus.standardChart, menus.hopesEndChart};
+    menus.keys = {
+        menus.newGame,       menus.loadGame,      menus.saveGame,      menus.quit,       undo, redo,
+        menus.standardChart, menus.hopesEndChart, menus.viewStandings, menus.viewHistory};
     for (QAction *entry : bar->actions()) {
         if (!QKeySequence::mnemonic(entry->text()).isEmpty())
             menus.keys << entryKey(bar, entry);

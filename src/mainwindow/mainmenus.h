@@ -2,9 +2,10 @@
 #pragma once
 
 // The main window's menu bar: File, Edit (Undo and Redo of the game's history),
-// View (the windows for the whole table), Options, Notes, Dice Roller, Tech, Laws, Trade and About,
-// with their items, shortcuts and check marks as the program starts. The window connects the
-// commands and shows the laws' check marks from the game.
+// View (the windows for the whole table), Options, Notes, Dice Roller, Tech,
+// Laws, Trade and About, with their items, shortcuts and check marks as the
+// program starts. The window connects the commands and shows the laws' check
+// marks from the game.
 
 #include <QList>
 
@@ -17,9 +18,12 @@ struct MainMenus
     QAction *newGame = nullptr; // Ctrl+N
     QAction *loadGame = nullptr; // F1, Ctrl+O
     QAction *saveGame = nullptr; // F2
+    QAction *exportStandings = nullptr;
     QAction *exportHistory = nullptr;
     QAction *printStandings = nullptr;
     QAction *quit = nullptr; // Ctrl+X, Ctrl+Q
+    QAction *viewStandings = nullptr; // F9
+    QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;

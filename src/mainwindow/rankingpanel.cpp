@@ -49,18 +49,15 @@ RankingPanel::RankingPanel(QWidget *parent)
     const QFont bold = DesignFonts::sansSerif(true);
     const QFont font = DesignFonts::sansSerif();
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Player"), QRect(16, 2, 65, 17), bold,
-              centred);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("Res"), QRect(80, 2, 41, 17), bold,
-              centred);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Inf"), QRect(121, 1, 41, 17), bold,
-              centred);
+    makeLabel(this, QStringLiteral("Label8"), tr("Player"), QRect(16, 2, 65, 17), bold, centred);
+    makeLabel(this, QStringLiteral("Label10"), tr("Res"), QRect(80, 2, 41, 17), bold, centred);
+    makeLabel(this, QStringLiteral("Label9"), tr("Inf"), QRect(121, 1, 41, 17), bold, centred);
 
     for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
         Row &row = m_rows[static_cast<std::size_t>(rank)];
         const RowPlace place = rowPlace(rank);
         const int top = 16 * rank + 1;
-        row.player = makeLabel(this, arrayName("PolPlay", rank), QStringLiteral("Player"),
+        row.player = makeLabel(this, arrayName("PolPlay", rank), tr("Player"),
                                QRect(16, top, place.nameWidth, 17), font);
         row.player->setElidesLongText(true);
         row.player->setMeaning(tr("Rank %1 player").arg(rank));
@@ -86,7 +83,7 @@ void RankingPanel::show(const GameModel &game, const Statistics &stats, bool asA
         const int p = order[static_cast<std::size_t>(rank)];
         const PlayerFigures &figures = stats.Player[static_cast<std::size_t>(p)];
         if (asAtStart) {
-            row.player->setText(QStringLiteral("Player"));
+            row.player->setText(tr("Player"));
             row.resources->setText(QStringLiteral("0"));
             row.influence->setText(QStringLiteral("0"));
         } else {

@@ -97,15 +97,10 @@ QByteArray saveGame(const GameModel &game, std::span<const HistoryStep *const> s
 // The same with no history.
 QByteArray saveGame(const GameModel &game);
 
-// The history as the saved game holds it, each part turned into text once: the
+// The same with each step already turned into its text by savedStep: the
 // autosave turns each new step once, not the whole history at every write.
-struct SavedHistoryText
-{
-    std::vector<QByteArray> steps; // savedStep of each step, oldest first
-    std::size_t done = 0;
-};
 QByteArray savedStep(const HistoryStep &step); // one line
-QByteArray saveGame(const GameModel &game, const SavedHistoryText &history);
+QByteArray saveGame(const GameModel &game, std::span<const QByteArray> steps, std::size_t done);
 
 // Reads text written by saveGame. `fresh` is a game as the program starts it, with
 // the running planet catalogue installed: the loaded inputs are applied onto a copy

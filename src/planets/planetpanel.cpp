@@ -111,9 +111,8 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         connect(label, &DesignLabel::clicked, this, [this, index] { emit ownerClicked(index); });
         m_owners[std::size_t(index)] = label;
     };
-    makeOwner(GameModel::AllPlanets, QStringLiteral("All planets"), DesignFonts::arial(true, 8.25),
-              ViewYellow);
-    makeOwner(0, QStringLiteral("Neutral"), DesignFonts::sansSerif(true), normalBack());
+    makeOwner(GameModel::AllPlanets, tr("All planets"), DesignFonts::arial(true, 8.25), ViewYellow);
+    makeOwner(0, tr("Neutral"), DesignFonts::sansSerif(true), normalBack());
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot)
         makeOwner(slot, QString::fromStdString(defaultInvasionCaption(slot)),
                   DesignFonts::sansSerif(), normalBack());
@@ -132,6 +131,9 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         name->move(NameLeft, NameTops[std::size_t(row)]);
         name->setMeaning(tr("Row %1 planet").arg(row + 1));
         name->setDrawnByContainer(true);
+        // Filled with the panel's own face, so that the panel copies a name it
+        // has drawn before rather than laying it out again.
+        name->setColours(normalBack(), normalText());
         name->installEventFilter(this);
         m_names[std::size_t(row)] = name;
 
@@ -154,7 +156,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     m_scroller->setSingleStep(1);
     m_scroller->setValue(0);
     m_scroller->setFocusPolicy(Qt::NoFocus);
-    m_scroller->setAccessibleName(QStringLiteral("Planet list position"));
+    m_scroller->setAccessibleName(tr("Planet list position"));
     connect(m_scroller, &QScrollBar::valueChanged, this, [this](int position) {
         if (!m_showing)
             emit positionChanged(position);
@@ -248,11 +250,11 @@ QRect PlanetPanel::drawnPlace(const DesignLabel *label)
 void PlanetPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintDesign(painter);
-    const QRect dirty = event->rect();
+    const QRegion &dirty = event->region();
+    paintDesign(painter, dirty);
     for (int row = 0; row < Rows; ++row) {
         for (const DesignLabel *label : {m_names[std::size_t(row)], m_resInf[std::size_t(row)]}) {
-            if (label->isDrawnByContainer() && drawnPlace(label).intersects(dirty))
+            if (label->isDrawnByContainer() && dirty.intersects(drawnPlace(label)))
                 label->drawInContainer(painter);
         }
     }

@@ -4,6 +4,21 @@
 #include "model/savedgame.h"
 #include "setup/autosave.h"
 
+#include <algorithm>
+
+void HistoryEdit::then(HistoryEdit next)
+{
+    if (next.keep <= keep) {
+        keep = next.keep;
+        append = std::move(next.append);
+    } else {
+        append.erase(append.begin() + static_cast<std::ptrdiff_t>(next.keep - keep), append.end());
+        for (HistoryStep &step : next.append)
+            append.push_back(std::move(step));
+    }
+    done = next.done;
+}
+
 AutosaveWriter::AutosaveWriter(QObject *parent)
     : QObject(parent)
     , m_thread([this] { run(); })
@@ -21,11 +36,16 @@ AutosaveWriter::~AutosaveWriter()
     m_thread.join();
 }
 
-void AutosaveWriter::store(const QString &folder, GameModel game, bool unsaved)
+void AutosaveWriter::store(const QString &folder, GameModel game, bool unsaved, HistoryEdit history)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_next = Job {folder, std::move(game), unsaved};
+        // A game waiting is replaced; what its history became is not lost.
+        if (m_next) {
+            m_next->history.then(std::move(history));
+            history = std::move(m_next->history);
+        }
+        m_next = Job {folder, std::move(game), unsaved, std::move(history)};
     }
     m_wake.notify_one();
 }
@@ -50,7 +70,13 @@ void AutosaveWriter::run()
             m_next.reset();
             m_writing = true;
         }
-        const QString problem = Autosave(job.folder).store(saveGame(job.game), job.unsaved);
+        m_steps.resize(std::min(m_steps.size(), job.history.keep));
+        for (const HistoryStep &step : job.history.append)
+            m_steps.push_back(savedStep(step));
+        const QString problem
+            = Autosave(job.folder)
+                  .store(saveGame(job.game, std::span<const QByteArray>(m_steps), job.history.done),
+                         job.unsaved);
         {
             const std::lock_guard lock(m_mutex);
             m_writing = false;

@@ -4,22 +4,43 @@
 // Keeps the game in the autosave folder from a thread of its own, so that no
 // action of the user waits for the disk.
 //
-// The GUI thread hands over a copy of the game; the writer turns it into the
-// saved-game text and stores it (Autosave::store: written, flushed, renamed,
+// The GUI thread hands over a copy of the game and what changed in its history
+// since the last one (a step or two, not the whole history); the writer keeps
+// its own copy of the history, each step turned into its text once, turns the
+// game into the saved-game text with it and stores it (Autosave::store: written, flushed, renamed,
 // the folder flushed). One write is in flight at a time. A game handed over
 // meanwhile waits in a single place, where a newer one replaces it: nothing
 // queues up behind a slow disk, and the newest game always reaches it. A crash
 // at any moment leaves the last complete write on the disk.
 
 #include "model/gamemodel.h"
+#include "model/historystep.h"
 
 #include <QObject>
 #include <QString>
+
+#include <QByteArray>
 
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
+
+// What became of the game's history: its first `keep` steps stay, `append`
+// follow them, and `done` of them all are done (the game is the game after them).
+//   {0, {}, 0}          no history (New Game, START)
+//   {5, {step}, 6}      a new step after five, which drops any that were undone
+//   {6, {}, 4}          two undone
+struct HistoryEdit
+{
+    std::size_t keep = 0;
+    std::vector<HistoryStep> append;
+    std::size_t done = 0;
+
+    // This edit, then `next`.
+    void then(HistoryEdit next);
+};
 
 class AutosaveWriter : public QObject
 {
@@ -33,9 +54,9 @@ public:
     AutosaveWriter(const AutosaveWriter &) = delete;
     AutosaveWriter &operator=(const AutosaveWriter &) = delete;
 
-    // Keeps this game in the folder; `unsaved` when it has changes not saved to a
-    // file. Returns at once.
-    void store(const QString &folder, GameModel game, bool unsaved);
+    // Keeps this game and its history in the folder; `unsaved` when it has changes
+    // not saved to a file. Returns at once.
+    void store(const QString &folder, GameModel game, bool unsaved, HistoryEdit history = {});
 
     // Returns once every game handed over is on the disk or has failed, with the
     // reason of the last failure since the last call ("" when none).
@@ -51,6 +72,7 @@ private:
         QString folder;
         GameModel game;
         bool unsaved = false;
+        HistoryEdit history;
     };
 
     void run();
@@ -62,5 +84,6 @@ private:
     bool m_writing = false;
     bool m_stop = false;
     QString m_failure; // since the last waitForWrites
+    std::vector<QByteArray> m_steps; // the history as written; the writer's thread only
     std::thread m_thread;
 };

@@ -4,6 +4,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/focusframe.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,7 @@ SetupPanel::SetupPanel(QWidget *parent)
     // A tab stop: Up, Page Up and Right add a player, Down, Page Down and Left
     // take one away, as the bar's arrows do.
     m_players->setFocusPolicy(Qt::TabFocus);
+    FocusFrame::follow(m_players);
     // The bar counts downwards: value v stands for 11 - v players, so 1..9 gives
     // 10 down to 2 players.
     m_players->setRange(1, 9);

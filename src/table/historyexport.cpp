@@ -4,12 +4,12 @@
 #include "model/historycsv.h"
 #include "model/regularfile.h"
 #include "model/scorehistory.h"
+#include "table/programsettings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -22,7 +22,7 @@ namespace HistoryExport {
 
 QString folder()
 {
-    const QString last = QSettings().value(FolderKey).toString();
+    const QString last = ProgramSettings().value(FolderKey).toString();
     return !last.isEmpty() && QFileInfo(last).isDir()
         ? last
         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -30,7 +30,7 @@ QString folder()
 
 void rememberFolder(const QString &folder)
 {
-    QSettings().setValue(FolderKey, folder);
+    ProgramSettings().setValue(FolderKey, folder);
 }
 
 QString write(const QString &path, const GameHistory &history)

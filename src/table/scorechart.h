@@ -8,20 +8,13 @@
 // window and printed with the standings.
 
 #include "model/scorehistory.h"
+#include "table/chartchoice.h"
 
 #include <QDateTime>
 
 #include <vector>
 
 class QChart;
-
-enum class ChartAxis { Steps, Clock };
-
-struct ChartChoice
-{
-    ScoreMeasure measure = ScoreMeasure::Influence;
-    ChartAxis along = ChartAxis::Steps;
-};
 
 // Shows the figures of `scores` (updated with `game` and its steps) in the
 // chart, whose lines and axes it makes or reuses. A line holds the points where

@@ -30,7 +30,7 @@ QComboBox *addList(QWidget *window, QHBoxLayout *row, const char *name, const QS
 } // namespace
 
 ScoreChartsForm::ScoreChartsForm(Source source, QWidget *parent)
-    : QDialog(parent)
+    : ScoreChartsWindow(parent)
     , m_source(std::move(source))
 {
     setObjectName(QStringLiteral("ScoreCharts"));

@@ -17,6 +17,7 @@
 #include "model/scorehistory.h"
 #include "table/gamehistory.h"
 #include "table/scorechart.h"
+#include "table/tablecharts.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -27,7 +28,7 @@ class QChartView;
 class QComboBox;
 class QPainter;
 
-class ScoreChartsForm : public QDialog
+class ScoreChartsForm : public ScoreChartsWindow
 {
     Q_OBJECT
 
@@ -37,10 +38,10 @@ public:
     explicit ScoreChartsForm(Source source, QWidget *parent = nullptr);
 
     // The game or its history changed: the chart follows once the change is done.
-    void gameChanged();
+    void gameChanged() override;
 
     // What the chart shows.
-    ChartChoice choice() const;
+    ChartChoice choice() const override;
     void setChoice(ChartChoice choice);
 
     // The chart as shown, drawn into `target` of the painter (for printing).

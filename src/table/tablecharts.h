@@ -1,52 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The score charts and the print of the standings draw with Qt Charts, whose
-// libraries would cost every start of the program time and memory even when no
-// chart is ever opened. So they live in a module of their own,
-// quellar-manager-charts.so, loaded the first time one of them is wanted: beside
-// the program (the build tree, a portable copy) or in ../lib/quellar-manager/
-// (an installed copy). The program speaks to it through this interface only.
+// The score charts and the printed standings live in a library of their own
+// (libquellar-charts.so), loaded when the table first asks for a chart or a
+// print: Qt Charts and Qt's printing cost a start nothing until then. The main
+// window reaches them only through these two interfaces (see chartsloader.h).
 
+#include "table/chartchoice.h"
 #include "table/gamehistory.h"
 
-#include <QString>
+#include <QDialog>
 
 #include <functional>
 
-class QWidget;
+// The Score Charts window as the main window drives it.
+class ScoreChartsWindow : public QDialog
+{
+public:
+    using QDialog::QDialog;
+
+    // The game or its history changed: the chart follows once the change is done.
+    virtual void gameChanged() = 0;
+    // What the chart shows.
+    virtual ChartChoice choice() const = 0;
+};
 
 class TableCharts
 {
 public:
     using Source = std::function<GameHistory()>;
 
-    // The Score Charts window (ScoreChartsForm), which reads the game through `source`.
-    virtual QWidget *makeChartsWindow(Source source, QWidget *parent) = 0;
-    // The game or its history changed: the window follows once the change is done.
-    virtual void gameChanged(QWidget *chartsWindow) = 0;
-    // "Print Standings...", with the chart the window shows (none: influence along the steps).
-    virtual void printStandings(QWidget *window, const GameHistory &history, QWidget *chartsWindow)
-        = 0;
+    // A new Score Charts window over `parent`, reading the game through `source`.
+    virtual ScoreChartsWindow *scoreCharts(Source source, QWidget *parent) = 0;
+    // "Print Standings...": asks for the printer over `window` and prints.
+    virtual void printStandings(QWidget *window, const GameHistory &history, ChartChoice chart) = 0;
 
 protected:
     ~TableCharts() = default;
 };
 
-// The module's entry point, a C name so the program finds it by name.
+// The library's one entry point, looked up by name when it is loaded.
 extern "C" {
 using TableChartsEntry = TableCharts *(*)();
-inline constexpr const char *TableChartsEntryName = "quellarTableCharts";
 }
-
-namespace TableChartsModule {
-
-// The module's file name.
-inline constexpr const char *FileName = "quellar-manager-charts.so";
-
-// Loads the module, once, from beside the program in `programFolder` or from
-// `programFolder`/../lib/quellar-manager/: the charts, or nullptr with the reason
-// in `problem` ("cannot load /usr/lib/quellar-manager/quellar-manager-charts.so: ...").
-TableCharts *load(const QString &programFolder, QString *problem);
-
-} // namespace TableChartsModule
+inline constexpr char TableChartsEntryName[] = "quellarTableCharts";

@@ -146,7 +146,7 @@ bool TradePanel::eventFilter(QObject *watched, QEvent *event)
 void TradePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintDesign(painter);
+    paintDesign(painter, QRegion(rect()));
     if (m_game)
         RedrawTradeLines(painter);
 }

@@ -338,13 +338,11 @@ void announce(QWidget *focused, const QString &message)
     install();
     delete focused->findChild<AnnouncementEnd *>(QStringLiteral("AnnouncementEnd"),
                                                  Qt::FindDirectChildrenOnly);
-    if (focused->accessibleDescription() == message) {
-        // The same words again are news again.
-        QAccessibleEvent changed(focused, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    focused->setAccessibleDescription(message); // tells of the change itself
+    focused->setAccessibleDescription(message);
     new AnnouncementEnd(focused);
+    // Told even when the same words come again: they are news again.
+    QAccessibleEvent changed(focused, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     QAccessibleEvent alert(focused, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -15,6 +15,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -185,6 +186,29 @@ void DesignLabel::setShownText(const QString &text)
     setFocusPolicy(policy);
 }
 
+namespace {
+
+// What a label drawn by its container looks like, when it fills its background.
+struct Picture
+{
+    QString text;
+    QRgb back;
+    QRgb fore;
+    QSize size;
+    int ratio; // device pixels per pixel, in hundredths
+    int alignment;
+    QFont font;
+    bool operator==(const Picture &) const = default;
+};
+
+size_t qHash(const Picture &p, size_t seed = 0)
+{
+    return qHashMulti(seed, p.text, p.back, p.fore, p.size.width(), p.size.height(), p.ratio,
+                      p.alignment, p.font);
+}
+
+} // namespace
+
 QRect DesignLabel::drawnRect() const
 {
     return m_drawnSize.isValid() ? QRect(QPoint(), m_drawnSize) : rect();
@@ -192,23 +216,56 @@ QRect DesignLabel::drawnRect() const
 
 void DesignLabel::drawInContainer(QPainter &painter) const
 {
-    painter.save();
-    painter.translate(pos());
     const QRect drawn = drawnRect();
+    if (!m_filled || hasFocus()) {
+        painter.save();
+        painter.translate(pos());
+        drawContents(painter, drawn);
+        drawFocusFrame(painter, drawn);
+        painter.restore();
+        return;
+    }
+    // A label that fills its background looks the same wherever it stands: its
+    // picture is drawn once for each text, size and colours (laying a text out is
+    // what costs), and then copied.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const Picture picture {text(),
+                           colours().color(QPalette::Window).rgba(),
+                           colours().color(QPalette::WindowText).rgba(),
+                           drawn.size(),
+                           qRound(ratio * 100),
+                           int(alignment()),
+                           font()};
+    static QHash<Picture, QPixmap> drawnBefore; // the GUI thread only
+    auto known = drawnBefore.constFind(picture);
+    if (known == drawnBefore.constEnd()) {
+        // A few hundred pictures at most in a game: the rows of a whole planet
+        // list, in their few colours; never more than this.
+        if (drawnBefore.size() >= 2000)
+            drawnBefore.clear();
+        QPixmap pixmap((QSizeF(drawn.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter onPixmap(&pixmap);
+        drawContents(onPixmap, drawn);
+        onPixmap.end();
+        known = drawnBefore.insert(picture, pixmap);
+    }
+    painter.drawPixmap(pos(), *known);
+}
+
+void DesignLabel::drawContents(QPainter &painter, const QRect &drawn) const
+{
     if (m_filled)
         painter.fillRect(drawn, backColour());
     // As QLabel draws plain text: within the contents, in the label's alignment.
-    if (!text().isEmpty()) {
-        const QRect place = drawn.marginsRemoved(contentsMargins())
-                                .adjusted(margin(), margin(), -margin(), -margin());
-        const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
-            | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        painter.setFont(font());
-        style()->drawItemText(&painter, place, flags, colours(), isEnabled(), text(),
-                              foregroundRole());
-    }
-    drawFocusFrame(painter, drawn);
-    painter.restore();
+    if (text().isEmpty())
+        return;
+    const QRect place = drawn.marginsRemoved(contentsMargins())
+                            .adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = QStyle::visualAlignment(layoutDirection(), alignment())
+        | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    painter.setFont(font());
+    style()->drawItemText(&painter, place, flags, colours(), isEnabled(), text(), foregroundRole());
 }
 
 void DesignLabel::drawFocusFrame(QPainter &painter, const QRect &frame) const

@@ -106,6 +106,8 @@ protected:
 private:
     void updateOverstrike();
     void drawFocusFrame(QPainter &painter, const QRect &frame) const;
+    // The background and text of a label drawn by its container, at the origin.
+    void drawContents(QPainter &painter, const QRect &drawn) const;
     // The palette, or the colours kept for a label drawn by its container.
     const QPalette &colours() const;
     bool listensForClicks() const;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLine>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -42,8 +43,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Paints the shapes and lines; panels that draw more call it first.
-    void paintDesign(QPainter &painter) const;
+    // Paints the shapes and lines where they meet `dirty`, the part to paint;
+    // panels that draw more call it first.
+    void paintDesign(QPainter &painter, const QRegion &dirty) const;
 
 private:
     std::vector<DesignShape> m_shapes;

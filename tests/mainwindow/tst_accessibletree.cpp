@@ -264,7 +264,9 @@ void TestAccessibleTree::otherWindows_data()
     QTest::addColumn<bool>("modal");
     QTest::newRow("dice roller") << "Dice" << false;
     QTest::newRow("notes") << "Notes" << false;
+    QTest::newRow("standings") << "ViewStandings" << false;
     QTest::newRow("score charts") << "ViewCharts" << false;
+    QTest::newRow("history") << "ViewHistory" << false;
     QTest::newRow("standard chart") << "Stech" << true;
     QTest::newRow("Hope's End chart") << "HTech" << true;
     QTest::newRow("cost modifiers") << "MenuTechMod" << true;
@@ -279,6 +281,12 @@ void TestAccessibleTree::otherWindows()
     QFETCH(QString, command);
     QFETCH(bool, modal);
     const auto window = makeWindow();
+    if (command == QLatin1String("ViewHistory")) {
+        // Two steps of the same name, which the History must read apart.
+        for (int n = 0; n < 2; ++n)
+            control<QScrollBar>(*window, "DockScroll", 3)
+                ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    }
     auto open = [&] {
         if (auto *action = window->findChild<QAction *>(command))
             action->trigger();

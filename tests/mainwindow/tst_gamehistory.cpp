@@ -5,6 +5,8 @@
 #include "controls.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
+#include "model/savedgame.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +80,7 @@ private slots:
     void undo_leavesNotesAndTradeSelectionAlone();
     void start_beginsAFreshHistory();
     void newGame_returnsToStartUp();
+    void savedHistory_loadsAndGoesOn();
 };
 
 void TestGameHistory::undoAndRedo_walkEveryStep()
@@ -236,6 +240,50 @@ void TestGameHistory::newGame_returnsToStartUp()
     QVERIFY(control(window, "Race", 1)->isVisibleTo(&window));
     QVERIFY(!window.history()->canUndo());
     QVERIFY(sameRecordedInputs(window.game(), fresh.game()));
+}
+
+// A saved game holds its history: loaded into another window, Undo and Redo go
+// on where they were, through the same games.
+void TestGameHistory::savedHistory_loadsAndGoesOn()
+{
+    QTemporaryDir folder;
+    Corvane window(shippedCatalogue());
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Letnev"));
+    chooseRace(window, 2, QStringLiteral("Xxcha"));
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    QList<QStringList> states {shown(window)};
+    QTest::mouseClick(control(window, "Enviro", 2), Qt::LeftButton);
+    states << shown(window);
+    command(window, "MenuLabour")->trigger();
+    states << shown(window);
+    Drag(rowOf(window, QStringLiteral("Arc Prime"))).drop(control(window, "InvasionPlayer", 2));
+    states << shown(window);
+    command(window, "Undo")->trigger();
+
+    const QString path = folder.filePath(QStringLiteral("history.kor"));
+    QCOMPARE(writeSavedGame(path, window.keeper().savedGame()), std::string());
+    Corvane loaded(shippedCatalogue());
+    loaded.show();
+    loaded.keeper().openGame(path);
+
+    QCOMPARE(shown(loaded), states[2]);
+    QCOMPARE(loaded.history()->count(), 3);
+    QCOMPARE(loaded.history()->index(), 2);
+    QCOMPARE(command(loaded, "Undo")->text(), QStringLiteral("&Undo Labour Union"));
+    QCOMPARE(command(loaded, "Redo")->text(), QStringLiteral("&Redo Give Arc Prime to Player 2"));
+    QCOMPARE(loaded.keeper().savedGame(), window.keeper().savedGame());
+    command(loaded, "Redo")->trigger();
+    QCOMPARE(shown(loaded), states[3]);
+    for (int k = 2; k >= 0; --k) {
+        command(loaded, "Undo")->trigger();
+        QCOMPARE(shown(loaded), states[k]);
+    }
+    QVERIFY(!command(loaded, "Undo")->isEnabled());
+    // A change from here drops the steps after it.
+    command(loaded, "MenuTavrin")->trigger();
+    QCOMPARE(loaded.history()->count(), 1);
+    QCOMPARE(command(loaded, "Undo")->text(), QStringLiteral("&Undo Tavrin house rules"));
 }
 
 QTEST_MAIN(TestGameHistory)

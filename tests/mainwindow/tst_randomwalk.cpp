@@ -391,6 +391,21 @@ private:
             return "the kept game is refused: " + toQString(kept.error);
         if (withoutView(*kept.game) != shown)
             return QStringLiteral("the kept game is not the game on screen");
+        // And its history is the window's, step for step, where Undo is.
+        const QUndoStack *history = m_window.history();
+        if (kept.history.size() != std::size_t(history->count())
+            || kept.done != std::size_t(history->index()))
+            return QStringLiteral("the kept history has %1 steps, %2 done, not %3 and %4")
+                .arg(kept.history.size())
+                .arg(kept.done)
+                .arg(history->count())
+                .arg(history->index());
+        for (int n = 0; n < history->count(); ++n) {
+            const HistoryStep &step = m_window.keeper().step(n);
+            if (kept.history[std::size_t(n)].After != step.After
+                || kept.history[std::size_t(n)].Name != step.Name)
+                return QStringLiteral("the kept history differs at step %1").arg(n + 1);
+        }
         return {};
     }
 

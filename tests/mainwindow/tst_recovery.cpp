@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -52,10 +53,17 @@ int play(const QString &folder, bool killed)
     QTest::mouseClick(control(window, "InvasionPlayer", 1), Qt::LeftButton);
     control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    // Three steps of play, the last one undone: the history goes on after recovery.
+    control<QScrollBar>(window, "DockScroll", 2)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    control<QScrollBar>(window, "DockScroll", 1)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    control<QAction>(window, QStringLiteral("MenuTavrin"))->trigger();
+    window.history()->undo();
     // The game is kept off the GUI thread: what is printed is on the disk.
     window.keeper().waitForWrites();
 
-    std::fputs(saveGame(window.game()).toBase64().constData(), stdout);
+    std::fputs(window.keeper().savedGame().toBase64().constData(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
     if (killed)
@@ -85,6 +93,10 @@ int churn(const QString &folder)
     control<QAction>(window, QStringLiteral("Notes"))->trigger();
     for (int step = 0; step < ChurnSteps; ++step) {
         churnStep(window, step);
+        // The first game reaches the disk before the run goes on: a kill before
+        // any write has landed would find nothing, however sound the writer.
+        if (step == 0)
+            window.keeper().waitForWrites();
         std::printf("%d\n", step);
         std::fflush(stdout);
         QCoreApplication::processEvents();
@@ -158,7 +170,14 @@ void TestRecovery::lastGame_isOfferedAndRestored()
     QVERIFY2(question.startsWith(QStringLiteral("The game last changed on ")),
              qPrintable(question));
 
-    QCOMPARE(saveGame(window.game()), played);
+    // The game with its history, the step undone and the times included.
+    QCOMPARE(window.keeper().savedGame(), played);
+    QCOMPARE(window.history()->count(), 3);
+    QCOMPARE(window.history()->index(), 2);
+    QCOMPARE(control<QAction>(window, QStringLiteral("Redo"))->text(),
+             QStringLiteral("&Redo Tavrin house rules"));
+    QCOMPARE(control<QAction>(window, QStringLiteral("Undo"))->text(),
+             QStringLiteral("&Undo Space Docks of Player 1"));
     QCOMPARE(control<DesignLabel>(window, "RaceLabel", 3)->text(), QStringLiteral("Federation"));
     QVERIFY(control<QCheckBox>(window, "SarweenTools", 3)->isChecked());
     QVERIFY(!control(window, QStringLiteral("GameSetupPic"))->isVisibleTo(&window));

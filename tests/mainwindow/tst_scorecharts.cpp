@@ -321,10 +321,7 @@ void TestScoreCharts::loadedGame_showsItsWholeHistory()
     QWidget *charts = openCharts(second);
     second.keeper().openGame(path);
     settle();
-    // The chart shows what the keeper holds of the history; a build whose Load
-    // still leaves the history behind shows the loaded game alone.
-    if (second.keeper().stepsDone().steps.empty())
-        QEXPECT_FAIL("", "Load does not bring the saved history into the keeper yet", Abort);
+    // The chart shows the whole history that came with the game.
     QCOMPARE(lastStep(*linesOf(*charts).first()), qreal(shown.size() - 1));
     for (int measure = 0; measure < 4; ++measure)
         compareLines(*charts, measure, shown);

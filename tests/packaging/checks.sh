@@ -39,7 +39,7 @@ installed_files() {
     local app=org.example.QuellarManager
     {
         echo games/quellar-manager
-        echo lib/quellar-manager/quellar-manager-charts.so
+        echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so"
         echo share/applications/$app.desktop
         echo share/doc/quellar-manager/NEWS.gz
         for size in 16 22 24 32 48 64 128 256 512; do
@@ -57,17 +57,23 @@ installed_files() {
 # version, and in a fresh home it finds its planet list and shows its window.
 check_installed_program() {
     local program=$1 version=$2
-    local module
-    module=$(dirname "$program")/../lib/quellar-manager/quellar-manager-charts.so
-    for file in "$program" "$module"; do
-        if readelf -d "$file" | grep -qE 'RUNPATH|RPATH'; then
-            fail "$file has a RUNPATH: $(readelf -d "$file" | grep -E 'RUNPATH|RPATH')"
-        fi
-    done
+    if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then
+        fail "$program has a RUNPATH: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
+    fi
     local said
     said=$(as_fresh_user "$program" --version) || fail "$program --version failed"
     [ "$said" = "quellar-manager $version" ] || fail "--version says \"$said\""
     said=$(as_fresh_user timeout 60 "$program" --quit-after-first-paint 2>&1) ||
         fail "$program did not show its window: $said"
     [[ $said == *rss_kib=* ]] || fail "$program did not paint its window: $said"
+    # The charts' library, loaded when a chart is first opened, where the
+    # program looks for it from its own folder, with its entry point.
+    local charts
+    charts=$(dirname "$program")/../lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so
+    [ -f "$charts" ] || fail "no charts' library at $charts"
+    if readelf -d "$charts" | grep -qE 'RUNPATH|RPATH'; then
+        fail "$charts has a RUNPATH"
+    fi
+    nm -D --defined-only "$charts" | grep -qw quellarTableCharts ||
+        fail "$charts has no entry point quellarTableCharts"
 }

@@ -444,6 +444,16 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
     }
     const QImage drawn = panel.grab().toImage();
     QVERIFY(drawn != empty); // the rows are drawn at all
+    // A row painted again on its own, as after a change, looks the same.
+    for (int row : {0, 5, 11}) {
+        const DesignLabel *name = panel.planetName(row);
+        const DesignLabel *resInf = panel.resourceInfluence(row);
+        QImage again = drawn;
+        const QRect place = name->drawnRect().translated(name->pos())
+            | resInf->drawnRect().translated(resInf->pos());
+        panel.render(&again, place.topLeft(), QRegion(place));
+        QCOMPARE(again, drawn);
+    }
 
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
         for (DesignLabel *label : {panel.planetName(row), panel.resourceInfluence(row)}) {

@@ -20,7 +20,44 @@ class TestAutosaveWriter : public QObject
 private slots:
     void manyGamesInARow_theNewestIsKept();
     void failure_isReportedOnce();
+    void historyEdits_addUp_data();
+    void historyEdits_addUp();
+    void historyInPieces_isKeptWhole_data();
+    void historyInPieces_isKeptWhole();
 };
+
+namespace {
+
+// A step that gives one of the ten players one more space dock, in turn.
+HistoryStep dockStep(const std::string &name, GameModel &game)
+{
+    static int turn = 0;
+    const GameModel before = game;
+    PlayerSetup &player = game.Setup[std::size_t(turn++ % 10 + 1)];
+    player.SpaceDocks = player.SpaceDocks % 10 + 1;
+    return {name, QDateTime::currentDateTimeUtc(), before, game};
+}
+
+QStringList namesOf(const std::vector<HistoryStep> &steps)
+{
+    QStringList names;
+    for (const HistoryStep &step : steps)
+        names << QString::fromStdString(step.Name);
+    return names;
+}
+
+// An edit by letters: "2+cd/3" keeps two steps, adds c and d, and three are done.
+HistoryEdit edit(const QString &text, GameModel &game)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    const QStringList kept = parts[0].split(QLatin1Char('+'));
+    HistoryEdit result {kept[0].toULongLong(), {}, parts[1].toULongLong()};
+    for (const QChar letter : kept.value(1))
+        result.append.push_back(dockStep(QString(letter).toStdString(), game));
+    return result;
+}
+
+} // namespace
 
 void TestAutosaveWriter::manyGamesInARow_theNewestIsKept()
 {
@@ -53,6 +90,84 @@ void TestAutosaveWriter::failure_isReportedOnce()
     QVERIFY(!writer.waitForWrites().isEmpty());
     QCOMPARE(writer.waitForWrites(), QString()); // said; nothing new since
     QTRY_COMPARE(failed, 1);
+}
+
+void TestAutosaveWriter::historyEdits_addUp_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("both");
+    QTest::newRow("a step after a step") << "3+d/4"
+                                         << "4+e/5"
+                                         << "3+de/5";
+    QTest::newRow("an undo after a step") << "3+d/4"
+                                          << "4/3"
+                                          << "3+d/3";
+    QTest::newRow("a step after an undo drops the undone") << "3+de/5"
+                                                           << "4+f/5"
+                                                           << "3+df/5";
+    QTest::newRow("a step further back than the first") << "3+de/5"
+                                                        << "1+f/2"
+                                                        << "1+f/2";
+    QTest::newRow("a new game after steps") << "3+de/5"
+                                            << "0/0"
+                                            << "0/0";
+}
+
+void TestAutosaveWriter::historyEdits_addUp()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(QString, both);
+    GameModel game;
+    HistoryEdit edited = edit(first, game);
+    edited.then(edit(then, game));
+    const QStringList parts = both.split(QLatin1Char('/'));
+    QCOMPARE(edited.keep, parts[0].split(QLatin1Char('+'))[0].toULongLong());
+    QCOMPARE(namesOf(edited.append).join(QString()), parts[0].section(QLatin1Char('+'), 1));
+    QCOMPARE(edited.done, parts[1].toULongLong());
+}
+
+void TestAutosaveWriter::historyInPieces_isKeptWhole_data()
+{
+    QTest::addColumn<bool>("waitEachTime");
+    QTest::newRow("each piece written") << true;
+    QTest::newRow("pieces handed faster than written") << false;
+}
+
+// The history handed over a step at a time, with undos and a step that drops
+// them, is kept whole with the game it leads to.
+void TestAutosaveWriter::historyInPieces_isKeptWhole()
+{
+    QFETCH(bool, waitEachTime);
+    const QTemporaryDir folder;
+    AutosaveWriter writer;
+    GameModel game;
+    std::vector<HistoryStep> played;
+    for (int n = 0; n < 40; ++n) {
+        played.push_back(dockStep(std::to_string(n), game));
+        writer.store(folder.path(), game, true,
+                     {std::size_t(n), {played.back()}, std::size_t(n) + 1});
+        if (waitEachTime)
+            writer.waitForWrites();
+    }
+    // Two undone, then a step in their place, made from where Undo left the game.
+    played[39].Change.undo(game);
+    writer.store(folder.path(), game, true, {40, {}, 39});
+    played[38].Change.undo(game);
+    writer.store(folder.path(), game, true, {40, {}, 38});
+    played.erase(played.begin() + 38, played.end());
+    const GameModel before = game;
+    game.Setup[2].SpaceDocks = 0;
+    played.emplace_back("last", QDateTime::currentDateTimeUtc(), before, game);
+    writer.store(folder.path(), game, true, {38, {played.back()}, 39});
+    QCOMPARE(writer.waitForWrites(), QString());
+
+    const SavedGameResult loaded = loadGame(Autosave(folder.path()).pending()->game, GameModel());
+    QCOMPARE(QString::fromStdString(loaded.error), QString());
+    QCOMPARE(namesOf(loaded.history), namesOf(played));
+    QCOMPARE(loaded.done, std::size_t(39));
+    QCOMPARE(loaded.game->Setup[2].SpaceDocks, 0);
 }
 
 QTEST_GUILESS_MAIN(TestAutosaveWriter)

@@ -88,6 +88,7 @@ private slots:
     void coveredLabel_isNotSeen();
     void plainWidgetWindow_isAWindow();
     void contextMenu_isInTheTreeWhileOpen();
+    void announcement_isTheFocusedControlsDescriptionUntilItLeaves();
 };
 
 void TestAccessibility::initTestCase()
@@ -347,6 +348,34 @@ void TestAccessibility::contextMenu_isInTheTreeWhileOpen()
     give->hide();
     menu.hide();
     QVERIFY(menusOfTheApplication().isEmpty());
+}
+
+// Said through the control that has the keyboard; the control describes itself
+// as before once it loses the focus.
+void TestAccessibility::announcement_isTheFocusedControlsDescriptionUntilItLeaves()
+{
+    QWidget window;
+    auto *row = new DesignLabel(QStringLiteral("Jord"), &window);
+    auto *other = new DesignLabel(QStringLiteral("Neutral"), &window);
+    other->move(0, 20);
+    for (DesignLabel *label : {row, other})
+        label->setFocusPolicy(Qt::TabFocus);
+    row->setToolTip(QStringLiteral("Drag onto a player"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    row->setFocus();
+
+    const QString message = QStringLiteral("Jord given to Alexandra");
+    Accessibility::announce(row, message);
+    QCOMPARE(read(row)->text(QAccessible::Description), message);
+    // Another planet given while the row keeps the focus replaces the words.
+    Accessibility::announce(row, QStringLiteral("Nar given to Player 2"));
+    QCOMPARE(read(row)->text(QAccessible::Description), QStringLiteral("Nar given to Player 2"));
+
+    other->setFocus();
+    QCOMPARE(read(row)->text(QAccessible::Description), QStringLiteral("Drag onto a player"));
+    QCOMPARE(row->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(TestAccessibility)

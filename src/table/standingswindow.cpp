@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/standingswindow.h"
+
+#include "model/spokennames.h"
+#include "model/turnorder.h"
+#include "table/contrast.h"
+#include "widgets/designfonts.h"
+#include "widgets/designlabel.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Light on dark, for a room and a projector: every text stands out at least
+// 4.5:1 from what it stands on (the swatches take black or white).
+const QColor Background(0x16, 0x1B, 0x22);
+const QColor TextColour(0xF2, 0xF4, 0xF7);
+const QColor HeaderColour(0xA8, 0xB3, 0xC2);
+const QColor QuietColour(0x9A, 0xA5, 0xB4); // "none"
+const QColor RuleColour(0x3A, 0x44, 0x52); // the lines between rows; no text stands on them
+
+// The headings, by column; two lines where a word would make the column wide.
+const char *const HeaderTexts[] = {
+    QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Player"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Race"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Influence"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Resources"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trade\ncredits"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Planets\nheld"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Space\ndocks"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Trades with"),
+};
+const char *const CellNames[] = {"StandingsRank",      "StandingsName",      "StandingsRace",
+                                 "StandingsInfluence", "StandingsResources", "StandingsCredits",
+                                 "StandingsPlanets",   "StandingsDocks",     "StandingsTrades"};
+
+// A scalable face: the window is read across a room at any size.
+QFont face(int pixels, bool bold = false)
+{
+    QFont font = DesignFonts::arial(bold);
+    font.setPixelSize(std::max(pixels, 1));
+    return font;
+}
+
+int widest(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
+// The panel of one row: it draws the rule beneath the row and a light ring
+// around the swatch, so that a swatch as dark as the window still shows.
+class RowPanel : public QWidget
+{
+public:
+    explicit RowPanel(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+    QWidget *swatch = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(RuleColour, 1));
+        painter.drawLine(0, height() - 1, width(), height() - 1);
+        if (swatch) {
+            const int ring = std::max(1, swatch->height() / 24);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(HeaderColour, ring));
+            painter.setBrush(Qt::NoBrush);
+            const qreal out = ring / 2.0;
+            painter.drawRect(QRectF(swatch->geometry()).adjusted(-out, -out, out, out));
+        }
+    }
+};
+
+DesignLabel *cell(QWidget *parent, const QString &name, Qt::Alignment alignment)
+{
+    auto *label = new DesignLabel(QString(), parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    label->setColours(Background, TextColour);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// Written at every refresh: a colour as it was costs no repaint.
+void setTextColour(DesignLabel *label, const QColor &colour)
+{
+    if (label->textColour() != colour)
+        label->setTextColour(colour);
+}
+
+// Influence, resources, trade credits, planets and docks: columns 3..7.
+bool isFigure(int column)
+{
+    return column >= 3 && column <= 7;
+}
+
+} // namespace
+
+// Where everything goes for one figure size.
+struct StandingsWindow::Sizes
+{
+    int figure = 0; // pixels of the figures' font
+    int text = 0; // of the names, races and partners
+    int header = 0; // of the column headings
+    int largestHeader = 0; // two lines of it fit the heading's height
+    int margin = 0;
+    int top = 0; // of the heading
+    int gap = 0; // between two columns
+    double rowHeight = 0;
+    int headerHeight = 0;
+    std::array<int, Columns> width {};
+};
+
+StandingsWindow::StandingsWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    DesignFonts::load();
+    setObjectName(QStringLiteral("StandingsWindow"));
+    setWindowTitle(tr("Standings"));
+    setMinimumSize(480, 270);
+    resize(1024, 576);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Background);
+    pal.setColor(QPalette::WindowText, TextColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    for (int c = 0; c < Columns; ++c) {
+        const bool left = c == Name || c == Race || c == Trades;
+        DesignLabel *label = cell(this, QStringLiteral("StandingsHeader(%1)").arg(c),
+                                  (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignBottom);
+        label->setText(tr(HeaderTexts[c]));
+        label->setColours(Background, HeaderColour);
+        label->setAutoFillBackground(false);
+        m_header[static_cast<std::size_t>(c)] = label;
+    }
+    for (int r = 0; r < GameModel::MaxPlayers; ++r) {
+        auto *panel = new RowPanel(this);
+        panel->setObjectName(QStringLiteral("StandingsRow(%1)").arg(r + 1));
+        Cells &cells = m_rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < Columns; ++c) {
+            const bool left = c == Name || c == Race || c == Trades;
+            DesignLabel *label
+                = cell(panel, QStringLiteral("%1(%2)").arg(QLatin1String(CellNames[c])).arg(r + 1),
+                       (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+            if (left)
+                label->setElidesLongText(true);
+            cells[static_cast<std::size_t>(c)] = label;
+        }
+        panel->swatch = cells[Rank];
+        cells[Rank]->setAutoFillBackground(true);
+        panel->hide();
+        m_rowPanels[static_cast<std::size_t>(r)] = panel;
+    }
+}
+
+void StandingsWindow::showStandings(const GameModel &game, const Standings &standings)
+{
+    // The layout depends on the texts alone (and the window's size): a refresh
+    // that changes none of them moves nothing.
+    bool changed = m_shownRows != static_cast<int>(standings.Rows.size());
+    auto write = [&changed](DesignLabel *label, const QString &text) {
+        if (label->text() != text) {
+            label->setText(text);
+            changed = true;
+        }
+    };
+    m_shownRows = static_cast<int>(standings.Rows.size());
+    for (int r = 0; r < GameModel::MaxPlayers; ++r) {
+        QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
+        if (r >= m_shownRows) {
+            panel->hide();
+            continue;
+        }
+        const StandingsRow &row = standings.Rows[static_cast<std::size_t>(r)];
+        const Cells &cells = m_rows[static_cast<std::size_t>(r)];
+        const QString who = QString::fromStdString(spokenPlayer(game, row.Slot));
+        auto meaning = [&game, &row](const char *what) {
+            return QString::fromStdString(spokenMeaning(game, row.Slot, what));
+        };
+        auto figure = [&](Column c, int value, const char *what) {
+            write(cells[c], QString::number(value));
+            cells[c]->setMeaning(meaning(what));
+        };
+
+        const QColor swatch = toQColor(row.Back);
+        cells[Rank]->setColours(swatch, textColourOn(swatch));
+        write(cells[Rank], QString::number(row.Rank));
+        cells[Rank]->setMeaning(meaning("rank"));
+        write(cells[Name], QString::fromStdString(row.Name));
+        // As in the ranking: a Letnev player with no agreement yet.
+        const bool italic = showsLetnevItalics(game, row.Slot);
+        changed = changed || italic != m_italic[static_cast<std::size_t>(r)];
+        m_italic[static_cast<std::size_t>(r)] = italic;
+        const QString italics = m_italic[static_cast<std::size_t>(r)]
+            ? tr("In italics: a Letnev player with no trade agreement yet")
+            : QString();
+        if (cells[Name]->accessibleDescription() != italics)
+            cells[Name]->setAccessibleDescription(italics);
+        cells[Name]->setMeaning(tr("Rank %1 player").arg(row.Rank));
+        const bool raced = !row.Race.empty();
+        write(cells[Race], raced ? QString::fromStdString(row.Race) : tr("none"));
+        setTextColour(cells[Race], raced ? TextColour : QuietColour);
+        cells[Race]->setMeaning(meaning("race"));
+        figure(Influence, row.Influence, "influence");
+        figure(Resources, row.Resources, "resources");
+        figure(Credits, row.TradeCredits, "trade credits");
+        figure(Planets, row.Planets, "planets held");
+        figure(Docks, row.SpaceDocks, "space docks");
+        QString trades = QString::fromStdString(row.TradesWith);
+        if (row.NotWith != 0) {
+            const QString notWith = tr("not with %1").arg(QString::fromStdString(row.NotWithName));
+            trades = trades.isEmpty() ? notWith : trades + QStringLiteral("; ") + notWith;
+        }
+        write(cells[Trades], trades.isEmpty() ? tr("none") : trades);
+        setTextColour(cells[Trades], trades.isEmpty() ? QuietColour : TextColour);
+        cells[Trades]->setMeaning(meaning("trades with"));
+
+        // The row as one sentence, in the words of the ranking.
+        QString sentence = tr("Rank %1, %2, influence %3, resources %4, trade credits %5, "
+                              "planets %6, space docks %7")
+                               .arg(row.Rank)
+                               .arg(who)
+                               .arg(row.Influence)
+                               .arg(row.Resources)
+                               .arg(row.TradeCredits)
+                               .arg(row.Planets)
+                               .arg(row.SpaceDocks);
+        if (panel->accessibleName() != sentence)
+            panel->setAccessibleName(sentence);
+        panel->show();
+    }
+    if (changed)
+        layOut();
+}
+
+StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
+{
+    sizes.figure = figure;
+    sizes.text = std::max(1, int(std::lround(figure * 0.7)));
+    sizes.gap = std::max(6, sizes.text / 2);
+    sizes.header = std::clamp(int(figure * 0.34), 6, sizes.largestHeader);
+    const QFontMetrics figures(face(sizes.figure, true));
+    const QFontMetrics texts(face(sizes.text));
+    const QFontMetrics headers(face(sizes.header, true));
+
+    // The rank and the figures take what their widest text needs.
+    int fixed = 0;
+    std::array<int, Columns> wanted {};
+    for (int c = 0; c < Columns; ++c) {
+        int width = widest(headers, m_header[static_cast<std::size_t>(c)]->text());
+        const QFontMetrics &metrics = c == Rank || isFigure(c) ? figures : texts;
+        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("00")));
+        for (int r = 0; r < m_shownRows; ++r)
+            width = std::max(
+                width, metrics.horizontalAdvance(m_rows[static_cast<std::size_t>(r)][c]->text()));
+        if (c == Rank)
+            width += figure / 2; // the swatch's room around the rank
+        else if (isFigure(c))
+            width += figure / 5; // two figures side by side stay apart
+        wanted[static_cast<std::size_t>(c)] = width;
+        if (c == Rank || isFigure(c)) {
+            sizes.width[static_cast<std::size_t>(c)] = width;
+            fixed += width;
+        }
+    }
+    fixed += sizes.gap * (Columns - 1);
+
+    // Names, races and partners share what is left. Each may shorten, down to
+    // the width of a default caption and its heading; what they lack of their
+    // whole texts is given out below.
+    const int least = texts.horizontalAdvance(QStringLiteral("Player10"));
+    const int left = width() - 2 * sizes.margin - fixed;
+    int leastSum = 0;
+    int wantedSum = 0;
+    for (Column c : {Name, Race, Trades}) {
+        const int floor = std::max(least, widest(headers, m_header[c]->text()));
+        sizes.width[c] = floor;
+        wanted[c] = std::max(wanted[c], floor);
+        leastSum += floor;
+        wantedSum += wanted[c];
+    }
+    if (left < leastSum)
+        return Fit::No;
+    if (left >= wantedSum) {
+        // Room to spare goes to the names and the partners.
+        const int spare = left - wantedSum;
+        sizes.width[Name] = wanted[Name] + spare * 2 / 5;
+        sizes.width[Race] = wanted[Race];
+        sizes.width[Trades] = wanted[Trades] + spare - spare * 2 / 5;
+        return Fit::Whole;
+    }
+    // Short of room, the race (a short word) first takes what it lacks within
+    // 30 % of the room, then the name within 55 %, then the partners; what is
+    // still free goes to the names, then the partners.
+    int spare = left - leastSum;
+    const std::array<std::pair<Column, int>, 3> shares {{{Race, 30}, {Name, 55}, {Trades, 100}}};
+    for (const auto &[c, percent] : shares) {
+        const int more
+            = std::clamp(std::min(wanted[c], left * percent / 100) - sizes.width[c], 0, spare);
+        sizes.width[c] += more;
+        spare -= more;
+    }
+    for (Column c : {Name, Trades, Race}) {
+        const int more = std::min(spare, wanted[c] - sizes.width[c]);
+        sizes.width[c] += more;
+        spare -= more;
+    }
+    return Fit::Shortened;
+}
+
+void StandingsWindow::layOut()
+{
+    const int rows = std::max(m_shownRows, 2);
+    Sizes sizes;
+    sizes.margin = std::max(6, std::min(width(), height()) / 40);
+    // The heading takes most of a row, the players share the rest; a few
+    // players take no more than a fifth of the height each, and the table
+    // stands in the middle.
+    const int high = height() - 2 * sizes.margin;
+    const double estimate = std::min(high / (rows + HeaderShare), high / 5.0);
+    sizes.largestHeader = std::max(9, int(estimate * 0.2));
+    sizes.headerHeight = std::max(int(estimate * HeaderShare),
+                                  2 * QFontMetrics(face(sizes.largestHeader, true)).height());
+    sizes.rowHeight = std::min(double(high - sizes.headerHeight) / rows, high / 5.0);
+    sizes.top = (height() - sizes.headerHeight - int(sizes.rowHeight * m_shownRows)) / 2;
+
+    // The figures take the largest size at which every text fits whole; when
+    // none does, texts shorten before the figures go below a size that is read
+    // across a room (a fourteenth of the height), and below that only when even
+    // the shortened texts do not fit.
+    const int largest = std::max(6, int(sizes.rowHeight * 0.6));
+    const int readable = std::min(largest, std::max(height() / 14, int(sizes.rowHeight * 0.35)));
+    int figure = largest;
+    for (;;) {
+        const Fit fit = sizesFor(figure, sizes);
+        if (fit == Fit::Whole || figure <= 6 || (fit == Fit::Shortened && figure <= readable))
+            break;
+        figure = std::max(6, std::min(figure - 1, int(figure * 0.97)));
+    }
+    m_figurePixels = sizes.figure;
+
+    const QFont figures = face(sizes.figure, true);
+    const QFont texts = face(sizes.text);
+    QFont italicTexts = texts;
+    italicTexts.setItalic(true);
+    const QFont headers = face(sizes.header, true);
+    std::array<int, Columns> left {};
+    int x = sizes.margin;
+    for (int c = 0; c < Columns; ++c) {
+        left[static_cast<std::size_t>(c)] = x;
+        x += sizes.width[static_cast<std::size_t>(c)] + sizes.gap;
+    }
+
+    for (int c = 0; c < Columns; ++c) {
+        DesignLabel *label = m_header[static_cast<std::size_t>(c)];
+        label->setFont(headers);
+        label->setGeometry(left[static_cast<std::size_t>(c)], sizes.top,
+                           sizes.width[static_cast<std::size_t>(c)], sizes.headerHeight);
+    }
+    const int rowHeight = int(sizes.rowHeight);
+    const int inner = int(sizes.rowHeight * 0.84);
+    const int pad = (rowHeight - inner) / 2;
+    const int swatchHeight = QFontMetrics(figures).height() * 6 / 5;
+    for (int r = 0; r < m_shownRows; ++r) {
+        QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
+        const int top = sizes.top + sizes.headerHeight + int(std::lround(r * sizes.rowHeight));
+        panel->setGeometry(0, top, width(), rowHeight);
+        const Cells &cells = m_rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < Columns; ++c) {
+            DesignLabel *label = cells[static_cast<std::size_t>(c)];
+            label->setFont(c == Rank || isFigure(c)                                 ? figures
+                               : c == Name && m_italic[static_cast<std::size_t>(r)] ? italicTexts
+                                                                                    : texts);
+            label->setGeometry(left[static_cast<std::size_t>(c)], pad,
+                               sizes.width[static_cast<std::size_t>(c)], inner);
+        }
+        // The swatch is no taller than it is wide, once the rank fits.
+        const int swatch = std::min(inner, std::max(sizes.width[Rank], swatchHeight));
+        cells[Rank]->setGeometry(left[Rank], (rowHeight - swatch) / 2, sizes.width[Rank], swatch);
+    }
+}
+
+void StandingsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void StandingsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        if (isFullScreen())
+            showNormal();
+        else
+            showFullScreen();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (isFullScreen()) {
+            showNormal();
+            return;
+        }
+        // The main window takes the keyboard again.
+        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
+        close();
+        if (beside) {
+            beside->raise();
+            beside->activateWindow();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The standings window ("Standings"): the whole table's view of the game, one
+// row per player in turn order: the rank on a swatch of the player's colour,
+// name, race, influence, resources, trade credits, planets held, space docks,
+// and whom the player trades with (or may not). It takes the standings as
+// values (model/standings.h) and changes nothing.
+//
+// Everything scales with the window so that it can go full screen on a second
+// screen or a projector: the rows share the height, the figures take the
+// largest size the width allows, and a text too long for its place ends in
+// "..." with the whole of it in the tooltip and what assistive technology reads.
+// F11 puts it full screen; Escape leaves full screen, or else closes it.
+//
+// Assistive technology reads each row as one sentence ("Rank 1, Alexandra,
+// influence 7, resources 5, ...") and each cell by its meaning and value
+// ("Alexandra, influence, 7").
+
+#include "model/gamemodel.h"
+#include "model/standings.h"
+
+#include <QWidget>
+
+#include <array>
+
+class DesignLabel;
+
+class StandingsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StandingsWindow(QWidget *parent = nullptr);
+
+    // Shows these standings of this game (the game gives the spoken names).
+    void showStandings(const GameModel &game, const Standings &standings);
+
+    // The pixel size of the figures' font as laid out now.
+    int figurePixels() const { return m_figurePixels; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum Column {
+        Rank,
+        Name,
+        Race,
+        Influence,
+        Resources,
+        Credits,
+        Planets,
+        Docks,
+        Trades,
+        Columns
+    };
+    using Cells = std::array<DesignLabel *, Columns>;
+    struct Sizes;
+    // How the texts fit at one size: whole, some shortened, or not at all.
+    enum class Fit { Whole, Shortened, No };
+    static constexpr double HeaderShare = 0.7; // the heading's height, in rows
+
+    void layOut();
+    // The sizes for a figure font of `figure` pixels.
+    Fit sizesFor(int figure, Sizes &sizes) const;
+
+    Cells m_header {};
+    std::array<QWidget *, GameModel::MaxPlayers> m_rowPanels {};
+    std::array<Cells, GameModel::MaxPlayers> m_rows {};
+    std::array<bool, GameModel::MaxPlayers> m_italic {}; // the name in italics, by row
+    int m_shownRows = 0;
+    int m_figurePixels = 0;
+};

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The History window: every step since START with its name and time, the game
+// as it is marked; choosing a step gives the game that as many Undo or Redo
+// give, and the window follows every change of the history.
+
+#include "mainwindow/controls.h"
+#include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
+#include "mainwindow/testcatalogue.h"
+#include "model/savedgame.h"
+#include "table/historyview.h"
+#include "widgets/designlabel.h"
+
+#include <QAction>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QAction *command(const QObject &window, const char *name)
+{
+    return control<QAction>(window, QLatin1String(name));
+}
+
+// Six steps after START: two boxes, two laws, two docks.
+void play(Corvane &window)
+{
+    chooseRace(window, 1, QStringLiteral("Letnev"));
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    QTest::mouseClick(control(window, "Enviro", 1), Qt::LeftButton);
+    command(window, "MenuLabour")->trigger();
+    QTest::mouseClick(control(window, "Enviro", 2), Qt::LeftButton);
+    control<QScrollBar>(window, "DockScroll", 3)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    command(window, "MenuTavrin")->trigger();
+    control<QScrollBar>(window, "DockScroll", 3)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+struct Opened
+{
+    QWidget *window = nullptr;
+    QListView *list = nullptr;
+};
+
+Opened openHistory(Corvane &main)
+{
+    command(main, "ViewHistory")->trigger();
+    auto *history = main.findChild<QWidget *>(QStringLiteral("History"));
+    if (!history || !QTest::qWaitForWindowExposed(history))
+        return {};
+    return {history, control<QListView>(*history, QStringLiteral("HistoryList"))};
+}
+
+QStringList rows(const QListView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+QStringList spokenRows(const QListView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+    return texts;
+}
+
+int currentRow(const QListView *list)
+{
+    return list->currentIndex().row();
+}
+
+void clickRow(QListView *list, int row)
+{
+    const QRect place = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+const QStringList PlayedSteps {"START",
+                               "Enviro Comp. of Player 1",
+                               "Labour Union",
+                               "Enviro Comp. of Player 2",
+                               "Space Docks of Player 3",
+                               "Tavrin house rules",
+                               "Space Docks of Player 3"};
+
+} // namespace
+
+class TestHistoryView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window_showsEveryStepWithItsTime();
+    void choosingAStep_givesTheGameOfAsManyUndo_data();
+    void choosingAStep_givesTheGameOfAsManyUndo();
+    void window_followsEveryChangeOfTheHistory();
+    void keys_escapeClosesAndTheMainWindowsKeysWork();
+};
+
+void TestHistoryView::window_showsEveryStepWithItsTime()
+{
+    Corvane main(shippedCatalogue());
+    main.show();
+    QVERIFY(!main.findChild<QWidget *>(QStringLiteral("History"))); // built when first opened
+    play(main);
+    const Opened history = openHistory(main);
+    QVERIFY(history.list);
+    QCOMPARE(history.window->windowTitle(), QStringLiteral("History"));
+    QCOMPARE(rows(history.list), PlayedSteps);
+    QCOMPARE(currentRow(history.list), 6);
+
+    // Each step read with its number, its name and its time, local, to the second.
+    const QStringList spoken = spokenRows(history.list);
+    QCOMPARE(spoken[0], QStringLiteral("START, before the first step"));
+    for (int n = 1; n < spoken.size(); ++n) {
+        const QString time
+            = main.keeper().step(n - 1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss"));
+        QCOMPARE(spoken[n],
+                 QStringLiteral("Step %1, %2, made at %3").arg(n).arg(PlayedSteps[n], time));
+    }
+    QVERIFY(QRegularExpression(QStringLiteral("made at \\d\\d:\\d\\d:\\d\\d$"))
+                .match(spoken[3])
+                .hasMatch());
+}
+
+void TestHistoryView::choosingAStep_givesTheGameOfAsManyUndo_data()
+{
+    QTest::addColumn<int>("undoneFirst"); // Undo before the window is used
+    QTest::addColumn<QString>("how"); // "click", "up", "home" or "down"
+    QTest::addColumn<int>("row"); // the row chosen
+    QTest::newRow("a click three steps back") << 0 << "click" << 3;
+    QTest::newRow("a click on START") << 0 << "click" << 0;
+    QTest::newRow("the up arrow") << 0 << "up" << 5;
+    QTest::newRow("Home goes to START") << 0 << "home" << 0;
+    QTest::newRow("a click on a step undone, as Redo") << 4 << "click" << 5;
+    QTest::newRow("the down arrow, as one Redo") << 2 << "down" << 5;
+}
+
+void TestHistoryView::choosingAStep_givesTheGameOfAsManyUndo()
+{
+    QFETCH(int, undoneFirst);
+    QFETCH(QString, how);
+    QFETCH(int, row);
+    Corvane main(shippedCatalogue());
+    main.show();
+    play(main);
+    for (int n = 0; n < undoneFirst; ++n)
+        command(main, "Undo")->trigger();
+    // The same game, taken there by Undo and Redo.
+    Corvane undone(shippedCatalogue());
+    undone.show();
+    play(undone);
+    const int steps = undone.history()->count();
+    for (int n = steps; n > row; --n)
+        command(undone, "Undo")->trigger();
+
+    const Opened history = openHistory(main);
+    QVERIFY(history.list);
+    history.list->setFocus();
+    if (how == QLatin1String("click"))
+        clickRow(history.list, row);
+    else if (how == QLatin1String("up"))
+        QTest::keyClick(history.list, Qt::Key_Up);
+    else if (how == QLatin1String("down"))
+        QTest::keyClick(history.list, Qt::Key_Down);
+    else
+        QTest::keyClick(history.list, Qt::Key_Home);
+
+    QCOMPARE(main.history()->index(), row);
+    QCOMPARE(currentRow(history.list), row);
+    QCOMPARE(saveGame(main.game()), saveGame(undone.game()));
+    QCOMPARE(command(main, "Undo")->text(), command(undone, "Undo")->text());
+    QCOMPARE(command(main, "Redo")->text(), command(undone, "Redo")->text());
+    QCOMPARE(control<DesignLabel>(main, "SpaceDocks", 3)->text(),
+             control<DesignLabel>(undone, "SpaceDocks", 3)->text());
+    // Every step is still there to go back to.
+    QCOMPARE(rows(history.list), PlayedSteps);
+}
+
+void TestHistoryView::window_followsEveryChangeOfTheHistory()
+{
+    QTemporaryDir folder;
+    Corvane main(shippedCatalogue());
+    main.show();
+    play(main);
+    const QByteArray played = main.keeper().savedGame();
+    const Opened history = openHistory(main);
+    QVERIFY(history.list);
+
+    command(main, "Undo")->trigger();
+    command(main, "Undo")->trigger();
+    QCOMPARE(currentRow(history.list), 4);
+    QVERIFY(spokenRows(history.list)[5].endsWith(QStringLiteral(", undone")));
+    QVERIFY(!spokenRows(history.list)[4].endsWith(QStringLiteral(", undone")));
+    command(main, "Redo")->trigger();
+    QCOMPARE(currentRow(history.list), 5);
+    // A change from here drops the step undone.
+    command(main, "TFree")->trigger();
+    QStringList expected = PlayedSteps.mid(0, 6);
+    expected << QStringLiteral("Free Trade");
+    QCOMPARE(rows(history.list), expected);
+    QCOMPARE(currentRow(history.list), 6);
+
+    // New Game: only START.
+    answerNext(&main, QMessageBox::Yes);
+    command(main, "new")->trigger();
+    QCOMPARE(rows(history.list), QStringList {"START"});
+    QCOMPARE(currentRow(history.list), 0);
+
+    // A loaded game brings its history, where it was.
+    const QString path = folder.filePath(QStringLiteral("played.kor"));
+    QCOMPARE(writeSavedGame(path, played), std::string());
+    main.keeper().openGame(path);
+    QCOMPARE(rows(history.list), PlayedSteps);
+    QCOMPARE(currentRow(history.list), 6);
+    QCOMPARE(spokenRows(history.list)[2].section(QStringLiteral(", made at "), 1),
+             main.keeper().step(1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+}
+
+void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
+{
+    Corvane main(shippedCatalogue());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    play(main);
+    QTest::keyClick(&main, Qt::Key_F8);
+    auto *history = main.findChild<QWidget *>(QStringLiteral("History"));
+    QVERIFY(history);
+    QVERIFY(QTest::qWaitForWindowActive(history));
+    auto *list = control<QListView>(*history, QStringLiteral("HistoryList"));
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+
+    // Ctrl+Z, which the list follows.
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main.history()->index(), 5);
+    QCOMPARE(currentRow(list), 5);
+    // F5, the main window's standard chart, opens from here too.
+    QString opened;
+    QTimer::singleShot(0, &main, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    QTest::keyClick(list, Qt::Key_F5);
+    QVERIFY(!opened.isEmpty());
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
+    QCOMPARE(main.history()->index(), 5); // closing changes nothing
+}
+
+QTEST_MAIN(TestHistoryView)
+#include "tst_historyview.moc"

@@ -161,9 +161,10 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         }
     }
 
-    const double top = std::ceil(highest / niceInterval(highest, 8)) * niceInterval(highest, 8);
-    values->setRange(0, top);
-    values->setTickInterval(niceInterval(highest, 8));
+    // The top tick above the highest figure, so that no line runs along the edge.
+    const double interval = niceInterval(highest, 8);
+    values->setRange(0, (std::floor(highest / interval) + 1) * interval);
+    values->setTickInterval(interval);
     values->setTitleText(toQString(std::string(measureName(choice.measure))));
     if (auto *steps = qobject_cast<QValueAxis *>(along)) {
         const double last = std::max<double>(1.0, double(points) - 1);
@@ -175,7 +176,11 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         if (last.secsTo(first) > -60)
             last = first.addSecs(60);
         clock->setRange(first, last);
+        // Fine enough that no two ticks read alike: seconds over a few minutes,
+        // the day over a game that went past midnight.
+        const qint64 span = first.secsTo(last);
         clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
+                             : span < 600       ? QStringLiteral("HH:mm:ss")
                                                 : QStringLiteral("HH:mm"));
     }
 }

@@ -351,7 +351,11 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
         for (const QPointF &point : points)
             QVERIFY(times.contains(qint64(point.x())));
     }
-    QVERIFY(qobject_cast<QDateTimeAxis *>(chartOf(*charts)->axes(Qt::Horizontal).first()));
+    const auto *clock
+        = qobject_cast<QDateTimeAxis *>(chartOf(*charts)->axes(Qt::Horizontal).first());
+    QVERIFY(clock);
+    // A game of a few seconds reads its ticks to the second.
+    QCOMPARE(clock->format(), QStringLiteral("HH:mm:ss"));
     // Chosen from the list as the user chooses it.
     control<QComboBox>(*charts, QStringLiteral("ChartAxis"))->setCurrentIndex(0);
     QCOMPARE(lastStep(*linesOf(*charts).first()), 5.0);

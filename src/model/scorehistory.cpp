@@ -11,11 +11,11 @@ std::string_view measureName(ScoreMeasure measure)
     case ScoreMeasure::Resources:
         return "Resources";
     case ScoreMeasure::Credits:
-        return "Credits";
+        return "Credits received";
     case ScoreMeasure::Planets:
         break;
     }
-    return "Planets";
+    return "Planets held";
 }
 
 int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)

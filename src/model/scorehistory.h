@@ -33,7 +33,7 @@ enum class ScoreMeasure { Influence, Resources, Credits, Planets };
 inline constexpr std::array<ScoreMeasure, 4> ScoreMeasures {
     ScoreMeasure::Influence, ScoreMeasure::Resources, ScoreMeasure::Credits, ScoreMeasure::Planets};
 
-// "Influence", "Resources", "Credits", "Planets"
+// "Influence", "Resources", "Credits received", "Planets held"
 std::string_view measureName(ScoreMeasure measure);
 
 // The figure of a player's column the measure charts; Credits is the "Receive

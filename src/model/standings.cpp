@@ -28,7 +28,7 @@ Standings computeStandings(const GameModel &game, const Statistics &stats)
         row.Race = setup.Race == NoRaceCaption ? std::string() : setup.Race;
         row.Influence = figures.Influence;
         row.Resources = figures.Resources;
-        row.TradeCredits = figures.Credits - figures.Resources;
+        row.CreditsReceived = figures.Credits;
         row.Planets = figures.Planets;
         row.SpaceDocks = setup.SpaceDocks;
         for (int other = 1; other <= game.PlayerCount; ++other) {

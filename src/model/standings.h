@@ -29,10 +29,10 @@ struct StandingsRow
     std::string Race; // empty until a race is chosen
     int Influence = 0;
     int Resources = 0;
-    // The credits the player's trade brings in: the trade income with the Free
-    // Trade and Micro Tech. credits, that is the player's credits beyond its
-    // resources; 0 without a partner.
-    int TradeCredits = 0;
+    // The credits the player receives, as the player's column shows them
+    // ("Receive Credits"): the resources with the trade income, the Free Trade
+    // and the Micro Tech. credits.
+    int CreditsReceived = 0;
     int Planets = 0; // planets held
     int SpaceDocks = 0;
     std::vector<int> Partners; // the slots it trades with in the game, in slot order

@@ -5,7 +5,7 @@
 // one row per player in turn order, UTF-8 without a byte-order mark, each row
 // ending in CR LF, its fields quoted as csvtext.h says:
 //
-//   Rank,Name,Race,Influence,Resources,Trade credits,Planets,Space docks,Trades with,
+//   Rank,Name,Race,Influence,Resources,Credits received,Planets,Space docks,Trades with,
 //       Not allowed to trade with                        (one line)
 //   1,Chen,Hacan,7,5,3,4,1,"Alexandra, Player 2",
 //   2,"Ann ""the Bold"", Jr.",,2,0,0,1,1,Chen,Bart

@@ -39,7 +39,7 @@ constexpr std::array<Column, 9> Columns {{
     {"Race", false},
     {"Influence", true},
     {"Resources", true},
-    {"Trade credits", true},
+    {"Credits received", true},
     {"Planets", true},
     {"Space docks", true},
     {"Agreements", false},
@@ -52,7 +52,7 @@ QStringList cellsOf(const StandingsRow &row)
             toQString(row.Race),
             QString::number(row.Influence),
             QString::number(row.Resources),
-            QString::number(row.TradeCredits),
+            QString::number(row.CreditsReceived),
             QString::number(row.Planets),
             QString::number(row.SpaceDocks),
             toQString(row.TradesWith)};

@@ -3,7 +3,7 @@
 
 // "Print Standings..." (File menu): one page with the standings (the players
 // in turn order: rank, name beside a swatch of the player's colour, race,
-// influence, resources, trade credits, planets, space docks and agreements, and
+// influence, resources, credits received, planets, space docks and agreements, and
 // the barred pair) above the score chart that the Score Charts window shows
 // (influence along the steps while it is closed). Printed through the
 // system's print dialog, which also offers printing to a PDF file.

@@ -30,7 +30,7 @@ const char *const HeaderTexts[] = {
     QT_TRANSLATE_NOOP("StandingsWindow", "Race"),
     QT_TRANSLATE_NOOP("StandingsWindow", "Influence"),
     QT_TRANSLATE_NOOP("StandingsWindow", "Resources"),
-    QT_TRANSLATE_NOOP("StandingsWindow", "Trade\ncredits"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Credits\nreceived"),
     QT_TRANSLATE_NOOP("StandingsWindow", "Planets\nheld"),
     QT_TRANSLATE_NOOP("StandingsWindow", "Space\ndocks"),
     QT_TRANSLATE_NOOP("StandingsWindow", "Trades with"),
@@ -100,7 +100,7 @@ void setTextColour(DesignLabel *label, const QColor &colour)
         label->setTextColour(colour);
 }
 
-// Influence, resources, trade credits, planets and docks: columns 3..7.
+// Influence, resources, credits received, planets and docks: columns 3..7.
 bool isFigure(int column)
 {
     return column >= 3 && column <= 7;
@@ -216,7 +216,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         cells[Race]->setMeaning(meaning("race"));
         figure(Influence, row.Influence, "influence");
         figure(Resources, row.Resources, "resources");
-        figure(Credits, row.TradeCredits, "trade credits");
+        figure(Credits, row.CreditsReceived, "credits received");
         figure(Planets, row.Planets, "planets held");
         figure(Docks, row.SpaceDocks, "space docks");
         QString trades = QString::fromStdString(row.TradesWith);
@@ -229,13 +229,13 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         cells[Trades]->setMeaning(meaning("trades with"));
 
         // The row as one sentence, in the words of the ranking.
-        QString sentence = tr("Rank %1, %2, influence %3, resources %4, trade credits %5, "
+        QString sentence = tr("Rank %1, %2, influence %3, resources %4, credits received %5, "
                               "planets %6, space docks %7")
                                .arg(row.Rank)
                                .arg(who)
                                .arg(row.Influence)
                                .arg(row.Resources)
-                               .arg(row.TradeCredits)
+                               .arg(row.CreditsReceived)
                                .arg(row.Planets)
                                .arg(row.SpaceDocks);
         if (panel->accessibleName() != sentence)

@@ -3,7 +3,7 @@
 
 // The standings window ("Standings"): the whole table's view of the game, one
 // row per player in turn order: the rank on a swatch of the player's colour,
-// name, race, influence, resources, trade credits, planets held, space docks,
+// name, race, influence, resources, credits received, planets held, space docks,
 // and whom the player trades with (or may not). It takes the standings as
 // values (model/standings.h) and changes nothing.
 //

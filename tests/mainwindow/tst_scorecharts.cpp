@@ -523,7 +523,7 @@ void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
              qPrintable(text.readAllStandardError()));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QCOMPARE(page.count(QLatin1Char('\f')), 1); // one page
-    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources", "Trade credits",
+    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources", "Credits received",
                                 "Planets", "Space docks", "Agreements"})
         QVERIFY2(page.contains(QLatin1String(heading)), heading);
     // Each player's row, in turn order, with every figure in its column's order.
@@ -540,7 +540,7 @@ void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
                            : QRegularExpression::escape(QString::fromStdString(row.Race)) + " +")
                   .arg(row.Influence)
                   .arg(row.Resources)
-                  .arg(row.TradeCredits)
+                  .arg(row.CreditsReceived)
                   .arg(row.Planets)
                   .arg(row.SpaceDocks)
                   .arg(QRegularExpression::escape(QString::fromStdString(row.TradesWith)));

@@ -314,9 +314,8 @@ QString differences(const Corvane &window, const StandingsWindow &standings)
              text(window, "PlayerPlanets", slot));
         same(at + "docks", text(standings, "StandingsDocks", rank),
              text(window, "SpaceDocks", slot));
-        same(at + "trade credits", text(standings, "StandingsCredits", rank),
-             QString::number(text(window, "PlayerCredits", slot).toInt()
-                             - text(window, "PlayerResources", slot).toInt()));
+        same(at + "credits received", text(standings, "StandingsCredits", rank),
+             text(window, "PlayerCredits", slot));
         const QString race = text(window, "RaceLabel", slot);
         same(at + "race", text(standings, "StandingsRace", rank),
              race == QLatin1String("Race") ? QStringLiteral("none") : race);
@@ -517,10 +516,10 @@ void TestStandingsWindow::followsLoadingAndNewGame()
         = computeStandings(window.game(), computeStatistics(window.game())).Rows.front();
     QCOMPARE(QAccessible::queryAccessibleInterface(control(*standings, "StandingsRow", 1))
                  ->text(QAccessible::Name),
-             QStringLiteral("Rank 1, %1, influence %2, resources %3, trade credits %4, planets "
+             QStringLiteral("Rank 1, %1, influence %2, resources %3, credits received %4, planets "
                             "%5, space docks %6")
                  .arg(text(window, "PolPlay", 1), text(window, "PInf", 1), text(window, "PRes", 1))
-                 .arg(first.TradeCredits)
+                 .arg(first.CreditsReceived)
                  .arg(first.Planets)
                  .arg(first.SpaceDocks));
     QVERIFY(control(*standings, "StandingsRow", 10)->isVisible());

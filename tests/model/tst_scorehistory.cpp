@@ -209,7 +209,7 @@ void TestScoreHistory::summary_saysEveryPlayersFigureNow_data()
     QTest::newRow("one step") << 1 << int(ScoreMeasure::Resources)
                               << "Resources after 1 step: Player 1 2, Alexandra 0, Player 3 0";
     QTest::newRow("steps") << 2 << int(ScoreMeasure::Planets)
-                           << "Planets after 2 steps: Player 1 1, Alexandra 0, Player 3 1";
+                           << "Planets held after 2 steps: Player 1 1, Alexandra 0, Player 3 1";
 }
 
 void TestScoreHistory::summary_saysEveryPlayersFigureNow()

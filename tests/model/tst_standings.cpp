@@ -135,17 +135,17 @@ void TestStandings::figuresComeFromTheStatistics()
     QCOMPARE(first.Resources, 3);
     QCOMPARE(first.Planets, 2);
     QCOMPARE(first.SpaceDocks, 3);
-    // Player 2 holds 1 planet, and Free Trade gives 5 per partner.
-    QCOMPARE(first.TradeCredits, 1 + 5);
+    // The resources, the partner's 1 planet and Free Trade's 5 per partner.
+    QCOMPARE(first.CreditsReceived, 3 + 1 + 5);
     QCOMPARE(first.Back, Colour::fromRgb(0x123456));
     QCOMPARE(first.Fore, Colour::fromRgb(0xFEDCBA));
     const StandingsRow &second = standings.Rows[1];
     QCOMPARE(second.Race, std::string()); // no race chosen yet
-    QCOMPARE(second.TradeCredits, 2 + 5);
+    QCOMPARE(second.CreditsReceived, second.Resources + 2 + 5);
     QCOMPARE(second.SpaceDocks, 1);
 
     game.Trade.breakAgreement(1, 2);
-    QCOMPARE(standingsOf(game).Rows[0].TradeCredits, 0);
+    QCOMPARE(standingsOf(game).Rows[0].CreditsReceived, 3); // the resources alone
 }
 
 void TestStandings::trade_data()

@@ -19,7 +19,7 @@ QStringList fieldsOf(const StandingsRow &row)
             text(row.Race),
             QString::number(row.Influence),
             QString::number(row.Resources),
-            QString::number(row.TradeCredits),
+            QString::number(row.CreditsReceived),
             QString::number(row.Planets),
             QString::number(row.SpaceDocks),
             text(row.TradesWith),
@@ -106,7 +106,7 @@ void TestStandingsCsv::readsBack()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(rows.size(), qsizetype {players + 1});
     QCOMPARE(rows.front(),
-             (QStringList {"Rank", "Name", "Race", "Influence", "Resources", "Trade credits",
+             (QStringList {"Rank", "Name", "Race", "Influence", "Resources", "Credits received",
                            "Planets", "Space docks", "Trades with", "Not allowed to trade with"}));
     for (int r = 0; r < players; ++r)
         QCOMPARE(rows[r + 1], fieldsOf(standings.Rows[static_cast<std::size_t>(r)]));

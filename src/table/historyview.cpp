@@ -10,6 +10,9 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString shownTime(const QDateTime &made)
@@ -51,6 +54,25 @@ public:
     }
 };
 
+// The list of steps. Its rows are all of one size, so a row whose data changes
+// (a step undone is greyed) never moves another: QListView would lay out every
+// row of a long game again and repaint them all, where only that row is drawn anew.
+class StepList : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override
+    {
+        if (uniformItemSizes())
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 } // namespace
 
 // The rows of the list: START and then every step of the stack.
@@ -61,16 +83,19 @@ public:
         : QAbstractListModel(parent)
         , m_history(history)
         , m_madeAt(std::move(madeAt))
-        , m_rows(history->count() + 1)
     {
     }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_rows; }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_shown.size()) + 1;
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int row = index.row();
-        if (!index.isValid() || row >= m_rows)
+        // (While the rows of dropped steps are removed, the stack no longer has them.)
+        if (!index.isValid() || row > int(m_shown.size()) || row > m_history->count())
             return {};
         if (row == 0) {
             switch (role) {
@@ -82,7 +107,7 @@ public:
                 return {};
             }
         }
-        const bool undone = row > m_history->index();
+        const bool undone = row > m_done;
         switch (role) {
         case Qt::DisplayRole:
             return m_history->text(row - 1);
@@ -104,25 +129,55 @@ public:
         }
     }
 
-    // The stack changed: rows are added or dropped, and any row from the first
-    // step that may have been replaced is shown anew.
+    // The stack changed. Only what changed is signalled, so that the list lays
+    // out and repaints only the rows concerned: a long game has thousands of
+    // them, and a reset costs every action a full layout and repaint.
+    //   a step made          -> its row inserted at the end
+    //   a step after Undo    -> the rows undone removed, the first replaced
+    //   Undo, Redo, a choice -> the rows between the two current rows changed
+    //   New Game, loading    -> the rows from the first step that differs
+    // A step is known by its command: a command lives as long as its step, and
+    // its name and time are fixed when it is made.
     void follow()
     {
-        const int rows = m_history->count() + 1;
-        if (rows != m_rows) {
-            // A step made after Undo replaces the steps undone: the rows are new.
-            beginResetModel();
-            m_rows = rows;
-            endResetModel();
-            return;
+        const int count = m_history->count();
+        const int wasDone = m_done;
+        m_done = m_history->index();
+        const int kept = std::min<int>(count, int(m_shown.size()));
+        int same = 0; // the steps shown before that still are
+        while (same < kept && m_shown[std::size_t(same)] == m_history->command(same))
+            ++same;
+        // Rows are step + 1; rows 1..same are unchanged steps.
+        const int shownSteps = int(m_shown.size());
+        if (count < shownSteps) {
+            beginRemoveRows({}, count + 1, shownSteps);
+            m_shown.resize(std::size_t(count));
+            endRemoveRows();
         }
-        emit dataChanged(index(0), index(m_rows - 1));
+        for (int step = same; step < std::min(count, shownSteps); ++step)
+            m_shown[std::size_t(step)] = m_history->command(step);
+        if (same < std::min(count, shownSteps))
+            emit dataChanged(index(same + 1), index(std::min(count, shownSteps)));
+        if (count > shownSteps) {
+            beginInsertRows({}, shownSteps + 1, count);
+            for (int step = shownSteps; step < count; ++step)
+                m_shown.push_back(m_history->command(step));
+            endInsertRows();
+        }
+        // The steps done before and undone now, or the reverse, are read and
+        // greyed anew; those replaced above were already.
+        const int first = std::min(wasDone, m_done) + 1;
+        const int last = std::min({std::max(wasDone, m_done), same, count});
+        if (first <= last)
+            emit dataChanged(index(first), index(last),
+                             {Qt::ForegroundRole, Qt::AccessibleTextRole});
     }
 
 private:
     QUndoStack *m_history;
     MadeAt m_madeAt;
-    int m_rows;
+    std::vector<const QUndoCommand *> m_shown; // the step of each row after START
+    int m_done = 0; // the current row
 };
 
 QString HistoryView::spokenStep(int done, const QString &name, const QDateTime &made)
@@ -134,7 +189,7 @@ HistoryView::HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_history(history)
     , m_steps(new Steps(history, std::move(madeAt), this))
-    , m_list(new QListView(this))
+    , m_list(new StepList(this))
 {
     setObjectName(QStringLiteral("History"));
     setWindowTitle(tr("History"));

@@ -2,10 +2,12 @@
 #include "table/historyview.h"
 
 #include <QAbstractListModel>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -22,7 +24,10 @@ QString shownTime(const QDateTime &made)
 
 constexpr int MadeRole = Qt::UserRole;
 
-// The name on the left of a row, the time it was made on the right.
+// The name on the left of a row, the time it was made on the right, both in
+// the row's colour (greyed when undone). Each text is laid out once and kept:
+// the list repaints all its rows whenever a step is added, and laying their
+// texts out anew each time is most of that work.
 class StepDelegate : public QStyledItemDelegate
 {
 public:
@@ -31,18 +36,40 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QString time = index.data(MadeRole).toString();
-        if (time.isEmpty())
-            return;
-        const bool selected = option.state & QStyle::State_Selected;
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString name = row.text;
+        // The style draws the row without its text: the background, the
+        // selection and the focus frame.
+        row.text.clear();
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : !(row.state & QStyle::State_Active)                               ? QPalette::Inactive
+                                                                                : QPalette::Normal;
+        const bool selected = row.state & QStyle::State_Selected;
         painter->save();
         painter->setPen(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(option.font);
-        const int margin = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-        painter->drawText(option.rect.adjusted(0, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          time);
+            row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(row.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
+        const QString time = index.data(MadeRole).toString();
+        int nameRoom = room.width();
+        if (!time.isEmpty()) {
+            const QStaticText &shown = laidOut(time, -1, row);
+            const int space = row.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+            const QRect place(room.right() - space - int(shown.size().width()) + 1, room.top(),
+                              int(shown.size().width()), room.height());
+            draw(painter, shown, QStyle::visualRect(row.direction, row.rect, place));
+            nameRoom -= place.width() + 3 * space;
+        }
+        const QStaticText &shown = laidOut(name, nameRoom, row);
+        draw(painter, shown,
+             QStyle::visualRect(row.direction, row.rect,
+                                QRect(room.topLeft(), QSize(nameRoom, room.height()))));
         painter->restore();
     }
 
@@ -52,6 +79,36 @@ public:
         size.rwidth() += option.fontMetrics.horizontalAdvance(QStringLiteral("  00:00:00  "));
         return size;
     }
+
+private:
+    // `text` laid out in the row's font, cut with "…" to `width` pixels (-1: whole).
+    const QStaticText &laidOut(const QString &text, int width,
+                               const QStyleOptionViewItem &row) const
+    {
+        if (row.font != m_font || m_texts.size() > 2000) {
+            m_texts.clear(); // a few hundred rows on screen at most
+            m_font = row.font;
+        }
+        const QString key = text + QChar(0) + QString::number(width);
+        auto kept = m_texts.find(key);
+        if (kept == m_texts.end()) {
+            QStaticText shown(width < 0 ? text
+                                        : row.fontMetrics.elidedText(text, Qt::ElideRight, width));
+            shown.setTextFormat(Qt::PlainText);
+            shown.prepare({}, row.font);
+            kept = m_texts.insert(key, shown);
+        }
+        return *kept;
+    }
+
+    static void draw(QPainter *painter, const QStaticText &text, const QRect &place)
+    {
+        const qreal top = place.top() + (place.height() - text.size().height()) / 2;
+        painter->drawStaticText(QPointF(place.left(), top), text);
+    }
+
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
 };
 
 // The list of steps. Its rows are all of one size, so a row whose data changes

@@ -4,15 +4,16 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -25,9 +26,9 @@ QString shownTime(const QDateTime &made)
 constexpr int MadeRole = Qt::UserRole;
 
 // The name on the left of a row, the time it was made on the right, both in
-// the row's colour (greyed when undone). Each text is laid out once and kept:
-// the list repaints all its rows whenever a step is added, and laying their
-// texts out anew each time is most of that work.
+// the row's colour (greyed when undone). Each text is drawn once into an image
+// that is kept: the list repaints all its rows whenever a step is added, and
+// laying their texts out and drawing their glyphs anew was most of that work.
 class StepDelegate : public QStyledItemDelegate
 {
 public:
@@ -39,12 +40,16 @@ public:
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
         const QString name = row.text;
-        // The style draws the row without its text: the background, the
-        // selection and the focus frame.
+        // The style draws the row without its text: the selection, the focus
+        // frame, the hover; a plain row has none of them, and the list's
+        // background is already there.
         row.text.clear();
         const QWidget *widget = row.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        constexpr QStyle::State marked
+            = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        if ((row.state & marked) || row.backgroundBrush.style() != Qt::NoBrush)
+            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
 
         const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
             : !(row.state & QStyle::State_Active)                               ? QPalette::Inactive
@@ -59,14 +64,14 @@ public:
         const QString time = index.data(MadeRole).toString();
         int nameRoom = room.width();
         if (!time.isEmpty()) {
-            const QStaticText &shown = laidOut(time, -1, row);
+            const QImage &shown = laidOut(time, -1, row, painter);
             const int space = row.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-            const QRect place(room.right() - space - int(shown.size().width()) + 1, room.top(),
-                              int(shown.size().width()), room.height());
+            const QRect place(room.right() - space - widthOf(shown) + 1, room.top(), widthOf(shown),
+                              room.height());
             draw(painter, shown, QStyle::visualRect(row.direction, row.rect, place));
             nameRoom -= place.width() + 3 * space;
         }
-        const QStaticText &shown = laidOut(name, nameRoom, row);
+        const QImage &shown = laidOut(name, nameRoom, row, painter);
         draw(painter, shown,
              QStyle::visualRect(row.direction, row.rect,
                                 QRect(room.topLeft(), QSize(nameRoom, room.height()))));
@@ -81,34 +86,54 @@ public:
     }
 
 private:
-    // `text` laid out in the row's font, cut with "…" to `width` pixels (-1: whole).
-    const QStaticText &laidOut(const QString &text, int width,
-                               const QStyleOptionViewItem &row) const
+    // `text` in the row's font and the painter's colour, cut with "…" to `width`
+    // pixels (-1: whole), drawn once into an image that each repaint copies.
+    const QImage &laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
+                          const QPainter *painter) const
     {
-        if (row.font != m_font || m_texts.size() > 2000) {
-            m_texts.clear(); // a few hundred rows on screen at most
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        if (row.font != m_font || ratio != m_ratio || m_texts.size() > 300) {
+            m_texts.clear(); // a few dozen rows on screen
             m_font = row.font;
+            m_ratio = ratio;
         }
-        const QString key = text + QChar(0) + QString::number(width);
+        const QColor colour = painter->pen().color();
+        const QString key = text + QChar(0) + QString::number(width) + QChar(0)
+            + QString::number(colour.rgba(), 16);
         auto kept = m_texts.find(key);
         if (kept == m_texts.end()) {
-            QStaticText shown(width < 0 ? text
-                                        : row.fontMetrics.elidedText(text, Qt::ElideRight, width));
-            shown.setTextFormat(Qt::PlainText);
-            shown.prepare({}, row.font);
-            kept = m_texts.insert(key, shown);
+            const QString shown
+                = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
+            const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
+                             row.fontMetrics.height());
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter onto(&image);
+            onto.setFont(row.font);
+            onto.setPen(colour);
+            onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            onto.end();
+            kept = m_texts.insert(key, image);
         }
         return *kept;
     }
 
-    static void draw(QPainter *painter, const QStaticText &text, const QRect &place)
+    static int widthOf(const QImage &image)
     {
-        const qreal top = place.top() + (place.height() - text.size().height()) / 2;
-        painter->drawStaticText(QPointF(place.left(), top), text);
+        return int(image.width() / image.devicePixelRatio());
     }
 
-    mutable QHash<QString, QStaticText> m_texts;
+    static void draw(QPainter *painter, const QImage &text, const QRect &place)
+    {
+        const qreal top
+            = place.top() + (place.height() - text.height() / text.devicePixelRatio()) / 2;
+        painter->drawImage(QPointF(place.left(), std::round(top)), text);
+    }
+
+    mutable QHash<QString, QImage> m_texts;
     mutable QFont m_font;
+    mutable qreal m_ratio = 1;
 };
 
 // The list of steps. Its rows are all of one size, so a row whose data changes
@@ -173,8 +198,13 @@ public:
             return undone
                 ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
                 : QVariant();
-        case MadeRole:
-            return shownTime(m_madeAt(row - 1));
+        case MadeRole: {
+            // Kept once read: turning a time to local time reads the time zone anew.
+            QString &time = m_shown[std::size_t(row - 1)].time;
+            if (time.isNull())
+                time = shownTime(m_madeAt(row - 1));
+            return time;
+        }
         case Qt::AccessibleTextRole: {
             const QString spoken = spokenStep(row, m_history->text(row - 1), m_madeAt(row - 1));
             return undone ? HistoryView::tr("%1, undone").arg(spoken) : spoken;
@@ -202,7 +232,7 @@ public:
         m_done = m_history->index();
         const int kept = std::min<int>(count, int(m_shown.size()));
         int same = 0; // the steps shown before that still are
-        while (same < kept && m_shown[std::size_t(same)] == m_history->command(same))
+        while (same < kept && m_shown[std::size_t(same)].step == m_history->command(same))
             ++same;
         // Rows are step + 1; rows 1..same are unchanged steps.
         const int shownSteps = int(m_shown.size());
@@ -212,13 +242,13 @@ public:
             endRemoveRows();
         }
         for (int step = same; step < std::min(count, shownSteps); ++step)
-            m_shown[std::size_t(step)] = m_history->command(step);
+            m_shown[std::size_t(step)] = {m_history->command(step), {}};
         if (same < std::min(count, shownSteps))
             emit dataChanged(index(same + 1), index(std::min(count, shownSteps)));
         if (count > shownSteps) {
             beginInsertRows({}, shownSteps + 1, count);
             for (int step = shownSteps; step < count; ++step)
-                m_shown.push_back(m_history->command(step));
+                m_shown.push_back({m_history->command(step), {}});
             endInsertRows();
         }
         // The steps done before and undone now, or the reverse, are read and
@@ -233,7 +263,12 @@ public:
 private:
     QUndoStack *m_history;
     MadeAt m_madeAt;
-    std::vector<const QUndoCommand *> m_shown; // the step of each row after START
+    struct Shown
+    {
+        const QUndoCommand *step;
+        QString time; // hh:mm:ss, null until first shown
+    };
+    mutable std::vector<Shown> m_shown; // each row after START
     int m_done = 0; // the current row
 };
 

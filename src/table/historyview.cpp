@@ -2,13 +2,19 @@
 #include "table/historyview.h"
 
 #include <QAbstractListModel>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,7 +25,10 @@ QString shownTime(const QDateTime &made)
 
 constexpr int MadeRole = Qt::UserRole;
 
-// The name on the left of a row, the time it was made on the right.
+// The name on the left of a row, the time it was made on the right, both in
+// the row's colour (greyed when undone). Each text is drawn once into an image
+// that is kept: the list repaints all its rows whenever a step is added, and
+// laying their texts out and drawing their glyphs anew was most of that work.
 class StepDelegate : public QStyledItemDelegate
 {
 public:
@@ -28,18 +37,44 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        const QString time = index.data(MadeRole).toString();
-        if (time.isEmpty())
-            return;
-        const bool selected = option.state & QStyle::State_Selected;
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString name = row.text;
+        // The style draws the row without its text: the selection, the focus
+        // frame, the hover; a plain row has none of them, and the list's
+        // background is already there.
+        row.text.clear();
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        constexpr QStyle::State marked
+            = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+        if ((row.state & marked) || row.backgroundBrush.style() != Qt::NoBrush)
+            style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : !(row.state & QStyle::State_Active)                               ? QPalette::Inactive
+                                                                                : QPalette::Normal;
+        const bool selected = row.state & QStyle::State_Selected;
         painter->save();
         painter->setPen(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(option.font);
-        const int margin = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-        painter->drawText(option.rect.adjusted(0, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          time);
+            row.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(row.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
+        const QString time = index.data(MadeRole).toString();
+        int nameRoom = room.width();
+        if (!time.isEmpty()) {
+            const QImage &shown = laidOut(time, -1, row, painter);
+            const int space = row.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+            const QRect place(room.right() - space - widthOf(shown) + 1, room.top(), widthOf(shown),
+                              room.height());
+            draw(painter, shown, QStyle::visualRect(row.direction, row.rect, place));
+            nameRoom -= place.width() + 3 * space;
+        }
+        const QImage &shown = laidOut(name, nameRoom, row, painter);
+        draw(painter, shown,
+             QStyle::visualRect(row.direction, row.rect,
+                                QRect(room.topLeft(), QSize(nameRoom, room.height()))));
         painter->restore();
     }
 
@@ -48,6 +83,75 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.rwidth() += option.fontMetrics.horizontalAdvance(QStringLiteral("  00:00:00  "));
         return size;
+    }
+
+private:
+    // `text` in the row's font and the painter's colour, cut with "…" to `width`
+    // pixels (-1: whole), drawn once into an image that each repaint copies.
+    const QImage &laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
+                          const QPainter *painter) const
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        if (row.font != m_font || ratio != m_ratio || m_texts.size() > 300) {
+            m_texts.clear(); // a few dozen rows on screen
+            m_font = row.font;
+            m_ratio = ratio;
+        }
+        const QColor colour = painter->pen().color();
+        const QString key = text + QChar(0) + QString::number(width) + QChar(0)
+            + QString::number(colour.rgba(), 16);
+        auto kept = m_texts.find(key);
+        if (kept == m_texts.end()) {
+            const QString shown
+                = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
+            const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
+                             row.fontMetrics.height());
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter onto(&image);
+            onto.setFont(row.font);
+            onto.setPen(colour);
+            onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            onto.end();
+            kept = m_texts.insert(key, image);
+        }
+        return *kept;
+    }
+
+    static int widthOf(const QImage &image)
+    {
+        return int(image.width() / image.devicePixelRatio());
+    }
+
+    static void draw(QPainter *painter, const QImage &text, const QRect &place)
+    {
+        const qreal top
+            = place.top() + (place.height() - text.height() / text.devicePixelRatio()) / 2;
+        painter->drawImage(QPointF(place.left(), std::round(top)), text);
+    }
+
+    mutable QHash<QString, QImage> m_texts;
+    mutable QFont m_font;
+    mutable qreal m_ratio = 1;
+};
+
+// The list of steps. Its rows are all of one size, so a row whose data changes
+// (a step undone is greyed) never moves another: QListView would lay out every
+// row of a long game again and repaint them all, where only that row is drawn anew.
+class StepList : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles) override
+    {
+        if (uniformItemSizes())
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
     }
 };
 
@@ -61,16 +165,19 @@ public:
         : QAbstractListModel(parent)
         , m_history(history)
         , m_madeAt(std::move(madeAt))
-        , m_rows(history->count() + 1)
     {
     }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_rows; }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_shown.size()) + 1;
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int row = index.row();
-        if (!index.isValid() || row >= m_rows)
+        // (While the rows of dropped steps are removed, the stack no longer has them.)
+        if (!index.isValid() || row > int(m_shown.size()) || row > m_history->count())
             return {};
         if (row == 0) {
             switch (role) {
@@ -82,7 +189,7 @@ public:
                 return {};
             }
         }
-        const bool undone = row > m_history->index();
+        const bool undone = row > m_done;
         switch (role) {
         case Qt::DisplayRole:
             return m_history->text(row - 1);
@@ -91,8 +198,13 @@ public:
             return undone
                 ? QVariant(QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text))
                 : QVariant();
-        case MadeRole:
-            return shownTime(m_madeAt(row - 1));
+        case MadeRole: {
+            // Kept once read: turning a time to local time reads the time zone anew.
+            QString &time = m_shown[std::size_t(row - 1)].time;
+            if (time.isNull())
+                time = shownTime(m_madeAt(row - 1));
+            return time;
+        }
         case Qt::AccessibleTextRole: {
             const QString spoken = spokenStep(row, m_history->text(row - 1), m_madeAt(row - 1));
             return undone ? HistoryView::tr("%1, undone").arg(spoken) : spoken;
@@ -104,25 +216,60 @@ public:
         }
     }
 
-    // The stack changed: rows are added or dropped, and any row from the first
-    // step that may have been replaced is shown anew.
+    // The stack changed. Only what changed is signalled, so that the list lays
+    // out and repaints only the rows concerned: a long game has thousands of
+    // them, and a reset costs every action a full layout and repaint.
+    //   a step made          -> its row inserted at the end
+    //   a step after Undo    -> the rows undone removed, the first replaced
+    //   Undo, Redo, a choice -> the rows between the two current rows changed
+    //   New Game, loading    -> the rows from the first step that differs
+    // A step is known by its command: a command lives as long as its step, and
+    // its name and time are fixed when it is made.
     void follow()
     {
-        const int rows = m_history->count() + 1;
-        if (rows != m_rows) {
-            // A step made after Undo replaces the steps undone: the rows are new.
-            beginResetModel();
-            m_rows = rows;
-            endResetModel();
-            return;
+        const int count = m_history->count();
+        const int wasDone = m_done;
+        m_done = m_history->index();
+        const int kept = std::min<int>(count, int(m_shown.size()));
+        int same = 0; // the steps shown before that still are
+        while (same < kept && m_shown[std::size_t(same)].step == m_history->command(same))
+            ++same;
+        // Rows are step + 1; rows 1..same are unchanged steps.
+        const int shownSteps = int(m_shown.size());
+        if (count < shownSteps) {
+            beginRemoveRows({}, count + 1, shownSteps);
+            m_shown.resize(std::size_t(count));
+            endRemoveRows();
         }
-        emit dataChanged(index(0), index(m_rows - 1));
+        for (int step = same; step < std::min(count, shownSteps); ++step)
+            m_shown[std::size_t(step)] = {m_history->command(step), {}};
+        if (same < std::min(count, shownSteps))
+            emit dataChanged(index(same + 1), index(std::min(count, shownSteps)));
+        if (count > shownSteps) {
+            beginInsertRows({}, shownSteps + 1, count);
+            for (int step = shownSteps; step < count; ++step)
+                m_shown.push_back({m_history->command(step), {}});
+            endInsertRows();
+        }
+        // The steps done before and undone now, or the reverse, are read and
+        // greyed anew; those replaced above were already.
+        const int first = std::min(wasDone, m_done) + 1;
+        const int last = std::min({std::max(wasDone, m_done), same, count});
+        if (first <= last)
+            emit dataChanged(index(first), index(last),
+                             {Qt::ForegroundRole, Qt::AccessibleTextRole});
     }
 
 private:
     QUndoStack *m_history;
     MadeAt m_madeAt;
-    int m_rows;
+    struct Shown
+    {
+        const QUndoCommand *step;
+        QString time; // hh:mm:ss, null until first shown
+    };
+    mutable std::vector<Shown> m_shown; // each row after START
+    int m_done = 0; // the current row
 };
 
 QString HistoryView::spokenStep(int done, const QString &name, const QDateTime &made)
@@ -134,7 +281,7 @@ HistoryView::HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_history(history)
     , m_steps(new Steps(history, std::move(madeAt), this))
-    , m_list(new QListView(this))
+    , m_list(new StepList(this))
 {
     setObjectName(QStringLiteral("History"));
     setWindowTitle(tr("History"));

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
@@ -46,14 +47,15 @@ public:
         row.text.clear();
         const QWidget *widget = row.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : !(row.state & QStyle::State_Active)                               ? QPalette::Inactive
+                                                                                : QPalette::Normal;
+        painter->fillRect(row.rect, row.palette.brush(group, QPalette::Base)); // see StepList
         constexpr QStyle::State marked
             = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
         if ((row.state & marked) || row.backgroundBrush.style() != Qt::NoBrush)
             style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
 
-        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
-            : !(row.state & QStyle::State_Active)                               ? QPalette::Inactive
-                                                                                : QPalette::Normal;
         const bool selected = row.state & QStyle::State_Selected;
         painter->save();
         painter->setPen(
@@ -139,12 +141,33 @@ private:
 // The list of steps. Its rows are all of one size, so a row whose data changes
 // (a step undone is greyed) never moves another: QListView would lay out every
 // row of a long game again and repaint them all, where only that row is drawn anew.
+//
+// Each row paints its own background, and the list only the part below the last
+// row: Qt fills a large area such as the whole list with the help of other
+// threads, whose waking costs a repaint more than the fill itself.
 class StepList : public QListView
 {
 public:
-    using QListView::QListView;
+    explicit StepList(QWidget *parent)
+        : QListView(parent)
+    {
+        viewport()->setAutoFillBackground(false);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const int rows = model() ? model()->rowCount() : 0;
+        const int below = rows > 0 ? visualRect(model()->index(rows - 1, 0)).bottom() + 1 : 0;
+        if (below < viewport()->height()) {
+            QPainter painter(viewport());
+            painter.fillRect(QRect(0, below, viewport()->width(), viewport()->height() - below),
+                             palette().brush(QPalette::Base));
+        }
+        QListView::paintEvent(event);
+    }
+
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles) override
     {

@@ -101,6 +101,7 @@ private slots:
     void choosingAStep_givesTheGameOfAsManyUndo_data();
     void choosingAStep_givesTheGameOfAsManyUndo();
     void window_followsEveryChangeOfTheHistory();
+    void list_isToldOnlyOfTheRowsThatChange();
     void keys_escapeClosesAndTheMainWindowsKeysWork();
 };
 
@@ -222,6 +223,64 @@ void TestHistoryView::window_followsEveryChangeOfTheHistory()
     QCOMPARE(currentRow(history.list), 6);
     QCOMPARE(spokenRows(history.list)[2].section(QStringLiteral(", made at "), 1),
              main.keeper().step(1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+}
+
+// A long game has thousands of rows: each action must tell the list of the rows
+// it changes, not have it read, lay out and repaint them all.
+void TestHistoryView::list_isToldOnlyOfTheRowsThatChange()
+{
+    Corvane main(shippedCatalogue());
+    main.show();
+    play(main);
+    const Opened history = openHistory(main);
+    QVERIFY(history.list);
+    const QAbstractItemModel *steps = history.list->model();
+    QSignalSpy resets(steps, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(steps, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(steps, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(steps, &QAbstractItemModel::dataChanged);
+    // Each signal's first and last row.
+    const auto span = [](QSignalSpy &spy) {
+        QList<QPair<int, int>> rows;
+        for (const QList<QVariant> &signal : std::as_const(spy)) {
+            // (parent, first, last) or (from, to, roles)
+            const bool counted = signal[1].typeId() == QMetaType::Int;
+            rows << (counted ? qMakePair(signal[1].toInt(), signal[2].toInt())
+                             : qMakePair(signal[0].toModelIndex().row(),
+                                         signal[1].toModelIndex().row()));
+        }
+        spy.clear();
+        return rows;
+    };
+    using Rows = QList<QPair<int, int>>;
+
+    // A new step: its row comes at the end.
+    command(main, "TFree")->trigger();
+    QCOMPARE(span(inserted), Rows({{7, 7}}));
+    QCOMPARE(span(changed), Rows());
+    // Undo twice, Redo once: only the row whose step is undone or done again.
+    command(main, "Undo")->trigger();
+    QCOMPARE(span(changed), Rows({{7, 7}}));
+    command(main, "Undo")->trigger();
+    QCOMPARE(span(changed), Rows({{6, 6}}));
+    command(main, "Redo")->trigger();
+    QCOMPARE(span(changed), Rows({{6, 6}}));
+    QVERIFY(spokenRows(history.list)[7].endsWith(QStringLiteral(", undone")));
+    QVERIFY(!spokenRows(history.list)[6].endsWith(QStringLiteral(", undone")));
+    // Choosing START: every step between is undone.
+    clickRow(history.list, 0);
+    QCOMPARE(main.history()->index(), 0);
+    QCOMPARE(span(changed), Rows({{1, 6}}));
+    clickRow(history.list, 5);
+    QCOMPARE(span(changed), Rows({{1, 5}}));
+    // A step made after Undo: the rows undone go, the first one replaced.
+    command(main, "MenuLabour")->trigger();
+    QCOMPARE(span(removed), Rows({{7, 7}}));
+    QCOMPARE(span(changed), Rows({{6, 6}}));
+    QCOMPARE(rows(history.list).last(), QStringLiteral("Labour Union"));
+    QVERIFY(!spokenRows(history.list)[6].endsWith(QStringLiteral(", undone")));
+    QCOMPARE(span(inserted), Rows());
+    QCOMPARE(resets.size(), 0);
 }
 
 void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()

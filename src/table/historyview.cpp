@@ -191,6 +191,14 @@ public:
     {
     }
 
+    // The list asks for the index of every row each time it lays them out.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override
+    {
+        return !parent.isValid() && column == 0 && row >= 0 && row <= int(m_shown.size())
+            ? createIndex(row, 0)
+            : QModelIndex();
+    }
+
     int rowCount(const QModelIndex &parent) const override
     {
         return parent.isValid() ? 0 : int(m_shown.size()) + 1;

@@ -66,14 +66,14 @@ public:
         const QString time = index.data(MadeRole).toString();
         int nameRoom = room.width();
         if (!time.isEmpty()) {
-            const QImage &shown = laidOut(time, -1, row, painter);
+            const QImage shown = laidOut(time, -1, row, painter);
             const int space = row.fontMetrics.horizontalAdvance(QLatin1Char(' '));
             const QRect place(room.right() - space - widthOf(shown) + 1, room.top(), widthOf(shown),
                               room.height());
             draw(painter, shown, QStyle::visualRect(row.direction, row.rect, place));
             nameRoom -= place.width() + 3 * space;
         }
-        const QImage &shown = laidOut(name, nameRoom, row, painter);
+        const QImage shown = laidOut(name, nameRoom, row, painter);
         draw(painter, shown,
              QStyle::visualRect(row.direction, row.rect,
                                 QRect(room.topLeft(), QSize(nameRoom, room.height()))));
@@ -90,35 +90,37 @@ public:
 private:
     // `text` in the row's font and the painter's colour, cut with "…" to `width`
     // pixels (-1: whole), drawn once into an image that each repaint copies.
-    const QImage &laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
-                          const QPainter *painter) const
+    QImage laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
+                   const QPainter *painter) const
     {
         const qreal ratio = painter->device()->devicePixelRatioF();
-        if (row.font != m_font || ratio != m_ratio || m_texts.size() > 300) {
+        if (row.font != m_font || ratio != m_ratio || m_kept > 300) {
             m_texts.clear(); // a few dozen rows on screen
+            m_kept = 0;
             m_font = row.font;
             m_ratio = ratio;
         }
-        const QColor colour = painter->pen().color();
-        const QString key = text + QChar(0) + QString::number(width) + QChar(0)
-            + QString::number(colour.rgba(), 16);
-        auto kept = m_texts.find(key);
-        if (kept == m_texts.end()) {
-            const QString shown
-                = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
-            const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
-                             row.fontMetrics.height());
-            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::transparent);
-            QPainter onto(&image);
-            onto.setFont(row.font);
-            onto.setPen(colour);
-            onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
-            onto.end();
-            kept = m_texts.insert(key, image);
+        const QRgb colour = painter->pen().color().rgba();
+        QList<Drawn> &drawn = m_texts[text]; // the same text in other widths and colours
+        for (const Drawn &kept : std::as_const(drawn)) {
+            if (kept.width == width && kept.colour == colour)
+                return kept.image;
         }
-        return *kept;
+        const QString shown
+            = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
+        const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
+                         row.fontMetrics.height());
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter onto(&image);
+        onto.setFont(row.font);
+        onto.setPen(QColor::fromRgba(colour));
+        onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        onto.end();
+        ++m_kept;
+        drawn.append({width, colour, image});
+        return drawn.last().image;
     }
 
     static int widthOf(const QImage &image)
@@ -133,7 +135,14 @@ private:
         painter->drawImage(QPointF(place.left(), std::round(top)), text);
     }
 
-    mutable QHash<QString, QImage> m_texts;
+    struct Drawn
+    {
+        int width;
+        QRgb colour;
+        QImage image;
+    };
+    mutable QHash<QString, QList<Drawn>> m_texts;
+    mutable int m_kept = 0; // images in m_texts
     mutable QFont m_font;
     mutable qreal m_ratio = 1;
 };
@@ -189,6 +198,14 @@ public:
         , m_history(history)
         , m_madeAt(std::move(madeAt))
     {
+    }
+
+    // The list asks for the index of every row each time it lays them out.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override
+    {
+        return !parent.isValid() && column == 0 && row >= 0 && row <= int(m_shown.size())
+            ? createIndex(row, 0)
+            : QModelIndex();
     }
 
     int rowCount(const QModelIndex &parent) const override

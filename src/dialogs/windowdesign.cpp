@@ -61,6 +61,10 @@ void closeOnEscape(QWidget *window)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setObjectName(QStringLiteral("CloseOnEscape"));
     QObject::connect(escape, &QShortcut::activated, window, [window] {
+        if (window->isFullScreen()) {
+            window->showNormal();
+            return;
+        }
         QWidget *beside = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         window->close();
         if (beside) {

@@ -54,8 +54,8 @@ void setUp(QWidget *window, const char *objectName, const QString &caption, QSiz
 DrawnPanel *drawnClientArea(QWidget *window);
 
 // Escape closes the window, and the window it stands beside (its parent's)
-// takes the keyboard again. Keys the window's own controls use for themselves
-// (Escape in an open list) stay theirs.
+// takes the keyboard again; a window in full screen leaves full screen first. Keys the window's own
+// controls use for themselves (Escape in an open list) stay theirs.
 void closeOnEscape(QWidget *window);
 
 // Runs a modal dialog until it closes, then gives the keyboard back to the

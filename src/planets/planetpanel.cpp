@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
+#include "planets/planetdrag.h"
+#include "planets/planetpanelcolours.h"
 #include "planets/planetscroller.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
@@ -9,17 +11,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <algorithm>
+
+using namespace PlanetPanelColours;
 
 namespace {
 
@@ -58,23 +57,10 @@ int ownerTop(int index)
     }
 }
 
-QColor normalBack()
-{
-    return toQColor(Colour::buttonFace());
-}
-
-QColor normalText()
-{
-    return toQColor(Colour::windowText());
-}
-
 bool validRow(int row)
 {
     return row >= 0 && row < PlanetPanel::Rows;
 }
-
-const QColor ViewYellow(0xFF, 0xFF, 0x00);
-const QColor DragRed(0xFF, 0x00, 0x00);
 
 } // namespace
 
@@ -361,27 +347,6 @@ void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
         update(drawnPlace(label));
 }
 
-QString PlanetPanel::mimeType()
-{
-    return QStringLiteral("application/x-quellar-manager-planet-row");
-}
-
-QMimeData *PlanetPanel::dragData(int row)
-{
-    auto *data = new QMimeData;
-    data->setData(mimeType(), QByteArray::number(row));
-    return data;
-}
-
-int PlanetPanel::draggedRow(const QMimeData *data)
-{
-    if (!data || !data->hasFormat(mimeType()))
-        return -1;
-    bool ok = false;
-    const int row = data->data(mimeType()).toInt(&ok);
-    return ok && validRow(row) ? row : -1;
-}
-
 int PlanetPanel::ownerIndexOf(QObject *watched) const
 {
     for (int k = 0; k < int(m_owners.size()); ++k) {
@@ -410,7 +375,7 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
         // rules decide whether it does anything.
         const int index = ownerIndexOf(watched);
         auto *drop = static_cast<QDropEvent *>(event);
-        const int row = index >= 0 ? draggedRow(drop->mimeData()) : -1;
+        const int row = index >= 0 ? PlanetDrag::row(drop->mimeData(), Rows) : -1;
         if (row < 0)
             return false;
         drop->acceptProposedAction();
@@ -458,153 +423,6 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
     default:
         return DrawnPanel::eventFilter(watched, event);
     }
-}
-
-void PlanetPanel::startDrag(int row)
-{
-    if (rowTag(row) == EmptyRow)
-        return; // nothing to hand over
-    DesignLabel *name = m_names[std::size_t(row)];
-    auto *drag = new QDrag(name);
-    drag->setMimeData(dragData(row));
-    drag->setPixmap(grab(drawnPlace(name))); // the row is drawn by the panel
-    drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
-    drag->exec(Qt::MoveAction);
-}
-
-// The panel's background is the panel itself and its shape; a drag over a row
-// or the scroll bar cannot be dropped there.
-void PlanetPanel::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (draggedRow(event->mimeData()) >= 0)
-        event->acceptProposedAction();
-}
-
-void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (draggedRow(event->mimeData()) >= 0 && isBackground(event->position().toPoint()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void PlanetPanel::dropEvent(QDropEvent *event)
-{
-    if (draggedRow(event->mimeData()) < 0 || !isBackground(event->position().toPoint())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    InvasionPic_DragDrop();
-}
-
-bool PlanetPanel::isBackground(QPoint at) const
-{
-    for (int row = 0; row < Rows; ++row) {
-        if (drawnPlace(m_names[std::size_t(row)]).contains(at)
-            || drawnPlace(m_resInf[std::size_t(row)]).contains(at))
-            return false;
-    }
-    // Beside a row's texts is background too.
-    const auto *child = qobject_cast<const DesignLabel *>(childAt(at));
-    return !childAt(at) || (child && child->isDrawnByContainer());
-}
-
-void PlanetPanel::InvasionPlayer_DragOver(int index, int row)
-{
-    if (!m_game || index == m_game->PanelPlayer || index == GameModel::AllPlanets)
-        return;
-    setBack(m_owners[std::size_t(index)], DragRed);
-    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (k != index && k != m_game->PanelPlayer)
-            setBack(m_owners[std::size_t(k)], normalBack());
-    }
-    setBack(m_names[std::size_t(row)], DragRed);
-}
-
-void PlanetPanel::InvasionPlayer_DragDrop(int index, int row)
-{
-    const int slot = rowTag(row);
-    if (!m_game || !dropApplies(*m_game, slot, index))
-        return; // the highlights stay
-    for (DesignLabel *name : m_names)
-        setBack(name, normalBack());
-    setBack(m_owners[std::size_t(index)], normalBack());
-    emit planetDropped(slot, index);
-}
-
-void PlanetPanel::InvasionPic_DragDrop()
-{
-    for (DesignLabel *name : m_names)
-        setBack(name, normalBack());
-    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (m_owners[std::size_t(k)]->backColour() == DragRed)
-            setBack(m_owners[std::size_t(k)], normalBack());
-    }
-}
-
-void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
-{
-    const int slot = rowTag(row);
-    if (!m_game || slot == EmptyRow)
-        return;
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("PlanetMenu"));
-    QMenu *give = menu.addMenu(tr("Give to"));
-    give->setObjectName(QStringLiteral("GiveTo"));
-    const int holder = m_game->Planets[std::size_t(slot)].Owner;
-    const QString planet = QString::fromStdString(m_game->Planets[std::size_t(slot)].Name);
-    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (!dropApplies(*m_game, slot, k))
-            continue;
-        QAction *action = give->addAction(m_owners[std::size_t(k)]->text());
-        action->setObjectName(QStringLiteral("GiveTo(%1)").arg(k));
-        // The holder is shown checked: giving the planet to it changes nothing.
-        action->setCheckable(true);
-        action->setChecked(k == holder);
-        connect(action, &QAction::triggered, this, [this, k, row, slot, holder, planet] {
-            InvasionPlayer_DragDrop(k, row);
-            if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
-                tellGiven(row, planet, k);
-        });
-    }
-    give->setEnabled(!give->isEmpty());
-    // An item pressed by assistive technology closes the menu as a click does.
-    connect(give, &QMenu::triggered, &menu, &QMenu::close);
-    menu.exec(globalPos);
-}
-
-void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
-{
-    DesignLabel *to = m_owners[std::size_t(owner)];
-    const QString told = tr("%1 given to %2").arg(planet, to->text());
-    // The row has the keyboard again once the menu has closed, and shows the
-    // view as it now is.
-    DesignLabel *from = m_names[std::size_t(row)];
-    showNotice(told, to->mapToGlobal(QPoint(0, to->height())));
-    Accessibility::announce(from, told);
-}
-
-// A tooltip of its own: Qt's closes at the release of the key that chose.
-void PlanetPanel::showNotice(const QString &text, const QPoint &globalPos)
-{
-    if (!m_notice) {
-        m_notice = new QLabel(this, Qt::ToolTip);
-        m_notice->setObjectName(QStringLiteral("GivenNotice"));
-        m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_notice->setPalette(QToolTip::palette());
-        m_notice->setFont(QToolTip::font());
-        m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
-        m_notice->setMargin(2);
-        m_noticeTimer.setSingleShot(true);
-        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
-    }
-    m_notice->setText(text);
-    m_notice->adjustSize();
-    m_notice->move(globalPos);
-    m_notice->show();
-    m_noticeTimer.start(NoticeTime);
 }
 
 bool PlanetPanel::rowKey(int row, int key)

@@ -9,13 +9,11 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 
 #include <array>
 
 class DesignLabel;
-class QLabel;
-class QMimeData;
+class Notice;
 class QScrollBar;
 
 // The planet ownership panel (InvasionPic): a column of owner labels ("All
@@ -80,10 +78,6 @@ public:
     // normal background (the desktop's button face).
     static QColor specialtyColour(int specialty);
 
-    // The drag of a planet row carries the row in data of this type.
-    static QString mimeType();
-    static QMimeData *dragData(int row);
-
 signals:
     void ownerClicked(int index); // 0..10 or 20
     void positionChanged(int position); // moved by the user
@@ -108,7 +102,6 @@ private:
 
     int ownerIndexOf(QObject *watched) const; // -1 when not an owner label
     int rowOf(QObject *watched) const; // -1 when not a name label
-    static int draggedRow(const QMimeData *data); // -1 when not a planet row of ours
 
     // The drag's steps: a label highlighted under the planet, a drop on an
     // owner label, a drop on the panel's own background.
@@ -126,7 +119,6 @@ private:
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
     void tellGiven(int row, const QString &planet, int owner);
-    void showNotice(const QString &text, const QPoint &globalPos);
     void setBack(DesignLabel *label, const QColor &back);
 
     const GameModel *m_game = nullptr;
@@ -144,6 +136,5 @@ private:
     bool m_tabStops = true;
     // What was given, shown for a while beneath the new owner: "GivenNotice".
     static constexpr int NoticeTime = 4000; // milliseconds
-    QPointer<QLabel> m_notice;
-    QTimer m_noticeTimer;
+    QPointer<Notice> m_notice;
 };

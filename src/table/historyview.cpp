@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/historyview.h"
 
+#include "dialogs/windowdesign.h"
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QHash>
@@ -325,6 +327,7 @@ HistoryView::HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent)
 {
     setObjectName(QStringLiteral("History"));
     setWindowTitle(tr("History"));
+    WindowDesign::closeOnEscape(this);
     m_list->setObjectName(QStringLiteral("HistoryList"));
     m_list->setAccessibleName(tr("Steps of the game"));
     m_list->setUniformItemSizes(true); // a long game has thousands of steps
@@ -357,23 +360,4 @@ void HistoryView::follow()
     m_list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(current);
     m_following = false;
-}
-
-void HistoryView::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (isFullScreen()) {
-            showNormal();
-            return;
-        }
-        // The keyboard goes back to the main window.
-        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
-        close();
-        if (beside) {
-            beside->raise();
-            beside->activateWindow();
-        }
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -43,9 +43,6 @@ signals:
     // The user chose the game after the first `done` steps (0 = START).
     void stepChosen(int done);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     class Steps;
 

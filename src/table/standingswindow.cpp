@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/standingswindow.h"
 
+#include "dialogs/windowdesign.h"
+
 #include "model/spokennames.h"
 #include "model/turnorder.h"
 #include "table/contrast.h"
@@ -129,6 +131,7 @@ StandingsWindow::StandingsWindow(QWidget *parent)
     DesignFonts::load();
     setObjectName(QStringLiteral("StandingsWindow"));
     setWindowTitle(tr("Standings"));
+    WindowDesign::closeOnEscape(this);
     setMinimumSize(480, 270);
     resize(1024, 576);
     QPalette pal = palette();
@@ -406,20 +409,6 @@ void StandingsWindow::keyPressEvent(QKeyEvent *event)
             showNormal();
         else
             showFullScreen();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (isFullScreen()) {
-            showNormal();
-            return;
-        }
-        // The main window takes the keyboard again.
-        QWidget *beside = parentWidget() ? parentWidget()->window() : nullptr;
-        close();
-        if (beside) {
-            beside->raise();
-            beside->activateWindow();
-        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "planets/planetdrag.h"
 #include "planets/planetpanel.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ class Drag
 {
 public:
     explicit Drag(int row)
-        : m_data(PlanetPanel::dragData(row))
+        : m_data(PlanetDrag::data(row))
     {
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "planets/planetdrag.h"
 #include "planets/planetpanel.h"
 #include "widgets/designlabel.h"
 
@@ -429,7 +430,7 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
     }();
 
     if (highlighted >= 0) {
-        const std::unique_ptr<QMimeData> data(PlanetPanel::dragData(highlighted));
+        const std::unique_ptr<QMimeData> data(PlanetDrag::data(highlighted));
         DesignLabel *target = panel.ownerLabel(1);
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);

@@ -311,6 +311,9 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
     QTest::keyClick(list, Qt::Key_F5);
     QVERIFY(!opened.isEmpty());
 
+    // The chart gave the keyboard back to the main window; the user comes back here.
+    history->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(history));
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
     QCOMPARE(main.history()->index(), 5); // closing changes nothing

@@ -52,7 +52,7 @@ QList<InkRun> inkRuns(const QImage &image, const QRect &area)
 }
 
 // A label as the windows make those that show a name: on a light colour, in
-// the design's bitmap face.
+// the bitmap sans-serif face.
 std::unique_ptr<DesignLabel> nameLabel(const QString &text, QSize size, bool bold, bool framed)
 {
     auto label = std::make_unique<DesignLabel>(text);

@@ -170,7 +170,10 @@ void GameKeeper::beginHistory()
     m_done = 0;
     m_historyEdit = {};
     m_unsaved = true;
-    keep();
+    // The first write of a game just started is on the disk before the next
+    // click: left to the writer's thread, a kill in the moment before it lands
+    // would lose the game whole, set-up and all.
+    keep(KeepAt::Once);
 }
 
 void GameKeeper::restore(const GameDelta &step, bool forward)
@@ -270,14 +273,18 @@ void GameKeeper::setAutosaveFolder(const QString &folder)
     }
 }
 
-void GameKeeper::keep()
+void GameKeeper::keep(KeepAt when)
 {
     m_viewPending = false;
     m_historyEdit.done = m_done;
     // From here on the history is what the writer was told.
     HistoryEdit edit = std::exchange(
         m_historyEdit, HistoryEdit {static_cast<std::size_t>(m_history.count()), {}, m_done});
-    if (m_writer)
+    if (!m_writer)
+        return;
+    if (when == KeepAt::Once)
+        m_writer->storeAtOnce(m_autosaveFolder, m_game, m_unsaved, std::move(edit));
+    else
         m_writer->store(m_autosaveFolder, m_game, m_unsaved, std::move(edit));
 }
 

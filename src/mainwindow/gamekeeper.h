@@ -20,9 +20,9 @@
 // replace to answer directly.
 
 #include "model/gamemodel.h"
-#include "table/gamehistory.h"
 #include "model/historystep.h"
 #include "setup/autosavewriter.h"
+#include "table/gamehistory.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -158,7 +158,9 @@ private:
     // Undo and redo: the game back before a step or forth after it, the notes
     // and the planet panel's view kept as they are.
     void restore(const GameDelta &step, bool forward);
-    void keep();
+    // Keeps the game from the writer's thread, or (Once) written before it returns.
+    enum class KeepAt { Thread, Once };
+    void keep(KeepAt when = KeepAt::Thread);
     void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();
     // Shows a game read from a file in place of the one in progress, which is

@@ -98,19 +98,25 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     // the old file with the part that was written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    for (qsizetype done = 0; done < bytes.size();) {
-        // A short write is followed by one that fails with the reason.
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        // An uncommitted file is discarded: the old one is untouched.
-        if (written <= 0)
-            return file.errorString();
-        done += written;
-    }
+    // An uncommitted file is discarded: the old one is untouched.
+    if (QString problem = writeWhole(file, bytes); !problem.isEmpty())
+        return problem;
     if (!file.commit())
         return file.errorString();
     // The commit renamed the new file over the old; a power cut could still undo
     // the rename until the folder is on the disk.
     return syncFolderOf(path);
+}
+
+QString writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
+    return {};
 }
 
 QString syncFolderOf(const QString &path)

@@ -35,6 +35,11 @@ RegularFileResult readRegularFile(const QString &path, qint64 limit);
 // left on device"); on failure an existing file stays as it was, byte for byte.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Writes all of `bytes` to an open file: "" or the file's reason for
+// the first write that failed (a short write is followed by one that says why).
+class QFileDevice;
+QString writeWhole(QFileDevice &file, const QByteArray &bytes);
+
 // Writes the folder that holds `path` to the disk, so that a file just made or
 // renamed in it is still there after a power cut. "" or the system's reason; a
 // file system that cannot flush a folder at all is no failure.

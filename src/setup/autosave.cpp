@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 
 Autosave::Autosave(const QString &folder)
     : m_folder(folder)
@@ -60,12 +65,39 @@ QString Autosave::backupPath(int n) const
     return QDir(m_folder).filePath(QStringLiteral("backup-%1.kor").arg(n));
 }
 
-QString Autosave::store(const QByteArray &game, bool unsaved) const
+namespace {
+
+// Writes the file whole under a temporary name beside it, then renames it over
+// the old one, without waiting for the disk. The temporary name has the shape
+// removeLeftovers takes away, so a kill in between leaves nothing for good.
+QString writeUnflushed(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return file.errorString();
+    if (QString problem = writeWhole(file, bytes); !problem.isEmpty())
+        return problem;
+    if (!file.flush()) // the buffer into the kernel, not onto the disk
+        return file.errorString();
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(path).constData())
+        != 0)
+        return QString::fromStdString(std::generic_category().message(errno));
+    file.setAutoRemove(false); // it is the game now
+    return {};
+}
+
+} // namespace
+
+QString Autosave::store(const QByteArray &game, bool unsaved, Flush flush) const
 {
     if (!QDir().mkpath(m_folder))
         return QCoreApplication::translate("Autosave", "the folder %1 cannot be made")
             .arg(m_folder);
-    if (QString problem = writeFileAtomically(gamePath(), game); !problem.isEmpty())
+    const bool toDisk = flush == Flush::ToDisk;
+    if (QString problem
+        = toDisk ? writeFileAtomically(gamePath(), game) : writeUnflushed(gamePath(), game);
+        !problem.isEmpty())
         return problem;
     // The marker follows the game, so a game is never marked without being kept.
     if (unsaved) {
@@ -75,7 +107,8 @@ QString Autosave::store(const QByteArray &game, bool unsaved) const
                 return marker.errorString();
             marker.close();
             // Unmarked after a power cut, the kept game would not be offered.
-            if (QString unsynced = syncFolderOf(markerPath()); !unsynced.isEmpty())
+            if (QString unsynced = toDisk ? syncFolderOf(markerPath()) : QString();
+                !unsynced.isEmpty())
                 return unsynced;
         }
     } else {

@@ -35,10 +35,16 @@ public:
     // does the marker of a game that stays. Once moved, nothing is moved again.
     void moveFrom(const QString &former) const;
 
+    // Whether a store waits until the disk holds the game.
+    enum class Flush { ToDisk, No };
+
     // Keeps the game; `unsaved` when it has changes not saved to a file since.
     // Returns "" or the reason it could not be written. Once it returns "", the
-    // game is on the disk, and so is its place in the folder.
-    QString store(const QByteArray &game, bool unsaved) const;
+    // game is written whole and renamed into its place; with Flush::ToDisk the
+    // game and its place in the folder are on the disk too, so a power cut keeps
+    // it. Without the flush a kill of the program still loses nothing (the kernel
+    // holds what was written), and the store takes no disk wait.
+    QString store(const QByteArray &game, bool unsaved, Flush flush = Flush::ToDisk) const;
 
     // Removes the temporary copies of autosave.kor that a write cut short inside
     // its last step leaves behind: "autosave.kor." and six letters, as QSaveFile

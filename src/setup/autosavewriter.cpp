@@ -2,7 +2,6 @@
 #include "setup/autosavewriter.h"
 
 #include "model/savedgame.h"
-#include "setup/autosave.h"
 
 #include <algorithm>
 
@@ -50,6 +49,48 @@ void AutosaveWriter::store(const QString &folder, GameModel game, bool unsaved, 
     m_wake.notify_one();
 }
 
+QString AutosaveWriter::storeAtOnce(const QString &folder, const GameModel &game, bool unsaved,
+                                    HistoryEdit history)
+{
+    Job job {folder, game, unsaved, std::move(history)};
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_writing; });
+        if (m_next) {
+            m_next->history.then(std::move(job.history));
+            job.history = std::move(m_next->history);
+            m_next.reset();
+        }
+        m_writing = true; // the thread waits until this write is done
+    }
+    const QString problem = write(job, Autosave::Flush::No);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_writing = false;
+        if (!problem.isEmpty())
+            m_failure = problem;
+        // The same game once more from the thread, this time onto the disk; the
+        // history it holds is what was just written.
+        job.history = {m_steps.size(), {}, job.history.done};
+        m_next = std::move(job);
+    }
+    m_idle.notify_all();
+    m_wake.notify_one();
+    if (!problem.isEmpty())
+        emit failed(problem);
+    return problem;
+}
+
+QString AutosaveWriter::write(const Job &job, Autosave::Flush flush)
+{
+    m_steps.resize(std::min(m_steps.size(), job.history.keep));
+    for (const HistoryStep &step : job.history.append)
+        m_steps.push_back(savedStep(step));
+    return Autosave(job.folder)
+        .store(saveGame(job.game, std::span<const QByteArray>(m_steps), job.history.done),
+               job.unsaved, flush);
+}
+
 QString AutosaveWriter::waitForWrites()
 {
     std::unique_lock lock(m_mutex);
@@ -70,13 +111,7 @@ void AutosaveWriter::run()
             m_next.reset();
             m_writing = true;
         }
-        m_steps.resize(std::min(m_steps.size(), job.history.keep));
-        for (const HistoryStep &step : job.history.append)
-            m_steps.push_back(savedStep(step));
-        const QString problem
-            = Autosave(job.folder)
-                  .store(saveGame(job.game, std::span<const QByteArray>(m_steps), job.history.done),
-                         job.unsaved);
+        const QString problem = write(job, Autosave::Flush::ToDisk);
         {
             const std::lock_guard lock(m_mutex);
             m_writing = false;

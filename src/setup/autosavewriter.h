@@ -15,6 +15,7 @@
 
 #include "model/gamemodel.h"
 #include "model/historystep.h"
+#include "setup/autosave.h"
 
 #include <QObject>
 #include <QString>
@@ -58,6 +59,15 @@ public:
     // not saved to a file. Returns at once.
     void store(const QString &folder, GameModel game, bool unsaved, HistoryEdit history = {});
 
+    // Keeps this game before it returns, from the calling thread, for a game just
+    // begun, which a kill a moment later must not cost whole: it is written and
+    // renamed into place at once (after a write in flight, which it may have to
+    // wait for), without the flush; a game waiting is older and is dropped, and
+    // the writer's thread then writes this game again with the flush. Returns ""
+    // or the reason it could not be written, which is also signalled.
+    QString storeAtOnce(const QString &folder, const GameModel &game, bool unsaved,
+                        HistoryEdit history = {});
+
     // Returns once every game handed over is on the disk or has failed, with the
     // reason of the last failure since the last call ("" when none).
     QString waitForWrites();
@@ -76,6 +86,8 @@ private:
     };
 
     void run();
+    // Writes a job's game with its history; on the thread that holds m_writing.
+    QString write(const Job &job, Autosave::Flush flush);
 
     std::mutex m_mutex;
     std::condition_variable m_wake; // a job is waiting, or the writer stops
@@ -84,6 +96,6 @@ private:
     bool m_writing = false;
     bool m_stop = false;
     QString m_failure; // since the last waitForWrites
-    std::vector<QByteArray> m_steps; // the history as written; the writer's thread only
+    std::vector<QByteArray> m_steps; // the history as written; only while m_writing is ours
     std::thread m_thread;
 };

@@ -9,6 +9,9 @@
 // "--churn <folder>" changes a game step after step until it is killed: the
 // autosave, written off the GUI thread, always holds one of the last games.
 //
+// "--start <folder>" sets a game up, starts it and is killed at once, by itself:
+// the game once started is on the disk whatever the writer's thread had done.
+//
 // A kept game that is no game file at all (a device, a FIFO, a folder, a huge
 // file) is refused with the reason and set aside, and never stops the program.
 
@@ -35,8 +38,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -105,6 +112,23 @@ int churn(const QString &folder)
     return QApplication::exec(); // until killed
 }
 
+// Sets up a game, starts it, prints its saved form and kills itself before the
+// event loop runs again: no write of the writer's thread can land in between.
+[[noreturn]] void startAndDie(const QString &folder)
+{
+    Corvane window(shippedCatalogue());
+    window.setAutosaveFolder(folder);
+    window.show();
+    chooseRace(window, 1, QStringLiteral("Letnev"));
+    chooseRace(window, 2, QStringLiteral("Federation"));
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    std::fputs(saveGame(window.game()).toBase64().constData(), stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+    std::abort(); // not reached
+}
+
 } // namespace
 
 class TestRecovery : public QObject
@@ -140,6 +164,7 @@ private slots:
     void endlessKeptGame_leavesTheProgramRunning();
     void leftoversOfACutWrite_areRemovedAtStart();
     void killedWhileKeeping_leavesARecentWholeGame();
+    void killedJustAfterStart_keepsTheStartedGame();
 };
 
 void TestRecovery::lastGame_isOfferedAndRestored_data()
@@ -401,9 +426,34 @@ void TestRecovery::killedWhileKeeping_leavesARecentWholeGame()
     }
 }
 
+void TestRecovery::killedJustAfterStart_keepsTheStartedGame()
+{
+    for (int kill = 0; kill < 5; ++kill) {
+        QTemporaryDir folder;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--start"), folder.path()});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray started = QByteArray::fromBase64(child.readAllStandardOutput().trimmed());
+        QVERIFY(!started.isEmpty());
+
+        QFile kept(Autosave(folder.path()).gamePath());
+        QVERIFY2(kept.open(QIODevice::ReadOnly), "nothing was kept");
+        const SavedGameResult loaded
+            = loadGame(kept.readAll(), Corvane(shippedCatalogue()).freshGame());
+        QVERIFY2(loaded.game, loaded.error.c_str());
+        QVERIFY(loaded.game->Started);
+        QCOMPARE(saveGame(*loaded.game), started);
+        QVERIFY(Autosave(folder.path()).pending());
+    }
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
+        startAndDie(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--churn") == 0)
         return churn(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "--play") == 0)

@@ -19,6 +19,7 @@ class TestAutosaveWriter : public QObject
 
 private slots:
     void manyGamesInARow_theNewestIsKept();
+    void storedAtOnce_isInPlaceOnReturn_andStaysAfterTheWrites();
     void failure_isReportedOnce();
     void historyEdits_addUp_data();
     void historyEdits_addUp();
@@ -75,6 +76,43 @@ void TestAutosaveWriter::manyGamesInARow_theNewestIsKept()
     const SavedGameResult loaded = loadGame(kept->game, GameModel());
     QVERIFY(loaded.game);
     QCOMPARE(loaded.game->NotesText, std::string("change 199"));
+}
+
+// The first write of a game just begun lands before storeAtOnce returns; games
+// waiting for the thread are older and never come after it, and what the thread
+// writes next (again, with the flush) is the same game and history.
+void TestAutosaveWriter::storedAtOnce_isInPlaceOnReturn_andStaysAfterTheWrites()
+{
+    const QTemporaryDir folder;
+    AutosaveWriter writer;
+    GameModel game;
+    for (int n = 0; n < 50; ++n) {
+        game.NotesText = "set-up " + std::to_string(n);
+        writer.store(folder.path(), game, true);
+    }
+    game.NotesText = "begun";
+    game.Started = true;
+    HistoryEdit history {0, {}, 0};
+    history.append.push_back(dockStep("a", game));
+    history.done = 1;
+    QCOMPARE(writer.storeAtOnce(folder.path(), game, true, std::move(history)), QString());
+
+    const auto keptGame = [&] {
+        const std::optional<Autosave::Pending> kept = Autosave(folder.path()).pending();
+        return kept ? loadGame(kept->game, GameModel()) : SavedGameResult();
+    };
+    for (const bool afterTheWrites : {false, true}) {
+        if (afterTheWrites)
+            QCOMPARE(writer.waitForWrites(), QString());
+        const SavedGameResult loaded = keptGame();
+        QVERIFY2(loaded.game, loaded.error.c_str());
+        QCOMPARE(loaded.game->NotesText, std::string("begun"));
+        QCOMPARE(loaded.history.size(), std::size_t(1));
+        QCOMPARE(loaded.done, std::size_t(1));
+    }
+    // Nothing is left under a temporary name.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({"autosave.kor", "unsaved"}));
 }
 
 void TestAutosaveWriter::failure_isReportedOnce()

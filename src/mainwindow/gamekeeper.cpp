@@ -8,6 +8,7 @@
 #include "model/savedgame.h"
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
+#include "trade/tradeselection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -186,6 +187,7 @@ void GameKeeper::restore(const GameDelta &step, bool forward)
     m_done = forward ? m_done + 1 : m_done - 1;
     if (m_quiet)
         return;
+    settleTradeSelection(m_game);
     m_show(true);
     m_unsaved = true;
     keep();
@@ -216,6 +218,7 @@ void GameKeeper::goToStep(int done)
     m_quiet = true;
     m_history.setIndex(done);
     m_quiet = false;
+    settleTradeSelection(m_game);
     m_show(true);
     m_unsaved = true;
     keep();

@@ -8,8 +8,23 @@
 namespace {
 
 const std::string LineBreak = "\r\n";
+const std::string ChoosePairInfo = "Select First Player...";
 
 } // namespace
+
+void settleTradeSelection(GameModel &game)
+{
+    const bool choosingPair
+        = game.Law.EconomicIndependance && (game.NoTradeFirst == 0 || game.NoTradeSecond == 0);
+    game.TradeFirstPlayer = 0;
+    if (choosingPair) {
+        game.TradeState = TradeSelection::BarFirst;
+        game.TradeInfo = ChoosePairInfo;
+    } else {
+        game.TradeState = TradeSelection::Idle;
+        game.TradeInfo = TradeStartInfo;
+    }
+}
 
 std::string TradeSelection::name(int player) const
 {
@@ -126,7 +141,7 @@ TradeResult TradeSelection::toggleEconomicIndependance()
     }
     law.EconomicIndependance = true;
     m_game.TradeState = BarFirst;
-    return {"Select First Player...", false};
+    return {ChoosePairInfo, false};
 }
 
 TradeResult TradeSelection::toggleFreeTrade()

@@ -36,6 +36,14 @@ struct TradeResult
     bool operator==(const TradeResult &) const = default;
 };
 
+// The selection after Undo, Redo or a jump in the history. Whoever takes back a
+// step means to take it back, not to finish half of a selection made before it:
+// the selection is idle, with the start-up text, except that under Economic
+// Independance with no whole barred pair it waits for the pair's first player
+// again ("Select First Player..."). The barred pair keeps the values the step
+// left. A loaded or recovered game keeps the selection its file holds instead.
+void settleTradeSelection(GameModel &game);
+
 class TradeSelection
 {
 public:

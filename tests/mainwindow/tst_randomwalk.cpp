@@ -21,6 +21,7 @@
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
+#include "trade/tradeselection.h"
 #include "widgets/designlabel.h"
 #include "windowstate.h"
 
@@ -66,10 +67,20 @@ QByteArray withoutView(GameModel game)
     return saveGame(game);
 }
 
+// Nor do they take a half-made trade selection back up: the selection after
+// them is settled (settleTradeSelection), whatever it was when the step was made.
 QByteArray historyState(GameModel game)
 {
     game.NotesText.clear();
+    settleTradeSelection(game);
     return withoutView(std::move(game));
+}
+
+bool isSettled(const GameModel &game)
+{
+    GameModel settled = game;
+    settleTradeSelection(settled);
+    return sameTradeSelection(settled, game);
 }
 
 // Where the shown window differs from the expected lines, the first difference.
@@ -134,6 +145,8 @@ public:
         const int index = m_window.history()->index();
         const bool started = m_window.game().Started;
         const bool throughHistory = pickAndRun();
+        // An Undo or Redo with nothing to take back or do again changes nothing.
+        m_movedInHistory = throughHistory && m_window.history()->index() != index;
         if (throughHistory)
             return;
         if (m_window.game().Started != started) {
@@ -153,6 +166,8 @@ public:
     QString check()
     {
         const GameModel &game = m_window.game();
+        if (m_movedInHistory && !isSettled(game))
+            return QStringLiteral("after Undo or Redo the trade selection is half made");
         const QByteArray saved = saveGame(game);
         const SavedGameResult loaded = loadGame(saved, m_window.freshGame());
         if (!loaded.game)
@@ -181,6 +196,7 @@ public:
         while (history->canUndo()) {
             const auto step = static_cast<qsizetype>(history->index());
             command("Undo")->trigger();
+            m_movedInHistory = true;
             if (historyState(m_window.game()) != m_before[step])
                 return QStringLiteral("undoing step %1 does not give the game before it").arg(step);
             if (const QString d = check(); !d.isEmpty())
@@ -188,6 +204,7 @@ public:
         }
         for (qsizetype step = 1; step <= end; ++step) {
             command("Redo")->trigger();
+            m_movedInHistory = true;
             if (historyState(m_window.game()) != m_after[step])
                 return QStringLiteral("redoing step %1 does not give the game it made").arg(step);
             if (const QString d = check(); !d.isEmpty())
@@ -476,6 +493,7 @@ private:
     // Per step of the history: the game before the action that made it and after.
     QList<QByteArray> m_before;
     QList<QByteArray> m_after;
+    bool m_movedInHistory = false; // the last action was an Undo or Redo that moved
     QStringList m_log;
 };
 

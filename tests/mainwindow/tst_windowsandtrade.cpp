@@ -9,6 +9,7 @@
 #include "dialogs/techform2.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 #include "testcatalogue.h"
@@ -81,6 +82,8 @@ private slots:
     void agreement_byKeyboard();
     void fewerPlayers_recomputeAtOnce();
     void halfChosenBarredPair_savesUndoesAndLoads();
+    void undoOfAnAgreement_leavesNoHalfMadeSelection_data();
+    void undoOfAnAgreement_leavesNoHalfMadeSelection();
 };
 
 void TestWindowsAndTrade::diceRoller_opensOnceBesideTheWindow()
@@ -318,6 +321,72 @@ void TestWindowsAndTrade::halfChosenBarredPair_savesUndoesAndLoads()
     QCOMPARE(window.game().NoTradeFirst, 6);
     QCOMPARE(window.game().NoTradeSecond, 2);
     QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
+}
+
+// Whoever takes an agreement or a barred pair back means to take it back, not
+// to finish half of the selection made before it: after Undo, Redo or a jump in
+// the history the next clicks choose afresh.
+void TestWindowsAndTrade::undoOfAnAgreement_leavesNoHalfMadeSelection_data()
+{
+    QTest::addColumn<bool>("barring"); // the pair 3-4 barred, else the agreement 3-4 made
+    QTest::addColumn<QString>("move"); // how it is taken back
+    QTest::addColumn<QString>("infoAfter");
+
+    const QString idle = QString::fromUtf8(TradeStartInfo.data(), TradeStartInfo.size());
+    const QString choosePair = QStringLiteral("Select First Player...");
+    QTest::newRow("agreement, undo") << false << "undo" << idle;
+    QTest::newRow("agreement, undo and redo") << false << "undo redo" << idle;
+    QTest::newRow("agreement, a jump back") << false << "jump" << idle;
+    // The law stays in force with half a pair: it waits for the pair's first player.
+    QTest::newRow("barred pair, undo") << true << "undo" << choosePair;
+    QTest::newRow("barred pair, a jump back") << true << "jump" << choosePair;
+}
+
+void TestWindowsAndTrade::undoOfAnAgreement_leavesNoHalfMadeSelection()
+{
+    QFETCH(bool, barring);
+    QFETCH(QString, move);
+    QFETCH(QString, infoAfter);
+
+    Corvane window(shippedCatalogue());
+    window.show();
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    if (barring)
+        command(window, "Tres")->trigger();
+    else
+        QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    clickTrade(window, 3);
+    clickTrade(window, 4);
+    const int made = window.history()->index();
+    QCOMPARE(info(window),
+             barring
+                 ? QStringLiteral("Player 4 and Player 3 are not allowed to trade with eachother")
+                 : QStringLiteral("Player 4 and Player 3 make a TA"));
+
+    for (const QString &step : move.split(u' ')) {
+        if (step == u"undo")
+            command(window, "Undo")->trigger();
+        else if (step == u"redo")
+            command(window, "Redo")->trigger();
+        else
+            window.keeper().goToStep(made - 1);
+    }
+    QCOMPARE(info(window), infoAfter);
+
+    // Add, PL 1, PL 2 (or PL 1, PL 2 for the pair) make what the user chose.
+    if (!barring)
+        QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+    clickTrade(window, 1);
+    clickTrade(window, 2);
+    if (barring) {
+        QCOMPARE(window.game().NoTradeFirst, 1);
+        QCOMPARE(window.game().NoTradeSecond, 2);
+    } else {
+        QVERIFY(window.game().Trade.hasAgreement(1, 2));
+        QVERIFY(!window.game().Trade.hasAgreement(1, 3));
+        QCOMPARE(window.game().Trade.hasAgreement(3, 4), move.endsWith(QLatin1String("redo")));
+        QCOMPARE(info(window), QStringLiteral("Player 2 and Player 1 make a TA"));
+    }
 }
 
 QTEST_MAIN(TestWindowsAndTrade)

@@ -125,11 +125,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     connect(m_tradePic, &TradePanel::removeClicked, this,
             [this] { runTrade(&TradeSelection::pressRemove, tr("Trade Agreement")); });
     connect(m_tradePic, &TradePanel::playerClicked, this, [this](int i) {
-        // A click while the barred pair is chosen is a step of that law.
-        const bool barring = m_game.TradeState == TradeSelection::BarFirst
-            || m_game.TradeState == TradeSelection::BarSecond;
-        runTrade([i](TradeSelection &trade) { return trade.pickPlayer(i); },
-                 barring ? tr("Economic Independance") : tr("Trade Agreement"));
+        runTrade([i](TradeSelection &trade) { return trade.pickPlayer(i); }, tradeStepName(i));
     });
 
     PlayerColumn::buildHeadings(central);
@@ -296,6 +292,25 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 {
     const GameKeeper::Step step(*m_keeper, what);
     command(m_game);
+}
+
+// The step a click on player i's trade label makes: an agreement made or broken
+// is named for its two players, in the order they were clicked; a click while
+// the barred pair is chosen is a step of that law.
+QString Corvane::tradeStepName(int i) const
+{
+    const QString first = playerCaption(m_game.TradeFirstPlayer);
+    switch (m_game.TradeState) {
+    case TradeSelection::BarFirst:
+    case TradeSelection::BarSecond:
+        return tr("Economic Independance");
+    case TradeSelection::AddSecond:
+        return tr("Trade Agreement: %1 and %2").arg(first, playerCaption(i));
+    case TradeSelection::RemoveSecond:
+        return tr("Remove Trade Agreement: %1 and %2").arg(first, playerCaption(i));
+    default:
+        return tr("Trade Agreement");
+    }
 }
 
 QString Corvane::playerCaption(int i) const

@@ -106,6 +106,7 @@ private:
     // Runs one user action: a step of the keeper around the command.
     void act(const QString &what, const std::function<void(GameModel &)> &command);
     QString playerCaption(int i) const;
+    QString tradeStepName(int i) const;
 
     // The handlers of the window's controls, each one command of the game.
     void PlayNumScroll_Change(int players);

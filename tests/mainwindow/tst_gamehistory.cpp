@@ -109,9 +109,20 @@ void TestGameHistory::undoAndRedo_walkEveryStep()
         Drag drag(rowOf(window, QStringLiteral("Arc Prime")));
         drag.drop(control(window, "InvasionPlayer", 3));
     });
-    step(QStringLiteral("Trade Agreement"), [&] {
+    step(QStringLiteral("Trade Agreement: Player 1 and Player 2"), [&] {
         QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
         QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
+    });
+    // Named for its players in the order they were clicked, as the agreement is.
+    step(QStringLiteral("Remove Trade Agreement: Player 2 and Player 1"), [&] {
+        QTest::mouseClick(control(window, QStringLiteral("RemoveTAButton")), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
+    });
+    step(QStringLiteral("Trade Agreement: Player 3 and Player 2"), [&] {
+        QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
+        QTest::mouseClick(control(window, "TradePlayer", 3), Qt::LeftButton);
         QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
     });
     step(QStringLiteral("Free Trade"), [&] { command(window, "TFree")->trigger(); });

@@ -89,11 +89,9 @@ public:
                      .arg(getpid())
                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
     {
-        m_made
-            = QProcess::execute(QStringLiteral("useradd"),
-                                {QStringLiteral("-M"), QStringLiteral("-r"), QStringLiteral("-s"),
-                                 QStringLiteral("/usr/sbin/nologin"), m_name})
-            == 0;
+        m_made = passwordFiles(QStringLiteral("useradd"),
+                               {QStringLiteral("-M"), QStringLiteral("-r"), QStringLiteral("-s"),
+                                QStringLiteral("/usr/sbin/nologin"), m_name});
         if (const passwd *entry = m_made ? getpwnam(m_name.toUtf8().constData()) : nullptr) {
             m_uid = entry->pw_uid;
             m_gid = entry->pw_gid;
@@ -102,7 +100,7 @@ public:
     ~ThrowawayUser()
     {
         if (m_made)
-            QProcess::execute(QStringLiteral("userdel"), {m_name});
+            passwordFiles(QStringLiteral("userdel"), {m_name});
     }
     ThrowawayUser(const ThrowawayUser &) = delete;
     ThrowawayUser &operator=(const ThrowawayUser &) = delete;
@@ -119,6 +117,17 @@ public:
     }
 
 private:
+    // Runs useradd or userdel. Another of them changing the password files at
+    // the same time (a test of another build) makes it give up: it is tried again.
+    static bool passwordFiles(const QString &tool, const QStringList &arguments)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (QProcess::execute(tool, arguments) == 0)
+                return true;
+        }
+        return false;
+    }
+
     QString m_name;
     bool m_made = false;
     uid_t m_uid = 0;

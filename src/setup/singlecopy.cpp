@@ -2,11 +2,11 @@
 #include "setup/singlecopy.h"
 
 #include "setup/gamehandoff.h"
+#include "setup/runtimefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 SingleCopy::SingleCopy(const QString &lockPath)
     : m_lock(lockPath)
@@ -18,6 +18,8 @@ SingleCopy::SingleCopy(const QString &lockPath)
 
 SingleCopy::Outcome SingleCopy::acquire()
 {
+    if (m_lock.fileName().isEmpty())
+        return Outcome::Unchecked; // no folder safe for it
     if (m_lock.tryLock(0))
         return Outcome::OnlyCopy;
     return m_lock.error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning
@@ -26,15 +28,24 @@ SingleCopy::Outcome SingleCopy::acquire()
 
 QString SingleCopy::defaultLockPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("quellar-manager.lock"));
+    // Decided once, so that the reason a folder was refused is said once.
+    static const QString path = [] {
+        const RuntimeFolder::Choice choice = RuntimeFolder::choose(
+            RuntimeFolder::defaultPlaces(), QStringLiteral("quellar-manager.socket"));
+        if (!choice.warning.isEmpty())
+            qWarning("%ls", qUtf16Printable(choice.warning));
+        return choice.folder.isEmpty()
+            ? QString()
+            : QDir(choice.folder).filePath(QStringLiteral("quellar-manager.lock"));
+    }();
+    return path;
 }
 
 QString SingleCopy::handOffPath() const
 {
     QString path = m_lock.fileName();
+    if (path.isEmpty())
+        return {}; // no folder: no hand-off either
     if (path.endsWith(QLatin1String(".lock")))
         path.chop(5);
     return path + QStringLiteral(".socket");

@@ -17,16 +17,19 @@ public:
     enum class Outcome {
         OnlyCopy, // this process holds the lock
         AlreadyRunning, // another running process holds it
-        Unchecked, // the lock cannot be made (no runtime folder, no permission)
+        Unchecked, // the lock cannot be made (no safe folder, no permission)
     };
 
     explicit SingleCopy(const QString &lockPath = defaultLockPath());
 
     Outcome acquire();
 
-    // <runtime folder>/quellar-manager.lock
+    // <runtime folder>/quellar-manager.lock, in a folder only this user can
+    // reach (RuntimeFolder); "" when there is none, and then acquire() answers
+    // Unchecked.
     static QString defaultLockPath();
-    // The socket of GameHandOff beside the lock: "quellar-manager.socket".
+    // The socket of GameHandOff beside the lock: "quellar-manager.socket"; ""
+    // without a lock path.
     QString handOffPath() const;
 
 private:

@@ -198,7 +198,10 @@ void TestTemporaryFileRecord::record_removesOnlyWhatIsOurs()
 
     const TemporaryFileRecord keeper(m_data);
     const QByteArray games = QFile::encodeName(m_games);
-    const QString recorded = QString::fromUtf8(QByteArray(record).replace('@', games)).chopped(1);
+    // The name recorded, for the rows that make something there.
+    const QString recorded = record.isEmpty()
+        ? QString()
+        : QString::fromUtf8(QByteArray(record).replace('@', games).chopped(1));
     if (made == "folder") {
         QVERIFY(QDir().mkdir(recorded));
         QVERIFY(put(QDir(recorded).filePath(QStringLiteral("inside.kor")), "kept"));

@@ -6,6 +6,7 @@
 #include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
 #include "model/savedgame.h"
+#include "model/temporaryfilerecord.h"
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
 #include "trade/tradeselection.h"
@@ -266,6 +267,8 @@ void GameKeeper::setAutosaveFolder(const QString &folder)
         return;
     }
     Autosave(folder).removeLeftovers();
+    // What a save cut short left beside the user's files, recorded in this folder.
+    TemporaryFileRecord(folder).removeLeftovers();
     if (!m_writer) {
         m_writer = std::make_unique<AutosaveWriter>();
         connect(m_writer.get(), &AutosaveWriter::failed, this, &GameKeeper::warnAboutKeeping);
@@ -393,7 +396,10 @@ void GameKeeper::saveGame()
             if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
                 && !QDir().mkpath(folder))
                 return tr("cannot make the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
-            const std::string problem = writeSavedGame(path, savedGame());
+            // Without a folder of the program's own (tests), unrecorded.
+            const TemporaryFileRecord record(m_autosaveFolder);
+            const std::string problem
+                = writeSavedGame(path, savedGame(), m_autosaveFolder.isEmpty() ? nullptr : &record);
             if (!problem.empty())
                 return QString::fromStdString(problem);
             m_unsaved = false;

@@ -6,7 +6,7 @@
 std::string historyCsv(const GameModel &end, const ScoreHistory &scores,
                        std::span<const HistoryStepLabel> steps)
 {
-    std::vector<std::string> header {"Time", "Step"};
+    std::vector<CsvCell> header {"Time", "Step"};
     for (int p = 1; p <= end.PlayerCount; ++p) {
         const std::string name = tableName(end, p);
         header.push_back(name + " influence");
@@ -14,10 +14,10 @@ std::string historyCsv(const GameModel &end, const ScoreHistory &scores,
     }
     std::string text = csvRow(header);
     for (std::size_t n = 0; n < steps.size(); ++n) {
-        std::vector<std::string> row {steps[n].made, steps[n].name};
+        std::vector<CsvCell> row {steps[n].made, steps[n].name};
         for (int p = 1; p <= end.PlayerCount; ++p) {
-            row.push_back(std::to_string(scores.value(n + 1, p, ScoreMeasure::Influence)));
-            row.push_back(std::to_string(scores.value(n + 1, p, ScoreMeasure::Resources)));
+            row.push_back(scores.value(n + 1, p, ScoreMeasure::Influence));
+            row.push_back(scores.value(n + 1, p, ScoreMeasure::Resources));
         }
         text += csvRow(row);
     }

@@ -90,6 +90,20 @@ RegularFileResult readRegularFile(const QString &path, qint64 limit)
     return {bytes, {}};
 }
 
+QString regularFileOrNothing(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? QString() : notRegular(info.st_mode);
+    if (errno != ENOENT)
+        return qt_error_string(errno);
+    // A link that leads nowhere would be written through, making its target.
+    if (::lstat(name.constData(), &info) == 0)
+        return QStringLiteral("it is a link to a missing file");
+    return {};
+}
+
 QString writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

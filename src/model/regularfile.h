@@ -29,6 +29,14 @@ struct RegularFileResult
 //   11 bytes with a limit of 10 bytes  -> "it is larger than 10 bytes"
 RegularFileResult readRegularFile(const QString &path, qint64 limit);
 
+// Whether the file at path can be read and replaced as a regular file without
+// opening it: "" when it is one (a symbolic link to one is followed) or when
+// nothing is there yet; otherwise why not, in readRegularFile's words:
+//   a FIFO, a folder, a link to /dev/null -> "it is not a regular file (a FIFO)", ...
+//   a link to nothing                     -> "it is a link to a missing file"
+//   a folder on the way is a file         -> "Not a directory" (the system's words)
+QString regularFileOrNothing(const QString &path);
+
 // Replaces the file at path with `bytes`, whole or not at all, and puts the new
 // file and its place in the folder on the disk, so that it is still there after a
 // power cut. "" or the reason in the system's words ("File too large", "No space

@@ -3,6 +3,7 @@
 
 #include "model/regularfile.h"
 #include "model/savedgamefields.h"
+#include "model/temporaryfilerecord.h"
 
 #include <QDateTime>
 
@@ -531,9 +532,11 @@ SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)
     }
 }
 
-std::string writeSavedGame(const QString &path, const QByteArray &text)
+std::string writeSavedGame(const QString &path, const QByteArray &text,
+                           const TemporaryFileRecord *record)
 {
-    const QString problem = writeFileAtomically(path, text);
+    const QString problem
+        = record ? record->writeFileAtomically(path, text) : writeFileAtomically(path, text);
     if (problem.isEmpty())
         return {};
     return QStringLiteral("cannot write \"%1\": %2")

@@ -82,6 +82,8 @@
 #include <string>
 #include <vector>
 
+class TemporaryFileRecord;
+
 struct SavedGameResult
 {
     std::optional<GameModel> game; // the loaded game, or nothing when refused
@@ -143,8 +145,11 @@ inline constexpr qint64 SavedGameSizeLimit = qint64 {64} * 1024 * 1024;
 // existing file stays as it was, byte for byte. On success the file and its entry
 // in the folder are on the disk. The file is closed on return.
 std::string writeSavedGame(const QString &path, const GameModel &game);
-// The same for a saved game's text (saveGame with its history).
-std::string writeSavedGame(const QString &path, const QByteArray &text);
+// The same for a saved game's text (saveGame with its history); with a record,
+// its temporary file is recorded there first, so that one a kill leaves behind
+// is removed later (temporaryfilerecord.h).
+std::string writeSavedGame(const QString &path, const QByteArray &text,
+                           const TemporaryFileRecord *record = nullptr);
 
 // Reads the file at path and loads it as loadGame does; a file that cannot be read
 // is refused with the reason, as readRegularFile gives it ("cannot read

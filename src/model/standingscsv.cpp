@@ -9,9 +9,8 @@ std::string standingsCsv(const Standings &standings)
     csv += csvRow({"Rank", "Name", "Race", "Influence", "Resources", "Credits received", "Planets",
                    "Space docks", "Trades with", "Not allowed to trade with"});
     for (const StandingsRow &row : standings.Rows) {
-        csv += csvRow({std::to_string(row.Rank), row.Name, row.Race, std::to_string(row.Influence),
-                       std::to_string(row.Resources), std::to_string(row.CreditsReceived),
-                       std::to_string(row.Planets), std::to_string(row.SpaceDocks), row.TradesWith,
+        csv += csvRow({row.Rank, row.Name, row.Race, row.Influence, row.Resources,
+                       row.CreditsReceived, row.Planets, row.SpaceDocks, row.TradesWith,
                        row.NotWithName});
     }
     return csv;

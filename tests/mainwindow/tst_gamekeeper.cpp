@@ -10,6 +10,7 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
+#include "model/temporaryfilerecord.h"
 #include "setup/autosave.h"
 #include "testcatalogue.h"
 
@@ -69,6 +70,7 @@ private slots:
     void recovery_followsTheAnswer();
     void autosaveFailing_isSaidOnce();
     void savingOverAFile_asksFirst();
+    void saveCutShort_leftoverGoesAtTheNextStart();
     void handedGame_asksOnlyWithAGameToLose_data();
     void handedGame_asksOnlyWithAGameToLose();
     void handedGame_waitsForTheOpenDialog();
@@ -171,6 +173,46 @@ void TestGameKeeper::savingOverAFile_asksFirst()
     QFile saved(QDir(games.path()).filePath(QStringLiteral("twice.kor")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("\"labourUnion\": false"));
+}
+
+// A save killed after its temporary file was made leaves that file beside the
+// game; the next start removes it, and only it, not the user's files of the
+// same shape; a save that ends leaves nothing behind.
+void TestGameKeeper::saveCutShort_leftoverGoesAtTheNextStart()
+{
+    const QTemporaryDir data;
+    const QTemporaryDir games;
+    const QDir folder(games.path());
+    const QStringList usersFiles {"game.kor", "game.kor.ABC123", "game.kor.backup"};
+    for (const QString &name : usersFiles) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's") == 10);
+    }
+    TemporaryFileRecord killed(data.path());
+    killed.stopOnceMadeForTesting();
+    QVERIFY(
+        !killed.writeFileAtomically(folder.filePath(QStringLiteral("game.kor")), "{}").isEmpty());
+    QCOMPARE(folder.entryList(QDir::Files).size(), usersFiles.size() + 1);
+
+    Keeper k;
+    k.window->setGamesFolder(games.path());
+    k.window->setAutosaveFolder(data.path());
+    QCOMPARE(folder.entryList(QDir::Files), usersFiles);
+
+    k.answers->yes = true;
+    QTimer::singleShot(0, k.window.get(), [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        control<QLineEdit>(*dialog, QStringLiteral("FileNam"))->setText("game.kor");
+        QTest::mouseClick(control(*dialog, QStringLiteral("Sav")), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    k.window->keeper().saveGame();
+    QCOMPARE(k.answers->asked, QStringList {"replace game.kor"});
+    QCOMPARE(folder.entryList(QDir::Files), usersFiles);
+    QVERIFY(readSavedGame(folder.filePath(QStringLiteral("game.kor")), k.window->freshGame()).game);
+    k.window->keeper().waitForWrites();
+    QVERIFY(!QFileInfo::exists(killed.recordPath()));
 }
 
 void TestGameKeeper::handedGame_asksOnlyWithAGameToLose_data()

@@ -6,7 +6,10 @@
 // At the end, Undo back to the start of the history and Redo to its end give
 // back each step's game in turn.
 //
-// The test command runs a short walk. A long one, by hand:
+// The test command runs eight short walks, each seed a CTest test of its own
+// with a time limit set from what it does (tests/mainwindow/CMakeLists.txt);
+// under the sanitizers, which run it some five times slower, each walk is half
+// as long. A long one, by hand:
 //   QM_WALK_SEEDS=500 QM_WALK_STEPS=80 build/test/bin/tst_randomwalk -platform offscreen
 // and one seed again, as a failure prints it:
 //   QM_WALK_SEED=17 QM_WALK_SEEDS=1 build/test/bin/tst_randomwalk -platform offscreen
@@ -43,6 +46,13 @@
 #include <optional>
 
 namespace {
+
+// Actions per walk unless QM_WALK_STEPS says otherwise.
+#ifdef QM_SANITIZED
+constexpr int DefaultSteps = 20;
+#else
+constexpr int DefaultSteps = 40;
+#endif
 
 int fromEnvironment(const char *name, int fallback)
 {
@@ -524,7 +534,7 @@ void TestRandomWalk::everyReachableStateKeeps_data()
 void TestRandomWalk::everyReachableStateKeeps()
 {
     QFETCH(quint32, seed);
-    const int steps = fromEnvironment("QM_WALK_STEPS", 40);
+    const int steps = fromEnvironment("QM_WALK_STEPS", DefaultSteps);
     Walk walk(seed, m_catalogue);
     const auto fail = [&](const QString &what) {
         const QString replay = QStringLiteral("replay: QM_WALK_SEED=%1 QM_WALK_SEEDS=1 "

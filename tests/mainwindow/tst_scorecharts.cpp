@@ -30,7 +30,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -225,7 +224,7 @@ private:
 void TestScoreCharts::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
 }
 
 void TestScoreCharts::lines_holdWhatTheColumnsShowedAfterEachStep_data()
@@ -523,8 +522,8 @@ void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
              qPrintable(text.readAllStandardError()));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QCOMPARE(page.count(QLatin1Char('\f')), 1); // one page
-    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources", "Credits received",
-                                "Planets", "Space docks", "Agreements"})
+    for (const char *heading : {"Rank", "Name", "Race", "Influence", "Resources",
+                                "Credits received", "Planets", "Space docks", "Agreements"})
         QVERIFY2(page.contains(QLatin1String(heading)), heading);
     // Each player's row, in turn order, with every figure in its column's order.
     const Standings standings = computeStandings(window.game(), computeStatistics(window.game()));

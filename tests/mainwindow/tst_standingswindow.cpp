@@ -32,7 +32,6 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -166,7 +165,7 @@ void TestStandingsWindow::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     // The export's folder is kept in settings of the test's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     ProgramSettings().clear();
 }
 
@@ -661,7 +660,7 @@ void TestStandingsWindow::export_readsBackAsShown()
     QCOMPARE(folder, QDir(m_folder.path()).absolutePath());
     // Kept in the program's own settings, not under an unknown organisation.
     ProgramSettings settings;
-    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(settings.keptInFile());
     QVERIFY2(!settings.fileName().contains(QLatin1String("Unknown")),
              qPrintable(settings.fileName()));
     QCOMPARE(settings.value(QLatin1String(StandingsExport::FolderKey)).toString(),

@@ -275,6 +275,7 @@ void TestScoreHistory::historyCsv_headsUnnamedPlayersByTheirCaption()
     GameModel game = play(10, 0, 3u).end;
     setPlayerName(game, 2, ""); // named, but left empty
     setPlayerName(game, 3, "Chen");
+    setPlayerName(game, 4, "=1+1"); // a spreadsheet's formula: headed as text
     ScoreHistory scores;
     scores.update(game, {});
     QString fault;
@@ -287,6 +288,7 @@ void TestScoreHistory::historyCsv_headsUnnamedPlayersByTheirCaption()
     QCOMPARE(header[2], QStringLiteral("Player 1 influence"));
     QCOMPARE(header[4], QStringLiteral("Player 2 influence"));
     QCOMPARE(header[6], QStringLiteral("Chen influence"));
+    QCOMPARE(header[8], QStringLiteral("'=1+1 influence"));
     QCOMPARE(header[21], QStringLiteral("Player10 resources"));
 }
 

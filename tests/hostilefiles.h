@@ -115,7 +115,11 @@ public:
     Watchdog &operator=(const Watchdog &) = delete;
 
 private:
-    static constexpr int Seconds = 5;
+    // A reader that waits on a FIFO waits for ever; one that refuses it takes
+    // microseconds. The bound is far from both, so that a sanitizer build on a
+    // loaded machine never fails here, and a wait still ends well before the
+    // test's own limit.
+    static constexpr int Seconds = 60;
 
     void watch()
     {

@@ -28,6 +28,9 @@ struct RegularFileResult
 //   2 MiB with a limit of 1 MiB        -> "it is larger than 1 MiB"
 //   11 bytes with a limit of 10 bytes  -> "it is larger than 10 bytes"
 RegularFileResult readRegularFile(const QString &path, qint64 limit);
+// The same for a file name as the file system holds it: any bytes, UTF-8 or not
+// (a name given on the command line or handed over by a second copy).
+RegularFileResult readRegularFile(const QByteArray &fileName, qint64 limit);
 
 // Replaces the file at path with `bytes`, whole or not at all, and puts the new
 // file and its place in the folder on the disk, so that it is still there after a

@@ -55,7 +55,7 @@ public:
     // listener is not watched until a slot frees, so the connections waiting go
     // no further than the kernel's short queue, which holds none of the program's
     // descriptors: with the listener, the hand-off holds at most 17 of the 1,024
-    // a process has by default, and the program needs about 40 of the rest.
+    // a process has by default, and the program itself uses a few dozen at most.
     static constexpr int MaxPeers = 16;
     // The kind byte, the longest path Linux opens (PATH_MAX, its zero included).
     static constexpr qsizetype MaxMessageBytes = 1 + 4096;

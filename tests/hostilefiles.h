@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -148,4 +149,15 @@ inline QString folderInsideAFile(const QTemporaryDir &dir)
     if (!made.open(QIODevice::WriteOnly))
         qFatal("cannot make %s", qPrintable(file));
     return file + QStringLiteral("/data");
+}
+
+// Writes `bytes` to the file named `name` as the file system holds it, so that a
+// name that is no UTF-8 ("caf" 0xE9 ".kor") is made as it is, which QFile cannot.
+inline bool writeFileNamed(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
 }

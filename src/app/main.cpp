@@ -12,6 +12,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/programversion.h"
 #include "planets/planetlistfile.h"
+#include "setup/activationtoken.h"
 #include "setup/autosave.h"
 #include "setup/commandline.h"
 #include "setup/filesizesignal.h"
@@ -41,21 +42,23 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         nameTheProgram();
         installQtTranslations(app);
-        CommandLine::parse(app); // prints and ends the program
+        CommandLine::parse(app, argc, argv); // prints and ends the program
         return 0;
     }
+    const ActivationToken token = ActivationToken::take();
     QApplication app(argc, argv);
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
     installQtTranslations(app);
-    const CommandLine options = CommandLine::parse(app);
+    const CommandLine options = CommandLine::parse(app, argc, argv);
 
     // Two copies would keep two sets of books of one game: a game given to a
     // second copy goes to the running one.
     SingleCopy lock;
-    switch (claimOnlyCopy(lock, options.gameFile)) {
+    switch (claimOnlyCopy(lock, options.gameFile, token.value)) {
     case StartOutcome::Run:
+        token.giveBack();
         break;
     case StartOutcome::GameHandedOver:
         return 0;
@@ -80,7 +83,9 @@ int main(int argc, char *argv[])
         window.installEventFilter(new FirstPaintExit(&window));
     GameHandOff handOff(lock.handOffPath());
     QObject::connect(&handOff, &GameHandOff::gameHanded, &window,
-                     [&window](const QString &game) { window.keeper().openGame(game); });
+                     [&window](const QByteArray &game) { window.keeper().openGame(game); });
+    QObject::connect(&handOff, &GameHandOff::forwardCalled, &window,
+                     [&window](const QByteArray &token) { bringToFront(&window, token); });
     handOff.listen();
     window.show();
     // A game the last run left without saving it to a file can be continued.

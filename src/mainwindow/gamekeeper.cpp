@@ -5,17 +5,21 @@
 #include "dialogs/saveform.h"
 #include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
+#include "model/outsidetext.h"
 #include "model/savedgame.h"
 #include "model/temporaryfilerecord.h"
+#include "setup/activationtoken.h"
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
 #include "trade/tradeselection.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -435,36 +439,52 @@ void GameKeeper::replaceWithLoaded(SavedGameResult loaded)
     keep();
 }
 
+struct GameKeeper::HandedGame
+{
+    QString name; // as the questions show it
+    SavedGameResult loaded; // read and checked as it was handed
+};
+
 void GameKeeper::openGame(const QString &path)
 {
-    m_handed.append(path);
+    openGame(QFile::encodeName(path));
+}
+
+void GameKeeper::openGame(const QByteArray &fileName)
+{
+    // Read now, so that no question is asked about a file that cannot be loaded.
+    auto handed = std::make_unique<HandedGame>();
+    handed->name = shownFileName(fileName);
+    handed->loaded = readSavedGame(fileName, m_start);
+    m_handed = std::move(handed);
     // Minimised or behind other windows, the window comes to the front, so the
     // question is seen where the game is kept.
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(m_window);
     openHandedGames();
 }
 
 void GameKeeper::openHandedGames()
 {
+    // The open question's end takes the game waiting.
+    if (m_askingHanded)
+        return;
     // A game replaced beneath an open dialog or step would be changed by it.
     if (m_depth > 0 || QApplication::activeModalWidget()) {
         m_handedRetry.start();
         return;
     }
-    while (!m_handed.isEmpty()) {
-        const QString path = m_handed.takeFirst();
-        const QString name = QDir::toNativeSeparators(path);
-        if (inProgress() && !m_prompts->loadHandedGame(name))
-            continue;
-        SavedGameResult loaded = readSavedGame(path, m_start);
-        if (!loaded.game) {
-            m_prompts->cannotLoad(tr("The game %1 cannot be loaded:\n%2")
-                                      .arg(name, QString::fromStdString(loaded.error)));
+    m_askingHanded = true;
+    const auto asked = qScopeGuard([this] { m_askingHanded = false; });
+    while (m_handed) {
+        const std::unique_ptr<HandedGame> handed = std::move(m_handed);
+        if (!handed->loaded.game) {
+            m_prompts->cannotLoad(
+                tr("The game %1 cannot be loaded:\n%2")
+                    .arg(handed->name, QString::fromStdString(handed->loaded.error)));
             continue;
         }
-        replaceWithLoaded(std::move(loaded));
+        if (inProgress() && !m_prompts->loadHandedGame(handed->name))
+            continue;
+        replaceWithLoaded(std::move(handed->loaded));
     }
 }

@@ -27,7 +27,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -60,10 +59,11 @@ public:
         // The last run's game cannot be continued.
         virtual void cannotContinue(const QString &message) = 0;
         // "Load the game <name>? The game in progress is kept as a backup.", for
-        // a game handed to the program while one is in progress.
+        // a game handed to the program while one is in progress; the name as
+        // shownFileName gives it, on one line.
         virtual bool loadHandedGame(const QString &name) = 0;
         // A game handed to the program cannot be loaded: the message names the
-        // file and the reason.
+        // file (shownFileName) and the reason.
         virtual void cannotLoad(const QString &message) = 0;
     };
 
@@ -146,11 +146,14 @@ public:
     void saveGame();
     void loadGame();
     // A saved game handed to the program (its command line, or a second start
-    // with a file, see GameHandOff): brings the window to the front and, once no
-    // other dialog is open and no step, asks whether to load it when a game is in
-    // progress; then loads it as Load Game does, the game in progress kept as a
-    // backup. A file that cannot be used is refused with the reason. Games handed
-    // while one waits are taken in turn.
+    // with a file, see GameHandOff), its name as the file system holds it: brings
+    // the window to the front and reads the file at once. One that cannot be used
+    // is refused with Load Game's reason; one that can is loaded as Load Game
+    // does, after a question when a game is in progress, which is kept as a
+    // backup. Both wait until no dialog and no step is open, and a game handed
+    // while one waits takes its place: a burst of hand-offs asks the question
+    // open and then one about the newest.
+    void openGame(const QByteArray &fileName);
     void openGame(const QString &path);
 
 private:
@@ -186,6 +189,8 @@ private:
     QString m_gamesFolder;
     bool m_unsaved = false; // changes not saved to a file since the game began
     bool m_warned = false; // the autosave's failure was said
-    QStringList m_handed; // games handed to the program, not yet taken
+    struct HandedGame;
+    std::unique_ptr<HandedGame> m_handed; // the newest game handed, not yet taken
+    bool m_askingHanded = false; // a question or refusal of a handed game is open
     QTimer m_handedRetry; // while a dialog or a step is open
 };

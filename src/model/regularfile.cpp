@@ -46,7 +46,11 @@ QString tooLarge(qint64 limit)
 
 RegularFileResult readRegularFile(const QString &path, qint64 limit)
 {
-    const QByteArray name = QFile::encodeName(path);
+    return readRegularFile(QFile::encodeName(path), limit);
+}
+
+RegularFileResult readRegularFile(const QByteArray &name, qint64 limit)
+{
     struct stat info = {};
     // Looked at before opening: opening a device may already do something (a tape
     // rewinds), and a socket cannot be opened at all.

@@ -28,6 +28,9 @@ struct RegularFileResult
 //   2 MiB with a limit of 1 MiB        -> "it is larger than 1 MiB"
 //   11 bytes with a limit of 10 bytes  -> "it is larger than 10 bytes"
 RegularFileResult readRegularFile(const QString &path, qint64 limit);
+// The same for a file name as the file system holds it: any bytes, UTF-8 or not
+// (a name given on the command line or handed over by a second copy).
+RegularFileResult readRegularFile(const QByteArray &fileName, qint64 limit);
 
 // Whether the file at path can be read and replaced as a regular file without
 // opening it: "" when it is one (a symbolic link to one is followed) or when

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/savedgame.h"
 
+#include "model/outsidetext.h"
 #include "model/regularfile.h"
 #include "model/savedgamefields.h"
 #include "model/temporaryfilerecord.h"
@@ -8,6 +9,7 @@
 #include <QDateTime>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -551,13 +553,18 @@ std::string writeSavedGame(const QString &path, const GameModel &game)
 
 SavedGameResult readSavedGame(const QString &path, const GameModel &fresh)
 {
-    const RegularFileResult file = readRegularFile(path, SavedGameSizeLimit);
+    return readSavedGame(QFile::encodeName(path), fresh);
+}
+
+SavedGameResult readSavedGame(const QByteArray &fileName, const GameModel &fresh)
+{
+    const RegularFileResult file = readRegularFile(fileName, SavedGameSizeLimit);
     if (!file.ok()) {
         return {std::nullopt,
                 {},
                 0,
                 QStringLiteral("cannot read \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(path), file.error)
+                    .arg(shownFileName(fileName), file.error)
                     .toStdString()};
     }
     return loadGame(file.bytes, fresh);

@@ -156,3 +156,6 @@ std::string writeSavedGame(const QString &path, const QByteArray &text,
 // \"/games/a.kor\": No such file or directory", "cannot read \"/games/a.kor\": it
 // is not a regular file (a FIFO)"). The file is closed on return.
 SavedGameResult readSavedGame(const QString &path, const GameModel &fresh);
+// The same for a file name's bytes, UTF-8 or not; the reason shows a byte that is
+// no UTF-8 as \xNN ("cannot read \"/games/caf\xe9.kor\": ...").
+SavedGameResult readSavedGame(const QByteArray &fileName, const GameModel &fresh);

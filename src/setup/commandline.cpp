@@ -3,11 +3,52 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The arguments that are no options, as bytes: our options take no values, and
+// everything after "--" is a file whatever its name.
+QByteArrayList positionalBytes(int argc, const char *const *argv)
+{
+    QByteArrayList found;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (options && arg == "--")
+            options = false;
+        else if (!options || arg.size() < 2 || !arg.startsWith('-'))
+            found << arg;
+    }
+    return found;
+}
+
+// The name made absolute with the working folder; "." segments and doubled
+// slashes go, ".." stays (the folder before it may be a link).
+QByteArray absoluteName(const QByteArray &name)
+{
+    QByteArray whole = name;
+    if (!name.startsWith('/')) {
+        char folder[PATH_MAX];
+        if (!::getcwd(folder, sizeof folder))
+            return name;
+        whole = QByteArray(folder) + '/' + name;
+    }
+    QByteArrayList kept;
+    for (const QByteArray &part : whole.split('/')) {
+        if (!part.isEmpty() && part != ".")
+            kept << part;
+    }
+    return '/' + kept.join('/');
+}
+
+} // namespace
 
 bool CommandLine::asksForTextOnly(int argc, const char *const *argv)
 {
@@ -23,7 +64,7 @@ bool CommandLine::asksForTextOnly(int argc, const char *const *argv)
     return false;
 }
 
-CommandLine CommandLine::parse(const QCoreApplication &app)
+CommandLine CommandLine::parse(const QCoreApplication &app, int argc, const char *const *argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -51,8 +92,12 @@ CommandLine CommandLine::parse(const QCoreApplication &app)
         std::exit(1);
     }
     CommandLine options;
-    if (!games.isEmpty())
-        options.gameFile = QFileInfo(games.first()).absoluteFilePath();
+    if (!games.isEmpty()) {
+        // The parser's copy is decoded, which loses a byte that is no UTF-8.
+        const QByteArrayList bytes = positionalBytes(argc, argv);
+        options.gameFile
+            = absoluteName(bytes.size() == 1 ? bytes.first() : QFile::encodeName(games.first()));
+    }
     options.quitAfterFirstPaint = parser.isSet(firstPaint);
     return options;
 }

@@ -10,21 +10,30 @@
 // end the program (exit 0), as does a command line that cannot be used, with the
 // reason (exit 1): "quellar-manager: Unknown option 'x'.",
 // "quellar-manager: only one saved game can be opened at a time".
+//
+// The game's name is kept as the bytes the program was given, so that a file
+// whose name is no UTF-8 ("caf" 0xE9 ".kor", made on a Latin-1 system) opens as
+// any other; a relative name is made absolute with the working folder's bytes:
+//   "round 3.kor" in /games        -> "/games/round 3.kor"
+//   "./caf" 0xE9 ".kor" in /games  -> "/games/caf" 0xE9 ".kor"
+//   "/games/a.kor"                 -> "/games/a.kor"
 
+#include <QByteArray>
 #include <QString>
 
 class QCoreApplication;
 
 struct CommandLine
 {
-    QString gameFile; // the game to open as an absolute path, or ""
+    QByteArray gameFile; // the game to open as an absolute path, or ""
     bool quitAfterFirstPaint = false; // for start-up benchmarks; not in --help
 
     // Whether the arguments ask for help or the version, which the program answers
     // without a display (before Qt's own options are taken out of them).
     static bool asksForTextOnly(int argc, const char *const *argv);
 
-    // Reads app.arguments(); for help, the version and a wrong command line it
-    // prints and ends the program.
-    static CommandLine parse(const QCoreApplication &app);
+    // Reads app.arguments(), and the game's name from argv as the application
+    // left it (Qt's own options taken out); for help, the version and a wrong
+    // command line it prints and ends the program.
+    static CommandLine parse(const QCoreApplication &app, int argc, const char *const *argv);
 };

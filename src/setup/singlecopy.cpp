@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include <algorithm>
+
 SingleCopy::SingleCopy(const QString &lockPath)
     : m_lock(lockPath)
 {
@@ -51,7 +53,8 @@ QString SingleCopy::handOffPath() const
     return path + QStringLiteral(".socket");
 }
 
-StartOutcome claimOnlyCopy(SingleCopy &lock, const QString &game, int handOffMsecs)
+StartOutcome claimOnlyCopy(SingleCopy &lock, const QByteArray &game, const QByteArray &token,
+                           int handOffMsecs)
 {
     if (lock.acquire() != SingleCopy::Outcome::AlreadyRunning)
         return StartOutcome::Run;
@@ -62,5 +65,10 @@ StartOutcome claimOnlyCopy(SingleCopy &lock, const QString &game, int handOffMse
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("AlreadyRunning"));
     box.exec();
+    // Once the message is read, the window the user was looking for comes to the
+    // front. A copy that does not answer soon is not waited for long: the user
+    // has been told, and this one is ending.
+    if (game.isEmpty())
+        GameHandOff::callForward(lock.handOffPath(), token, std::min(handOffMsecs, 1000));
     return StartOutcome::Refused;
 }

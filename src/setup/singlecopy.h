@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QString>
 
@@ -43,9 +44,12 @@ enum class StartOutcome {
 };
 
 // The start of the program: takes the lock. When another copy is running, a
-// game given to this one (an absolute path, or "") is handed to it; without a
-// game, or when the running copy does not take it within `handOffMsecs`, a
-// message box says that it is running, and the outcome follows once the user
-// has dismissed it. When the lock cannot even be made, the program starts:
+// game given to this one (an absolute path as the file system holds it, or "")
+// is handed to it; without a game, or when the running copy does not take it
+// within `handOffMsecs`, a message box says that it is running, and the outcome
+// follows once the user has dismissed it. Without a game, the running copy is
+// then asked to bring its window forward, with the desktop's `token` (see
+// ActivationToken). When the lock cannot even be made, the program starts:
 // nothing shows that another copy is running.
-StartOutcome claimOnlyCopy(SingleCopy &lock, const QString &game = {}, int handOffMsecs = 5000);
+StartOutcome claimOnlyCopy(SingleCopy &lock, const QByteArray &game = {},
+                           const QByteArray &token = {}, int handOffMsecs = 5000);

@@ -4,9 +4,11 @@
 // the lock and the kept game are the test's): --help and --version answer
 // without a display, in the user's language as far as Qt's texts go, a command
 // line that cannot be used is refused with the reason, a game kept where an
-// earlier version kept it is moved at start, and a second start hands its game
-// to the running copy or, without one, is refused as ever.
+// earlier version kept it is moved at start, a game whose name is no UTF-8
+// opens from the command line and from a second start, and a second start hands
+// its game to the running copy or, without one, is refused as ever.
 
+#include "hostilefiles.h"
 #include "model/gamecommands.h"
 #include "model/programversion.h"
 #include "model/savedgame.h"
@@ -77,14 +79,20 @@ void stop(QProcess &program)
 }
 
 // A game of the shipped planet list, its notes saying `notes`.
-void writeGame(const QString &path, const std::string &notes)
+QByteArray gameSaying(const std::string &notes)
 {
     const PlanetListResult list
         = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
-    QVERIFY(list.ok());
+    if (!list.ok())
+        qFatal("the shipped planet list cannot be read");
     GameModel game = startState(list.planets);
     game.NotesText = notes;
-    QCOMPARE(writeSavedGame(path, game), std::string());
+    return saveGame(game);
+}
+
+void writeGame(const QString &path, const std::string &notes)
+{
+    QCOMPARE(writeSavedGame(path, gameSaying(notes)), std::string());
 }
 
 QByteArray readAll(const QString &path)
@@ -114,6 +122,8 @@ private slots:
     void unusableCommandLine_isRefusedWithTheReason();
     void gameInTheFormerFolder_isMovedAtStart();
     void secondStartWithAGame_handsItToTheRunningCopy();
+    void latin1Name_opens_data();
+    void latin1Name_opens();
     void secondStartWithoutAGame_isRefused();
 };
 
@@ -224,6 +234,44 @@ void TestProgram::secondStartWithAGame_handsItToTheRunningCopy()
     const QString kept = QDir(home.dataFolder()).filePath(QStringLiteral("autosave.kor"));
     QTRY_VERIFY_WITH_TIMEOUT(readAll(kept).contains("Round 3: Jord falls"), 20000);
     QCOMPARE(first.state(), QProcess::Running);
+}
+
+void TestProgram::latin1Name_opens_data()
+{
+    QTest::addColumn<bool>("handed"); // to a copy already running
+    QTest::newRow("from the command line") << false;
+    QTest::newRow("handed to the running copy") << true;
+}
+
+// A name made on a Latin-1 system: "caf" 0xE9 ".kor", given as the file manager
+// gives it, relative to the working folder.
+void TestProgram::latin1Name_opens()
+{
+    QFETCH(bool, handed);
+    ProgramHome home;
+    QVERIFY(writeFileNamed(QFile::encodeName(home.dir.path()) + "/caf\xe9.kor",
+                           gameSaying("Latin-1 round")));
+    QProcess first;
+    const auto stopFirst = qScopeGuard([&first] { stop(first); });
+    if (handed)
+        QVERIFY(startFirstCopy(home, first));
+
+    // QProcess passes arguments as UTF-8: the shell makes the byte.
+    QProcess second;
+    const auto stopSecond = qScopeGuard([&second] { stop(second); });
+    second.setProcessEnvironment(home.environment());
+    second.setWorkingDirectory(home.dir.path());
+    second.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351.kor')\""),
+                  QStringLiteral(QM_PROGRAM)});
+    QVERIFY(second.waitForStarted());
+    if (handed) {
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0);
+    }
+    // Nothing was entered: the game is loaded, and kept.
+    const QString kept = QDir(home.dataFolder()).filePath(QStringLiteral("autosave.kor"));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(kept).contains("Latin-1 round"), 20000);
 }
 
 // The second copy's message is answered with the Return key, as a user would,

@@ -3,7 +3,9 @@
 // prompts: New Game asks only when there is a game to lose, recovery follows the
 // answer, an autosave that keeps failing is said once, saving over a file asks
 // first, and a game handed to the program asks when there is a game to lose,
-// waits for an open dialog, and is refused with the reason when it is no game.
+// waits for an open dialog, is refused with the reason and no question when it
+// is no game, names its file on one line whatever its bytes, and a burst of
+// hand-offs asks about the newest alone once the open question is answered.
 
 #include "controls.h"
 #include "hostilefiles.h"
@@ -23,7 +25,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +37,7 @@ struct Answers : GameKeeper::Prompts
 {
     bool yes = true;
     QStringList asked;
+    std::function<void()> whileAsking; // once, inside the first question
 
     bool continueLastGame(const QDateTime &) override { return answer("continue"); }
     bool startNewGame() override { return answer("new game"); }
@@ -44,6 +50,8 @@ struct Answers : GameKeeper::Prompts
     bool answer(const QString &question)
     {
         asked << question;
+        if (const auto then = std::exchange(whileAsking, nullptr))
+            then();
         return yes;
     }
 };
@@ -76,19 +84,30 @@ private slots:
     void handedGame_waitsForTheOpenDialog();
     void unusableHandedGame_isRefusedWithTheReason_data();
     void unusableHandedGame_isRefusedWithTheReason();
+    void handedGame_namesTheFileOnOneLine_data();
+    void handedGame_namesTheFileOnOneLine();
+    void handOffsWhileAQuestionIsOpen_askOnlyAboutTheNewest();
 };
 
 namespace {
 
-// A saved game of the test catalogue with Free Trade in force, at dir/name.
-QString writeHandedGame(const QTemporaryDir &dir, const QString &name, int planets = 20)
+// A saved game of the test catalogue with Free Trade in force and `notes`, at
+// dir/name, the name's bytes as they are.
+QByteArray writeHandedGame(const QTemporaryDir &dir, const QByteArray &name, int planets = 20,
+                           const std::string &notes = {})
 {
     GameModel game = Corvane(testCatalogue(planets)).freshGame();
     game.Law.FreeTrade = true;
-    const QString path = QDir(dir.path()).filePath(name);
-    if (!writeSavedGame(path, game).empty())
-        qFatal("cannot write %s", qPrintable(path));
+    game.NotesText = notes;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    if (!writeFileNamed(path, saveGame(game)))
+        qFatal("cannot write %s", path.constData());
     return path;
+}
+
+QString writeHandedGame(const QTemporaryDir &dir, const QString &name, int planets = 20)
+{
+    return QFile::decodeName(writeHandedGame(dir, QFile::encodeName(name), planets));
 }
 
 } // namespace
@@ -273,26 +292,76 @@ void TestGameKeeper::unusableHandedGame_isRefusedWithTheReason_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("planets"); // of the list the game was made with; 0 for no file
+    QTest::addColumn<bool>("inProgress"); // a game was in progress, whose loss it would ask
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such file") << "gone.kor" << 0 << "No such file or directory";
-    QTest::newRow("another planet list") << "other.kor" << 19 << "planet list";
+    QTest::newRow("no such file") << "gone.kor" << 0 << false << "No such file or directory";
+    QTest::newRow("no such file, a game in progress")
+        << "gone.kor" << 0 << true << "No such file or directory";
+    QTest::newRow("another planet list, a game in progress")
+        << "other.kor" << 19 << true << "planet list";
 }
 
 void TestGameKeeper::unusableHandedGame_isRefusedWithTheReason()
 {
     QFETCH(QString, name);
     QFETCH(int, planets);
+    QFETCH(bool, inProgress);
     QFETCH(QString, reason);
     const QTemporaryDir dir;
     const QString path
         = planets > 0 ? writeHandedGame(dir, name, planets) : QDir(dir.path()).filePath(name);
     Keeper k;
+    if (inProgress)
+        k.change();
     k.window->keeper().openGame(path);
+    // Refused at once: no question about a game that could not be loaded anyway.
     QCOMPARE(k.answers->asked.size(), 1);
     const QString said = k.answers->asked.first();
     QVERIFY2(said.startsWith("The game " + path + " cannot be loaded:\n"), qPrintable(said));
     QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(!k.window->game().Law.FreeTrade);
+    QCOMPARE(k.window->game().Law.LabourUnion, inProgress);
+}
+
+void TestGameKeeper::handedGame_namesTheFileOnOneLine_data()
+{
+    QTest::addColumn<QByteArray>("name"); // the file's name as the file system holds it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a line break") << QByteArray("round\n3.kor") << QStringLiteral("round\\n3.kor");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.kor") << QStringLiteral("caf\\xe9.kor");
+}
+
+void TestGameKeeper::handedGame_namesTheFileOnOneLine()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    const QTemporaryDir dir;
+    const QByteArray path = writeHandedGame(dir, name);
+    Keeper k;
+    k.change();
+    k.window->keeper().openGame(path);
+    QCOMPARE(k.answers->asked, QStringList {"load " + dir.path() + '/' + shown});
+    QVERIFY(k.window->game().Law.FreeTrade); // and it is loaded
+}
+
+void TestGameKeeper::handOffsWhileAQuestionIsOpen_askOnlyAboutTheNewest()
+{
+    const QTemporaryDir dir;
+    Keeper k;
+    k.change();
+    QStringList paths;
+    for (int n = 1; n <= 21; ++n) {
+        const std::string notes = "game " + std::to_string(n);
+        paths << QFile::decodeName(writeHandedGame(dir, QByteArray::number(n) + ".kor", 20, notes));
+    }
+    // Twenty more hand-offs come while the question about the first is open.
+    k.answers->whileAsking = [&] {
+        for (int n = 1; n < 21; ++n)
+            k.window->keeper().openGame(paths[n]);
+    };
+    k.window->keeper().openGame(paths[0]);
+    QCOMPARE(k.answers->asked, (QStringList {"load " + paths[0], "load " + paths[20]}));
+    QCOMPARE(k.window->game().NotesText, std::string("game 21"));
 }
 
 QTEST_MAIN(TestGameKeeper)

@@ -13,11 +13,11 @@
 #include "model/standings.h"
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
-#include "table/contrast.h"
 #include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "testcatalogue.h"
+#include "widgets/contrast.h"
 #include "widgets/designlabel.h"
 
 #include <QAccessible>

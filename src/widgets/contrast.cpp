@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/contrast.h"
+#include "widgets/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // How well a text stands out: relative luminance and contrast ratio, and the
 // text colour chosen for a swatch.
 
-#include "table/contrast.h"
+#include "widgets/contrast.h"
 
 #include <QtTest>
 

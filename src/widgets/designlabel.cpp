@@ -437,7 +437,10 @@ void DesignLabel::paintEvent(QPaintEvent *event)
             upright.setDevicePixelRatio(ratio);
             upright.fill(Qt::transparent);
             {
+                // A painter on an image starts in the application's font, which
+                // a desktop theme may set larger than the label's.
                 QPainter p(&upright);
+                p.setFont(font());
                 drawText(p, 0);
             }
             constexpr qreal lean = 0.2;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How well a text stands out: relative luminance and contrast ratio, and the
-// text colour chosen for a swatch.
+// How well a text stands out: relative luminance and contrast ratio, the text
+// colour chosen for a swatch, and the text kept or replaced on a fixed colour.
 
 #include "widgets/contrast.h"
 
@@ -14,6 +14,8 @@ private slots:
     void ratio_data();
     void ratio();
     void textOnEverySwatch();
+    void textOnAFixedColour_data();
+    void textOnAFixedColour();
 };
 
 void TestContrast::ratio_data()
@@ -59,6 +61,54 @@ void TestContrast::textOnEverySwatch()
             }
         }
     }
+}
+
+void TestContrast::textOnAFixedColour_data()
+{
+    QTest::addColumn<bool>("desktops");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("drawn");
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor specialtyBlue(0x40, 0x40, 0xFF);
+    const QColor lightGrey(0xC0, 0xC0, 0xC0);
+    QTest::newRow("mid grey on white turns black")
+        << false << white << QColor(0x80, 0x80, 0x80) << black;
+    QTest::newRow("light grey on black stays") << false << black << lightGrey << lightGrey;
+    QTest::newRow("black on the dark desktop's face turns white")
+        << false << QColor(0x35, 0x35, 0x35) << black << white;
+    QTest::newRow("black on a specialty's blue turns white")
+        << false << specialtyBlue << black << white;
+    QTest::newRow("desktop's white on yellow turns black")
+        << true << QColor(0xFF, 0xFF, 0x00) << white << black;
+    QTest::newRow("desktop's white on white turns black") << true << white << white << black;
+    QTest::newRow("desktop's white on green turns black")
+        << true << QColor(0x00, 0xFF, 0x00) << white << black;
+    QTest::newRow("desktop's white on orange turns black")
+        << true << QColor(0xFF, 0x80, 0x00) << white << black;
+    QTest::newRow("desktop's white on red turns black")
+        << true << QColor(0xFF, 0x00, 0x00) << white << black;
+    QTest::newRow("desktop's white on blue stays")
+        << true << QColor(0x00, 0x00, 0xFF) << white << white;
+    QTest::newRow("desktop's black on yellow stays")
+        << true << QColor(0xFF, 0xFF, 0x00) << black << black;
+    QTest::newRow("desktop's black on a specialty's blue stays, as it always was")
+        << true << specialtyBlue << black << black;
+    QTest::newRow("desktop's dark grey on a specialty's blue turns white")
+        << true << specialtyBlue << QColor(0x20, 0x20, 0x20) << white;
+}
+
+// The same answer when asked again, as a label asks at every refresh.
+void TestContrast::textOnAFixedColour()
+{
+    QFETCH(bool, desktops);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QFETCH(QColor, drawn);
+    auto choose = desktops ? desktopTextOn : readableTextOn;
+    QCOMPARE(choose(back, text), drawn);
+    QCOMPARE(choose(back, text), drawn);
 }
 
 QTEST_APPLESS_MAIN(TestContrast)

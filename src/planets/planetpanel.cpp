@@ -90,7 +90,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         DesignFonts::apply(label, font);
         label->setAlignment(Qt::AlignCenter);
         label->setElidesLongText(true); // a player's caption is the name
-        label->setColours(back, normalText());
+        label->setColours(back, textOn(back));
         label->setMeaning(tr("Planet list"));
         label->setFocusPolicy(Qt::TabFocus);
         label->setAcceptDrops(true);
@@ -210,7 +210,7 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_names[r]->setShownText(name);
     fitRowLabel(m_names[r], fittedSize(m_nameSizes, m_names[r]), NameWidth);
     m_resInf[r]->setShownText(resInf);
-    m_resInf[r]->setColours(back, normalText());
+    m_resInf[r]->setColours(back, textOn(back));
     fitRowLabel(m_resInf[r], fittedSize(m_resInfSizes, m_resInf[r]), ResInfWidth);
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
@@ -342,7 +342,7 @@ void PlanetPanel::setBack(DesignLabel *label, const QColor &back)
 {
     if (label->backColour() == back && label->fillsBackground())
         return;
-    label->setColours(back, normalText());
+    label->setColours(back, textOn(back));
     if (label->isDrawnByContainer())
         update(drawnPlace(label));
 }

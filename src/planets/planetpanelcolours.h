@@ -2,9 +2,11 @@
 #pragma once
 
 // The planet panel's colours: its face and text are the desktop's, the view's
-// owner is yellow, and a drag lights the planet and the owner under it red.
+// owner is yellow, and a drag lights the planet and the owner under it red. The
+// text on a colour of the panel's own is the desktop's where it reads there.
 
 #include "model/colour.h"
+#include "widgets/contrast.h"
 #include "widgets/designlabel.h"
 
 #include <QColor>
@@ -19,6 +21,12 @@ inline QColor normalBack()
 inline QColor normalText()
 {
     return toQColor(Colour::windowText());
+}
+
+// The text on a label's background, the panel's face or a colour of its own.
+inline QColor textOn(const QColor &back)
+{
+    return desktopTextOn(back, normalText());
 }
 
 inline const QColor ViewYellow(0xFF, 0xFF, 0x00);

@@ -5,7 +5,7 @@
 
 #include "model/spokennames.h"
 #include "model/turnorder.h"
-#include "table/contrast.h"
+#include "widgets/contrast.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 

@@ -2,6 +2,7 @@
 #include "widgets/designlabel.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/contrast.h"
 #include "widgets/designfonts.h"
 
 #include <QAccessible>
@@ -36,6 +37,16 @@ QColor toQColor(const Colour &colour)
         break;
     }
     return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
+}
+
+QColor shownTextColour(const Colour &back, const Colour &fore)
+{
+    const bool fixedBack = back.role == Colour::Role::Rgb;
+    const bool fixedText = fore.role == Colour::Role::Rgb;
+    if (fixedBack == fixedText)
+        return toQColor(fore);
+    return fixedBack ? desktopTextOn(toQColor(back), toQColor(fore))
+                     : readableTextOn(toQColor(back), toQColor(fore));
 }
 
 QString arrayName(const char *name, int index)
@@ -283,7 +294,7 @@ void DesignLabel::drawFocusFrame(QPainter &painter, const QRect &frame) const
 
 void DesignLabel::setColours(const Colour &back, const Colour &fore)
 {
-    setColours(toQColor(back), toQColor(fore));
+    setColours(toQColor(back), shownTextColour(back, fore));
 }
 
 void DesignLabel::setTextColour(const QColor &fore)
@@ -437,7 +448,10 @@ void DesignLabel::paintEvent(QPaintEvent *event)
             upright.setDevicePixelRatio(ratio);
             upright.fill(Qt::transparent);
             {
+                // A painter on an image starts in the application's font, which
+                // a desktop theme may set larger than the label's.
                 QPainter p(&upright);
+                p.setFont(font());
                 drawText(p, 0);
             }
             constexpr qreal lean = 0.2;

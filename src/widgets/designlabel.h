@@ -27,6 +27,9 @@ public:
 
     // Background and text colour; the background is painted (not transparent).
     void setColours(const QColor &back, const QColor &fore);
+    // A stored pair, resolved against the desktop's colour scheme: where one of
+    // the two is the desktop's and the other fixed, the text is kept readable
+    // (shownTextColour below).
     void setColours(const Colour &back, const Colour &fore);
     void setTextColour(const QColor &fore);
 
@@ -136,3 +139,9 @@ DesignLabel *makeLabel(QWidget *parent, const QString &objectName, const QString
 
 // Resolves a stored colour against the desktop's colour scheme.
 QColor toQColor(const Colour &colour);
+// The text colour drawn for a stored pair. A pair of fixed colours (the player's
+// choice) or of the desktop's own two is drawn as it is. The desktop's text on a
+// fixed background stays the desktop's where it reads (desktopTextOn), and a
+// fixed text on the desktop's face stays where it stands out 4.5:1
+// (readableTextOn); either is otherwise black or white, whichever reads better.
+QColor shownTextColour(const Colour &back, const Colour &fore);

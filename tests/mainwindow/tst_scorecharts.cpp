@@ -6,6 +6,7 @@
 
 #include "controls.h"
 #include "csvrows.h"
+#include "desktoppalette.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -210,6 +212,8 @@ private slots:
     void loadedGame_showsItsWholeHistory();
     void clock_standsEachStepAtItsTime();
     void legend_namesThePlayersInTheirColours();
+    void texts_standOutOnEitherDesktop_data();
+    void texts_standOutOnEitherDesktop();
     void window_isNonModalAndClosesOnEscape();
     void exportHistory_readsBackAsTheFigures();
     void exportHistory_saysWhyTheFileCannotBeWritten();
@@ -392,6 +396,58 @@ void TestScoreCharts::legend_namesThePlayersInTheirColours()
     window.showGame(game);
     settle();
     QCOMPARE(linesOf(*charts)[1]->name(), QStringLiteral("Bo"));
+}
+
+void TestScoreCharts::texts_standOutOnEitherDesktop_data()
+{
+    addDesktopRows();
+}
+
+// The legend's names, the axes' figures and titles, and the window's captions
+// stand out 4.5:1 from what they stand on.
+void TestScoreCharts::texts_standOutOnEitherDesktop()
+{
+    QFETCH(QString, scheme);
+    const DesktopPalette palette(scheme);
+    Corvane window(testCatalogue(30));
+    window.show();
+    GameModel game = window.freshGame();
+    setPlayerCount(game, 10);
+    startPlay(game);
+    window.showGame(game);
+    QWidget *charts = openCharts(window);
+    QChart *chart = chartOf(*charts);
+    // The chart's face is a gradient: the texts stand out from each of its colours.
+    QList<QColor> chartFace;
+    if (const QGradient *gradient = chart->backgroundBrush().gradient()) {
+        for (const QGradientStop &stop : gradient->stops())
+            chartFace << stop.second;
+    } else {
+        chartFace << chart->backgroundBrush().color();
+    }
+
+    QStringList found;
+    auto check = [&found](const QString &what, const QColor &text, const QList<QColor> &backs) {
+        for (const QColor &back : backs) {
+            if (contrastRatio(text, back) < 4.5)
+                found << QStringLiteral("%1: %2 on %3, %4:1")
+                             .arg(what, text.name(), back.name())
+                             .arg(contrastRatio(text, back), 0, 'f', 2);
+        }
+    };
+    const QList<QLegendMarker *> markers = chart->legend()->markers();
+    QCOMPARE(markers.size(), qsizetype {10});
+    for (const QLegendMarker *marker : markers)
+        check(marker->label(), marker->labelBrush().color(), chartFace);
+    for (const QAbstractAxis *axis : chart->axes()) {
+        check(axis->titleText() + QLatin1String(" figures"), axis->labelsBrush().color(),
+              chartFace);
+        check(axis->titleText(), axis->titleBrush().color(), chartFace);
+    }
+    for (const QLabel *caption : charts->findChildren<QLabel *>())
+        check(caption->text(), caption->palette().color(QPalette::WindowText),
+              {charts->palette().color(QPalette::Window)});
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestScoreCharts::window_isNonModalAndClosesOnEscape()

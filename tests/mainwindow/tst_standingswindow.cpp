@@ -6,6 +6,7 @@
 
 #include "controls.h"
 #include "csvrows.h"
+#include "desktoppalette.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "model/gamecommands.h"
@@ -13,11 +14,11 @@
 #include "model/standings.h"
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
-#include "table/contrast.h"
 #include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "testcatalogue.h"
+#include "widgets/contrast.h"
 #include "widgets/designlabel.h"
 
 #include <QAccessible>
@@ -148,6 +149,7 @@ private slots:
     void initTestCase();
     void layout_data();
     void layout();
+    void everyText_standsOut_data();
     void everyText_standsOut();
     void randomActions_showTheRanking_data();
     void randomActions_showTheRanking();
@@ -247,9 +249,17 @@ void TestStandingsWindow::layout()
     }
 }
 
-// Every text stands out 4.5:1 from what it stands on, whatever colour a player picks.
+void TestStandingsWindow::everyText_standsOut_data()
+{
+    addDesktopRows();
+}
+
+// Every text stands out 4.5:1 from what it stands on, whatever colour a player
+// picks and whatever the desktop's colour scheme.
 void TestStandingsWindow::everyText_standsOut()
 {
+    QFETCH(QString, scheme);
+    const DesktopPalette palette(scheme);
     Corvane window(shippedCatalogue());
     window.show();
     GameModel game = gameInPlay(window, 10);

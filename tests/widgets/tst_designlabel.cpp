@@ -10,6 +10,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <numeric>
+
 namespace {
 
 // A piece of ink of a line of text: inked columns side by side, with the rows
@@ -77,6 +79,7 @@ private slots:
     void initTestCase() { DesignFonts::load(); }
     void bitmapFaceStyles_areDrawn_data();
     void bitmapFaceStyles_areDrawn();
+    void slantedItalics_keepTheLabelsFace();
     void longName_endsInThreeDots_data();
     void longName_endsInThreeDots();
     void fittingName_isDrawnAsBefore_data();
@@ -124,6 +127,43 @@ void TestDesignLabel::bitmapFaceStyles_areDrawn()
     label.setFont(styled);
     label.setFont(upright);
     QCOMPARE(label.grab().toImage(), plainImage);
+}
+
+// The dark desktops' themes give the application a font of their own: a label
+// that leans its italics still draws them in its own face, each pixel row as
+// the upright text has it, only moved sideways.
+void TestDesignLabel::slantedItalics_keepTheLabelsFace()
+{
+    const QFont upright = DesignFonts::sansSerif();
+    if (QFontInfo(upright).family() != QLatin1String("MS Sans Serif"))
+        QSKIP("the bitmap face is not installed");
+    const QFont before = QApplication::font();
+    QFont themes(QStringLiteral("DejaVu Sans"));
+    themes.setPixelSize(15);
+    QApplication::setFont(themes);
+
+    auto inkByRow = [](const QFont &font) {
+        DesignLabel label(QStringLiteral("Player 7"));
+        label.setFont(font);
+        label.setAlignment(Qt::AlignCenter);
+        label.resize(80, 17);
+        const QImage image = label.grab().toImage();
+        QList<int> ink(image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink[y] += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+        }
+        return std::pair {ink, label.slantsItalic()};
+    };
+    QFont italic = upright;
+    italic.setItalic(true);
+    const auto [uprightInk, uprightSlants] = inkByRow(upright);
+    const auto [italicInk, italicSlants] = inkByRow(italic);
+    QApplication::setFont(before);
+    QVERIFY(!uprightSlants);
+    QVERIFY(italicSlants);
+    QVERIFY(std::accumulate(uprightInk.begin(), uprightInk.end(), 0) > 0);
+    QCOMPARE(italicInk, uprightInk);
 }
 
 void TestDesignLabel::longName_endsInThreeDots_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: reads the command line (--help and --version answer on the
-// terminal, without a display), refuses to run beside another copy (handing it
+// terminal, without a display; without a desktop any other start says in one line
+// that it needs one), refuses to run beside another copy (handing it
 // the game given on the command line), reads the planet list beside the
 // executable, then shows the main window with it and opens the game given. A
 // planet list that cannot be used stops the program with a message that says
@@ -23,6 +24,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <vector>
+
 namespace {
 
 void nameTheProgram()
@@ -38,12 +42,19 @@ void nameTheProgram()
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
-    if (CommandLine::asksForTextOnly(argc, argv)) {
-        QCoreApplication app(argc, argv);
+    if (CommandLine::asksForTextOnly(argc, argv) || !CommandLine::findsADesktop(argc, argv)) {
+        // Qt's window options are Qt's: only the application without a window
+        // would take "-platform xcb" for an unknown option of the program's.
+        std::vector<char *> args = CommandLine::withoutPlatform(argc, argv);
+        int count = static_cast<int>(args.size()) - 1;
+        QCoreApplication app(count, args.data());
         nameTheProgram();
         installQtTranslations(app);
-        CommandLine::parse(app, argc, argv); // prints and ends the program
-        return 0;
+        // Help, the version and a wrong command line are printed, and end it.
+        CommandLine::parse(app, count, args.data());
+        // Any other start needs the window, which Qt cannot show here.
+        std::fprintf(stderr, "%s\n", qPrintable(CommandLine::noDesktopMessage()));
+        return 1;
     }
     const ActivationToken token = ActivationToken::take();
     QApplication app(argc, argv);

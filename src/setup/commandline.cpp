@@ -64,6 +64,53 @@ bool CommandLine::asksForTextOnly(int argc, const char *const *argv)
     return false;
 }
 
+bool CommandLine::findsADesktop(int argc, const char *const *argv)
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "-display" || arg == "--display")
+            return true; // Qt takes the X display from here
+        if ((arg == "-platform" || arg == "--platform") && i + 1 < argc)
+            platform = argv[i + 1];
+    }
+    // Only the desktop platforms need a display; offscreen, vnc and the like
+    // show the window elsewhere.
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::vector<char *> CommandLine::withoutPlatform(int argc, char **argv)
+{
+    std::vector<char *> kept;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "--") {
+            kept.insert(kept.end(), argv + i, argv + argc);
+            break;
+        }
+        if (i > 0 && (arg == "-platform" || arg == "--platform") && i + 1 < argc)
+            ++i; // and its name
+        else
+            kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+QString CommandLine::noDesktopMessage()
+{
+    return QCoreApplication::applicationName() + QStringLiteral(": ")
+        + QCoreApplication::translate("CommandLine",
+                                      "it needs a desktop to show its window on (neither "
+                                      "DISPLAY nor WAYLAND_DISPLAY is set); start it from a "
+                                      "desktop session");
+}
+
 CommandLine CommandLine::parse(const QCoreApplication &app, int argc, const char *const *argv)
 {
     QCommandLineParser parser;

@@ -21,6 +21,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 class QCoreApplication;
 
 struct CommandLine
@@ -31,6 +33,22 @@ struct CommandLine
     // Whether the arguments ask for help or the version, which the program answers
     // without a display (before Qt's own options are taken out of them).
     static bool asksForTextOnly(int argc, const char *const *argv);
+
+    // Whether there is a desktop to show the window on: a display named in the
+    // environment (DISPLAY, WAYLAND_DISPLAY) or on the command line (-display),
+    // or a platform chosen (QT_QPA_PLATFORM, -platform) that needs none, such as
+    // offscreen. Without one, Qt would abort the program with its own text; the
+    // program says so in one line instead:
+    //   DISPLAY=:0                          -> true
+    //   neither set                         -> false
+    //   neither set, QT_QPA_PLATFORM=xcb    -> false
+    //   neither set, -platform offscreen    -> true
+    static bool findsADesktop(int argc, const char *const *argv);
+    // The arguments without "-platform <name>", ended by a null pointer, for an
+    // application without a window, which would not know it.
+    static std::vector<char *> withoutPlatform(int argc, char **argv);
+    // "quellar-manager: it needs a desktop to show its window on (...)"
+    static QString noDesktopMessage();
 
     // Reads app.arguments(), and the game's name from argv as the application
     // left it (Qt's own options taken out); for help, the version and a wrong

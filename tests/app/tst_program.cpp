@@ -118,6 +118,8 @@ class TestProgram : public QObject
 private slots:
     void textOptions_answerWithoutADisplay_data();
     void textOptions_answerWithoutADisplay();
+    void noDesktop_saysSoInOneLine_data();
+    void noDesktop_saysSoInOneLine();
     void unusableCommandLine_isRefusedWithTheReason_data();
     void unusableCommandLine_isRefusedWithTheReason();
     void gameInTheFormerFolder_isMovedAtStart();
@@ -169,6 +171,47 @@ void TestProgram::textOptions_answerWithoutADisplay()
         QVERIFY2(out.contains(text), out.constData());
     if (printed.size() == 1)
         QCOMPARE(out, printed.first());
+}
+
+// Started from a console with no desktop, the program says what it needs in one
+// line and ends with 1, where Qt would abort with its own text; a wrong command
+// line still gets its reason first.
+void TestProgram::noDesktop_saysSoInOneLine_data()
+{
+    const QByteArray noDesktop = "quellar-manager: it needs a desktop to show its window on";
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, or none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("plain start") << QString() << QStringList {} << noDesktop;
+    QTest::newRow("the desktop platform asked for")
+        << QStringLiteral("xcb") << QStringList {} << noDesktop;
+    QTest::newRow("a game") << QString() << QStringList {"game.kor"} << noDesktop;
+    QTest::newRow("-platform xcb") << QString() << QStringList {"-platform", "xcb"} << noDesktop;
+    QTest::newRow("unknown option") << QString() << QStringList {"--bogus"}
+                                    << QByteArray("quellar-manager: Unknown option 'bogus'.");
+}
+
+void TestProgram::noDesktop_saysSoInOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, said);
+    ProgramHome home;
+    QProcessEnvironment env = home.environment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess program;
+    home.start(program, arguments, env);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(err.startsWith(said), err.constData());
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY(!QFileInfo::exists(home.dataFolder())); // it went no further
 }
 
 void TestProgram::unusableCommandLine_isRefusedWithTheReason_data()

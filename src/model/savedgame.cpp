@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/savedgame.h"
 
+#include "model/outsidetext.h"
 #include "model/regularfile.h"
 #include "model/savedgamefields.h"
 
@@ -72,12 +73,11 @@ QJsonObject firstAndSecond(int first, int second)
     return {{"first", first}, {"second", second}};
 }
 
-// Text from the file as a message shows it: in quotes and escaped as in JSON, so
-// that a line break in it cannot break the message's one line.
-QString quoted(const QString &text)
+// Text from the file as a message shows it: in quotes, on one line and bounded
+// (outsidetext.h), whatever its length.
+QString quoted(QStringView text)
 {
-    const QByteArray json = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
+    return u'"' + shownText(text) + u'"';
 }
 
 // A JSON number as a message shows it: 11, -1, 2.5, 1e+20.

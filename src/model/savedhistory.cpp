@@ -40,14 +40,16 @@ void checkSides(const QJsonObject &before, const QJsonObject &after, const QStri
 {
     for (auto it = before.begin(); it != before.end(); ++it) {
         if (!after.contains(it.key()))
-            refuse(QStringLiteral("%1: \"%2\" is given before the step only").arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is given before the step only")
+                       .arg(where, quoted(it.key())));
         if (after.value(it.key()) == it.value())
-            refuse(QStringLiteral("%1: \"%2\" is the same before and after the step")
-                       .arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is the same before and after the step")
+                       .arg(where, quoted(it.key())));
     }
     for (auto it = after.begin(); it != after.end(); ++it) {
         if (!before.contains(it.key()))
-            refuse(QStringLiteral("%1: \"%2\" is given after the step only").arg(where, it.key()));
+            refuse(
+                QStringLiteral("%1: %2 is given after the step only").arg(where, quoted(it.key())));
     }
 }
 
@@ -63,7 +65,7 @@ void checkKnownKeys(const QJsonObject &side, const QString &where)
             return it.key() == QLatin1StringView(key);
         });
         if (!known)
-            refuse(QStringLiteral("%1: \"%2\" is no input of the game").arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is no input of the game").arg(where, quoted(it.key())));
     }
 }
 
@@ -87,9 +89,9 @@ void checkPlayerKeys(const QJsonObject &side, int slot)
     }();
     for (auto it = side.begin(); it != side.end(); ++it) {
         if (!keys.contains(it.key()))
-            refuse(QStringLiteral("player %1: \"%2\" is no input of a player")
+            refuse(QStringLiteral("player %1: %2 is no input of a player")
                        .arg(slot)
-                       .arg(it.key()));
+                       .arg(quoted(it.key())));
     }
 }
 

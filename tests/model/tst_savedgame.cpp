@@ -629,6 +629,13 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
         << "the trade selection waits for a second player without a first";
     QTest::newRow("selection text as a number")
         << edited({"tradeSelection", "info"}, 3) << "the trade selection: \"info\" is not text";
+    // Text of the file is quoted on one line and bounded, whatever it holds.
+    QTest::newRow("a game type of a megabyte")
+        << edited({"gameType"}, QString(1 << 20, u'x'))
+        << "the game type \"" + QString(60, u'x') + "...\" is unknown";
+    QTest::newRow("a colour that writes right to left")
+        << edited({"players", "2", "nameBack"}, QStringLiteral("#FF\u202E8000"))
+        << "player 3: \"nameBack\" holds an unknown colour \"#FF\\u202e8000\"";
     QTest::newRow("barred with itself")
         << edited({"barredPair"}, pair(3, 3)) << "the barred pair is players 3 and 3";
     QTest::newRow("barred with nobody")
@@ -663,6 +670,10 @@ void TestSavedGame::load_otherPlanetList_refused_data()
         << PlanetEdit([](auto &planets) { std::swap(planets[0], planets[1]); })
         << "it was made with another planet list (planet 1 is \"Mecatol Rex\" in the file, "
            "\"Jord\" here)";
+    QTest::newRow("a name of the running list too long to show")
+        << PlanetEdit([](auto &planets) { planets[3].Name = std::string(1000, 'N'); })
+        << "it was made with another planet list (planet 4 is \"Nar\" in the file, \""
+            + QString(60, u'N') + "...\" here)";
     QTest::newRow("a planet more") << PlanetEdit([](auto &planets) {
         planets.push_back({"Hope's End", 3, 0, 0, 0});
     }) << "it was made with another planet list (12 planets in the file, 13 here)";

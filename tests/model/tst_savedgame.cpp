@@ -473,6 +473,11 @@ void TestSavedGame::load_acceptsTheEdgesOfEveryRange_data()
         << edited({"agreements"}, QJsonArray {pair(1, 10)}) << Reading(agreements) << 1;
     QTest::newRow("colour in lower case")
         << edited({"players", "2", "nameFore"}, "#ab12ef") << Reading(colour) << 0xAB12EF;
+    const auto nameLength
+        = [](const GameModel &g) { return int(QString::fromStdString(g.Players[3].Name).size()); };
+    QTest::newRow("a name of the most characters, one of them out of the BMP")
+        << edited({"players", "2", "name"}, QString(PlayerTextLimit - 2, u'n') + QStringLiteral("🎲"))
+        << Reading(nameLength) << PlayerTextLimit;
     QTest::newRow("a key of no meaning")
         << edited({"players", "2", "favouriteColour"}, "blue") << Reading(docks) << 3;
 }
@@ -636,6 +641,14 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
     QTest::newRow("a colour that writes right to left")
         << edited({"players", "2", "nameBack"}, QStringLiteral("#FF\u202E8000"))
         << "player 3: \"nameBack\" holds an unknown colour \"#FF\\u202e8000\"";
+    const QString tooLong(PlayerTextLimit + 1, u'z');
+    QTest::newRow("a name too long") << edited({"players", "2", "name"}, tooLong)
+                                     << "player 3: \"name\" is longer than 100 characters";
+    QTest::newRow("a short name too long")
+        << edited({"players", "9", "shortName"}, tooLong)
+        << "player 10: \"shortName\" is longer than 100 characters";
+    QTest::newRow("a race too long") << edited({"players", "0", "race"}, tooLong)
+                                     << "player 1: \"race\" is longer than 100 characters";
     QTest::newRow("barred with itself")
         << edited({"barredPair"}, pair(3, 3)) << "the barred pair is players 3 and 3";
     QTest::newRow("barred with nobody")

@@ -378,7 +378,10 @@ SavedGameResult readGame(const QByteArray &text, const GameModel &fresh)
 
     // The notes join the game once its history is read: the walks over the
     // history copy the game, and the notes are no part of any step.
-    std::string notes = top.utf8("notes");
+    const QString noteText = top.text("notes");
+    if (noteText.size() > NotesLimit)
+        refuse(QStringLiteral("the notes hold more than %1 characters").arg(NotesLimit));
+    std::string notes = noteText.toStdString();
 
     const Fields panel = top.object("planetPanel", QStringLiteral("the planet panel"));
     const double panelPlayer = panel.whole("player");

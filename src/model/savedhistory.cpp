@@ -405,3 +405,9 @@ QByteArray savedStep(const HistoryStep &step)
         QJsonObject {{"before", selectionObject(before)}, {"after", selectionObject(after)}});
     return jsonText(saved, QJsonDocument::Compact);
 }
+
+qint64 savedStepBytes(const HistoryStep &step)
+{
+    // ",\n" and twelve blanks, as saveGame lays the steps out.
+    return savedStep(step).size() + 14;
+}

@@ -72,10 +72,14 @@ void play(GameModel &game, Choices &choose)
         PlayerRecord &player = game.Players[s];
         PlayerSetup &setup = game.Setup[s];
         setup.Named = choose.coin();
+        // The identity dialog and the race list take no more than PlayerTextLimit.
+        const auto playerText = [&] {
+            return QString::fromStdString(choose.text(game)).left(PlayerTextLimit).toStdString();
+        };
         if (setup.Named)
-            player.Name = choose.text(game);
-        setup.ShortName = choose.text(game);
-        setup.Race = choose.text(game);
+            player.Name = playerText();
+        setup.ShortName = playerText();
+        setup.Race = playerText();
         setup.NameFore = choose.colour();
         setup.TradeBack = choose.colour();
         setup.Enviro = choose.below(2);

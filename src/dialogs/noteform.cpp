@@ -2,11 +2,16 @@
 #include "dialogs/noteform.h"
 
 #include "dialogs/windowdesign.h"
+#include "model/savedgame.h"
 #include "widgets/designfonts.h"
 #include "widgets/drawnpanel.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 using WindowDesign::px;
 
@@ -79,5 +84,16 @@ QPoint NoteForm::positionBeside(const QRect &mainFrame)
 
 void NoteForm::Aant_Change()
 {
+    // The notes hold no more than a saved game may: what a paste or a key adds
+    // beyond is cut where it was added, before the cursor. The cut is a change
+    // of its own, and it reports the text.
+    const qsizetype excess = m_aant->document()->characterCount() - 1 - NotesLimit;
+    if (excess > 0) {
+        QTextCursor cursor = m_aant->textCursor();
+        const int end = cursor.position();
+        cursor.setPosition(std::max(0, end - int(excess)), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return;
+    }
     emit notesChanged(m_aant->toPlainText());
 }

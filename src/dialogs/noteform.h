@@ -12,8 +12,9 @@
 //     });
 // It shows the text it is given and emits notesChanged with the whole text after
 // every change the user makes (keystroke, paste, cut, deletion), so the game's
-// copy is always current. It stands at the main window's left + 560, top + 220
-// pixels (8400 and 3300 units). Escape closes it.
+// copy is always current. The text holds at most NotesLimit characters
+// (savedgame.h): what a key or a paste adds beyond is cut. It stands at the main window's left +
+// 560, top + 220 pixels (8400 and 3300 units). Escape closes it.
 //
 // The box keeps its editing keys: Ctrl+X cuts, Ctrl+Z undoes typing, Ctrl+Y and
 // Ctrl+Shift+Z redo it, even where the window that opened the notes shares its

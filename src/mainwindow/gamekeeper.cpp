@@ -23,6 +23,9 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <numeric>
+#include <utility>
+
 namespace {
 
 // The message boxes of keeping the game, over the main window.
@@ -71,6 +74,11 @@ public:
             "LoadHandedGame",
             QObject::tr("Load the game %1?\nThe game in progress is kept as a backup.").arg(name),
             QMessageBox::Yes);
+    }
+
+    void historyShortened(const QString &message) override
+    {
+        QMessageBox::information(m_window, m_window->windowTitle(), message);
     }
 
     void cannotLoad(const QString &message) override
@@ -162,8 +170,23 @@ void GameKeeper::closeStep(const GameModel &before, const QString &what)
               });
         m_done = kept + 1;
         m_historyEdit.then({kept, {change->step()}, m_done});
+        for (std::size_t n = kept; n < m_stepBytes.size(); ++n)
+            m_historyBytes -= m_stepBytes[n];
+        m_stepBytes.resize(kept);
+        m_stepBytes.push_back(savedStepBytes(change->step()));
+        m_historyBytes += m_stepBytes.back();
         m_history.push(change);
         m_unsaved = true;
+        if (m_historyBytes > m_historyLimit) {
+            // The stack cannot drop its oldest commands: it is built again from
+            // the steps that stay, which happens once in many steps.
+            std::vector<HistoryStep> steps;
+            steps.reserve(m_stepBytes.size());
+            for (int n = 0; n < m_history.count(); ++n)
+                steps.push_back(step(n));
+            const GameModel now = m_game;
+            replaceHistory(now, std::move(steps), std::move(m_stepBytes), m_done);
+        }
     } else if (before.NotesText != m_game.NotesText) {
         m_unsaved = true; // the notes are the user's too
     }
@@ -174,6 +197,8 @@ void GameKeeper::beginHistory()
 {
     m_history.clear();
     m_done = 0;
+    m_stepBytes.clear();
+    m_historyBytes = 0;
     m_historyEdit = {};
     m_unsaved = true;
     // The first write of a game just started is on the disk before the next
@@ -240,6 +265,43 @@ QByteArray GameKeeper::savedGame() const
 
 void GameKeeper::showGame(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
 {
+    std::vector<qint64> bytes;
+    bytes.reserve(steps.size());
+    for (const HistoryStep &step : steps)
+        bytes.push_back(savedStepBytes(step));
+    replaceHistory(game, std::move(steps), std::move(bytes), done);
+}
+
+bool GameKeeper::boundHistory(std::vector<HistoryStep> &steps, std::vector<qint64> &bytes,
+                              std::size_t &done) const
+{
+    qint64 total = std::accumulate(bytes.begin(), bytes.end(), qint64 {0});
+    if (total <= m_historyLimit)
+        return false;
+    // Down to seven eighths, so that the steps to come find room.
+    const qint64 room = m_historyLimit - m_historyLimit / 8;
+    // The oldest steps done go first: the game stays the game after the steps
+    // kept. A game loaded far back in its history loses its newest undone steps.
+    std::size_t oldest = 0;
+    while (total > room && oldest < done)
+        total -= bytes[oldest++];
+    std::size_t end = steps.size();
+    while (total > room && end > done)
+        total -= bytes[--end];
+    steps.erase(steps.begin() + std::ptrdiff_t(end), steps.end());
+    bytes.erase(bytes.begin() + std::ptrdiff_t(end), bytes.end());
+    steps.erase(steps.begin(), steps.begin() + std::ptrdiff_t(oldest));
+    bytes.erase(bytes.begin(), bytes.begin() + std::ptrdiff_t(oldest));
+    done -= oldest;
+    return true;
+}
+
+void GameKeeper::replaceHistory(const GameModel &game, std::vector<HistoryStep> steps,
+                                std::vector<qint64> bytes, std::size_t done)
+{
+    const bool shortened = boundHistory(steps, bytes, done);
+    m_historyBytes = std::accumulate(bytes.begin(), bytes.end(), qint64 {0});
+    m_stepBytes = std::move(bytes);
     m_history.clear();
     m_historyEdit = {0, steps, done};
     // The stack takes the steps as done, from the game after the last one, and
@@ -260,6 +322,12 @@ void GameKeeper::showGame(const GameModel &game, std::vector<HistoryStep> steps,
     // The same books; the trade selection may have moved on since the step.
     m_game = game;
     m_show(true);
+    if (shortened && !std::exchange(m_saidShortened, true)) {
+        m_prompts->historyShortened(
+            tr("The history has grown past %1; from now on its oldest steps are dropped "
+               "to make room for new ones. The game itself is kept whole.")
+                .arg(QLocale().formattedDataSize(m_historyLimit)));
+    }
 }
 
 void GameKeeper::setAutosaveFolder(const QString &folder)

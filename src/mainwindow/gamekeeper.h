@@ -21,6 +21,7 @@
 
 #include "model/gamemodel.h"
 #include "model/historystep.h"
+#include "model/savedgame.h"
 #include "setup/autosavewriter.h"
 #include "table/gamehistory.h"
 
@@ -65,6 +66,9 @@ public:
         // A game handed to the program cannot be loaded: the message names the
         // file (shownFileName) and the reason.
         virtual void cannotLoad(const QString &message) = 0;
+        // The history reached its bound and its oldest steps are dropped; said
+        // once a run.
+        virtual void historyShortened(const QString &message) = 0;
     };
 
     // How the window shows the game: `whole` after the game was replaced (undo,
@@ -118,6 +122,12 @@ public:
     // would, and shows it once.
     void goToStep(int done);
 
+    // The most bytes the history's steps take in a saved game (savedStepBytes);
+    // HistorySizeLimit unless set. Beyond it the oldest steps are dropped, down
+    // to seven eighths of it, so that the next ones have room; the game itself
+    // is never dropped. Applies from the next step or game shown.
+    void setHistoryLimit(qint64 bytes) { m_historyLimit = bytes; }
+
     // The game and its history as Save Game writes them.
     QByteArray savedGame() const;
 
@@ -170,6 +180,13 @@ private:
     // kept as a backup when it had changes not saved.
     void replaceWithLoaded(SavedGameResult loaded);
     bool inProgress() const;
+    // showGame with each step's savedStepBytes known.
+    void replaceHistory(const GameModel &game, std::vector<HistoryStep> steps,
+                        std::vector<qint64> bytes, std::size_t done);
+    // Drops the oldest steps, and the newest undone if need be, until the
+    // history is within its bound; false when it was already.
+    bool boundHistory(std::vector<HistoryStep> &steps, std::vector<qint64> &bytes,
+                      std::size_t &done) const;
     void openHandedGames();
     QString gamesFolder() const;
 
@@ -189,6 +206,10 @@ private:
     QString m_gamesFolder;
     bool m_unsaved = false; // changes not saved to a file since the game began
     bool m_warned = false; // the autosave's failure was said
+    qint64 m_historyLimit = HistorySizeLimit;
+    std::vector<qint64> m_stepBytes; // savedStepBytes of each step of the stack
+    qint64 m_historyBytes = 0; // their sum
+    bool m_saidShortened = false; // the history's bound was said
     struct HandedGame;
     std::unique_ptr<HandedGame> m_handed; // the newest game handed, not yet taken
     bool m_askingHanded = false; // a question or refusal of a handed game is open

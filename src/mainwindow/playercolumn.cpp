@@ -77,6 +77,7 @@ void PlayerColumn::build()
 
     // The race list lies above the race label at the same place.
     m_race = new EditableList(area);
+    m_race->setMaxLength(PlayerTextLimit); // a saved game holds no longer race
     m_race->setObjectName(arrayName("Race", player));
     m_race->showText(toQString(NoRaceCaption));
     m_shownRace = NoRaceCaption;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/gamedelta.h"
 
+#include <algorithm>
+
 GameDelta::Rest::Rest(const GameModel &game)
     : PlayerCount(game.PlayerCount)
     , Started(game.Started)
@@ -61,6 +63,74 @@ GameDelta::GameDelta(const GameModel &before, const GameModel &after)
                 {static_cast<std::uint8_t>(slot), before.Players[s], after.Players[s]});
         if (!(before.Setup[s] == after.Setup[s]))
             m_setups.push_back({static_cast<std::uint8_t>(slot), before.Setup[s], after.Setup[s]});
+    }
+    m_owners.shrink_to_fit();
+    m_cells.shrink_to_fit();
+    m_players.shrink_to_fit();
+    m_setups.shrink_to_fit();
+}
+
+namespace {
+
+// The names in order, each once, so that a delta made of parts lists its
+// changes as one made of whole games does.
+std::vector<int> ordered(std::vector<int> names)
+{
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace
+
+GameDelta::Parts::Parts(const GameModel &game, std::vector<int> planets, std::vector<int> cells,
+                        std::vector<int> players)
+    : m_rest(game)
+{
+    for (const int p : ordered(std::move(planets)))
+        m_owners.emplace_back(p, game.Planets[static_cast<std::size_t>(p)].Owner);
+    for (const int c : ordered(std::move(cells)))
+        m_cells.emplace_back(c, game.Trade.cell(c % TradeMatrix::Size, c / TradeMatrix::Size));
+    for (const int slot : ordered(std::move(players))) {
+        m_players.emplace_back(slot, game.Players[static_cast<std::size_t>(slot)]);
+        m_setups.emplace_back(slot, game.Setup[static_cast<std::size_t>(slot)]);
+    }
+}
+
+bool GameDelta::Parts::sameRecordedInputs(const Parts &other) const
+{
+    // The rest but the trade selection, which is no input of the books.
+    Rest mine = m_rest;
+    const Rest &theirs = other.m_rest;
+    mine.TradeState = theirs.TradeState;
+    mine.TradeFirstPlayer = theirs.TradeFirstPlayer;
+    mine.TradeInfo = theirs.TradeInfo;
+    return mine == theirs && m_owners == other.m_owners && m_cells == other.m_cells
+        && m_players == other.m_players && m_setups == other.m_setups;
+}
+
+GameDelta::GameDelta(const Parts &before, const Parts &after)
+    : m_before(before.m_rest)
+    , m_after(after.m_rest)
+{
+    for (std::size_t n = 0; n < before.m_owners.size(); ++n) {
+        const auto [planet, was] = before.m_owners[n];
+        const std::uint8_t is = after.m_owners[n].second;
+        if (was != is)
+            m_owners.push_back({static_cast<std::uint8_t>(planet), was, is});
+    }
+    for (std::size_t n = 0; n < before.m_cells.size(); ++n) {
+        const auto [index, was] = before.m_cells[n];
+        const std::int16_t is = after.m_cells[n].second;
+        if (was != is)
+            m_cells.push_back({static_cast<std::uint8_t>(index), was, is});
+    }
+    for (std::size_t n = 0; n < before.m_players.size(); ++n) {
+        const auto slot = static_cast<std::uint8_t>(before.m_players[n].first);
+        if (!(before.m_players[n].second == after.m_players[n].second))
+            m_players.push_back({slot, before.m_players[n].second, after.m_players[n].second});
+        if (!(before.m_setups[n].second == after.m_setups[n].second))
+            m_setups.push_back({slot, before.m_setups[n].second, after.m_setups[n].second});
     }
     m_owners.shrink_to_fit();
     m_cells.shrink_to_fit();

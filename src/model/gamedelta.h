@@ -20,12 +20,19 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameDelta
 {
 public:
     GameDelta(const GameModel &before, const GameModel &after);
+
+    // The parts of a game that a change names, as they are at one moment (below).
+    class Parts;
+    // The change from one moment to another, both taken with the same names:
+    // the same delta as of the two whole games, when nothing else differs.
+    GameDelta(const Parts &before, const Parts &after);
 
     void undo(GameModel &game) const { apply(game, false); }
     void redo(GameModel &game) const { apply(game, true); }
@@ -91,4 +98,34 @@ private:
     std::vector<Cell> m_cells;
     std::vector<Player> m_players;
     std::vector<Setup> m_setups;
+};
+
+// The parts of a game that a change names, as they are at one moment: the
+// owners of some planets, some agreement cells, the records and set-up of
+// some players, and the small rest. A game changed in place over those parts
+// alone (a saved history read back) is compared and turned into a delta at
+// the cost of the parts, never of the whole game with its notes.
+//
+//   GameDelta::Parts before(game, planets, cells, players);
+//   ... change those parts of game ...
+//   GameDelta step(before, GameDelta::Parts(game, planets, cells, players));
+class GameDelta::Parts
+{
+public:
+    // Planet slots 0..100, cells i + 11 * j, player slots 0..12; each may
+    // come in any order and more than once.
+    Parts(const GameModel &game, std::vector<int> planets, std::vector<int> cells,
+          std::vector<int> players);
+
+    // The same inputs of the books in the parts named (sameRecordedInputs
+    // over them): both taken with the same names.
+    bool sameRecordedInputs(const Parts &other) const;
+
+private:
+    friend class GameDelta;
+    Rest m_rest;
+    std::vector<std::pair<int, std::uint8_t>> m_owners;
+    std::vector<std::pair<int, std::int16_t>> m_cells;
+    std::vector<std::pair<int, PlayerRecord>> m_players;
+    std::vector<std::pair<int, PlayerSetup>> m_setups;
 };

@@ -30,6 +30,12 @@ inline constexpr std::string_view NoRaceCaption = "Race";
 // The trade panel's information text while no trade action has been taken.
 inline constexpr std::string_view TradeStartInfo = "\r\nPress Add to make a Trade Agreement";
 
+// The most characters (UTF-16 code units, as a line edit counts them) of a
+// player's name, short name and race: the identity dialog takes no more, and a
+// saved game holding more is refused. Every step of a history read back checks
+// the game's fingerprint, which covers these texts, so they must stay small.
+inline constexpr int PlayerTextLimit = 100;
+
 // A player's recorded name and technology costs; every figure shown for the
 // player is computed from the game (statistics.h), never stored.
 struct PlayerRecord

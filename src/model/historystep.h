@@ -30,6 +30,17 @@ struct HistoryStep
     {
     }
 
+    // A step whose change and fingerprints are known already (read back).
+    HistoryStep(std::string name, QDateTime made, GameDelta change, std::uint64_t before,
+                std::uint64_t after)
+        : Name(std::move(name))
+        , Made(std::move(made))
+        , Change(std::move(change))
+        , Before(before)
+        , After(after)
+    {
+    }
+
     std::string Name; // UTF-8, as the Undo item and the History window show it
     QDateTime Made; // UTC
     GameDelta Change;

@@ -75,12 +75,11 @@ QJsonObject firstAndSecond(int first, int second)
     return {{"first", first}, {"second", second}};
 }
 
-// Text from the file as a message shows it: in quotes and escaped as in JSON, so
-// that a line break in it cannot break the message's one line.
-QString quoted(const QString &text)
+// Text from the file as a message shows it: in quotes, on one line and bounded
+// (outsidetext.h), whatever its length.
+QString quoted(QStringView text)
 {
-    const QByteArray json = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
+    return u'"' + shownText(text) + u'"';
 }
 
 // A JSON number as a message shows it: 11, -1, 2.5, 1e+20.
@@ -119,14 +118,24 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
                 bool partial)
 {
     const auto given = [&](const char *key) { return !partial || fields.has(key); };
+    const auto playerText = [&](const char *key) {
+        const QString text = fields.text(key);
+        if (text.size() > PlayerTextLimit) {
+            refuse(QStringLiteral("player %1: \"%2\" is longer than %3 characters")
+                       .arg(slot)
+                       .arg(QLatin1StringView(key))
+                       .arg(PlayerTextLimit));
+        }
+        return text.toStdString();
+    };
     if (given("name"))
-        player.Name = fields.utf8("name");
+        player.Name = playerText("name");
     if (given("named"))
         setup.Named = fields.boolean("named");
     if (given("shortName"))
-        setup.ShortName = fields.utf8("shortName");
+        setup.ShortName = playerText("shortName");
     if (given("race"))
-        setup.Race = fields.utf8("race");
+        setup.Race = playerText("race");
     for (const ColourField &c : Colours) {
         if (!given(c.key))
             continue;
@@ -369,7 +378,12 @@ SavedGameResult readGame(const QByteArray &text, const GameModel &fresh)
     GameModel game = fresh;
     readInputs(top, game);
 
-    game.NotesText = top.utf8("notes");
+    // The notes join the game once its history is read: the walks over the
+    // history copy the game, and the notes are no part of any step.
+    const QString noteText = top.text("notes");
+    if (noteText.size() > NotesLimit)
+        refuse(QStringLiteral("the notes hold more than %1 characters").arg(NotesLimit));
+    std::string notes = noteText.toStdString();
 
     const Fields panel = top.object("planetPanel", QStringLiteral("the planet panel"));
     const double panelPlayer = panel.whole("player");
@@ -385,6 +399,7 @@ SavedGameResult readGame(const QByteArray &text, const GameModel &fresh)
     // Format 1 kept no history: such a game goes on with an empty one.
     if (format >= 2)
         readHistory(top, game, result);
+    game.NotesText = std::move(notes);
     result.game = std::move(game);
     return result;
 }

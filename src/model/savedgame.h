@@ -140,6 +140,24 @@ SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh);
 // room is left for a game's history. A larger file is refused unread.
 inline constexpr qint64 SavedGameSizeLimit = qint64 {64} * 1024 * 1024;
 
+// What the program writes, it reads back: the file stays under SavedGameSizeLimit
+// because each of its parts has a bound of its own.
+//  - The notes hold at most NotesLimit characters (UTF-16 code units, as the notes
+//    window counts them), each saved in at most six bytes (U+0001 as \u0001): 6 MiB.
+//    A saved game with more notes is refused.
+//  - The players' texts are bounded by PlayerTextLimit, and the planet names come
+//    from a planet list of at most 1 MiB: 6 MiB saved at the most.
+//  - The history's steps, each counted as savedStepBytes, take at most
+//    HistorySizeLimit bytes: the game keeper drops the oldest steps beyond.
+// The rest of the game is a few dozen KiB, so 16 MiB are left to all but the
+// history, with room to spare.
+inline constexpr qsizetype NotesLimit = qsizetype {1024} * 1024;
+inline constexpr qint64 HistorySizeLimit = SavedGameSizeLimit - qint64 {16} * 1024 * 1024;
+
+// The bytes a step takes in a saved game: its line, the indent before it, the
+// comma and the line break.
+qint64 savedStepBytes(const HistoryStep &step);
+
 // Writes saveGame(game) to path atomically: "" on success, else a one-line reason
 // ("cannot write \"/games/a.kor\": No such file or directory"); on failure an
 // existing file stays as it was, byte for byte. On success the file and its entry

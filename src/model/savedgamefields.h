@@ -95,8 +95,8 @@ struct Refusal
 
 // Text of the game as a QString, a leading U+FEFF kept.
 QString qs(const std::string &text);
-// Text from the file as a message shows it: in quotes, escaped as in JSON.
-QString quoted(const QString &text);
+// Text from the file as a message shows it: in quotes, on one line, bounded.
+QString quoted(QStringView text);
 // A JSON number as a message shows it: 11, -1, 2.5, 1e+20.
 QString shown(double value);
 

@@ -33,6 +33,11 @@ struct StepChanges
     QJsonObject before;
     QJsonObject after;
     QJsonObject selection; // "before" and "after", both always given
+    // The parts of the game the step names: planet slots, agreement cells
+    // (first + 11 * second) and player slots.
+    std::vector<int> planetSlots;
+    std::vector<int> cells;
+    std::vector<int> playerSlots;
 };
 
 // Both sides of an object of changes give the same keys, each with another value.
@@ -40,14 +45,16 @@ void checkSides(const QJsonObject &before, const QJsonObject &after, const QStri
 {
     for (auto it = before.begin(); it != before.end(); ++it) {
         if (!after.contains(it.key()))
-            refuse(QStringLiteral("%1: \"%2\" is given before the step only").arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is given before the step only")
+                       .arg(where, quoted(it.key())));
         if (after.value(it.key()) == it.value())
-            refuse(QStringLiteral("%1: \"%2\" is the same before and after the step")
-                       .arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is the same before and after the step")
+                       .arg(where, quoted(it.key())));
     }
     for (auto it = after.begin(); it != after.end(); ++it) {
         if (!before.contains(it.key()))
-            refuse(QStringLiteral("%1: \"%2\" is given after the step only").arg(where, it.key()));
+            refuse(
+                QStringLiteral("%1: %2 is given after the step only").arg(where, quoted(it.key())));
     }
 }
 
@@ -63,7 +70,7 @@ void checkKnownKeys(const QJsonObject &side, const QString &where)
             return it.key() == QLatin1StringView(key);
         });
         if (!known)
-            refuse(QStringLiteral("%1: \"%2\" is no input of the game").arg(where, it.key()));
+            refuse(QStringLiteral("%1: %2 is no input of the game").arg(where, quoted(it.key())));
     }
 }
 
@@ -87,9 +94,9 @@ void checkPlayerKeys(const QJsonObject &side, int slot)
     }();
     for (auto it = side.begin(); it != side.end(); ++it) {
         if (!keys.contains(it.key()))
-            refuse(QStringLiteral("player %1: \"%2\" is no input of a player")
+            refuse(QStringLiteral("player %1: %2 is no input of a player")
                        .arg(slot)
-                       .arg(it.key()));
+                       .arg(quoted(it.key())));
     }
 }
 
@@ -122,6 +129,7 @@ StepChanges readChanges(const Fields &step, int planetCount)
             refuse(QStringLiteral("planet %1 changes twice").arg(planet));
         if (owner("before") == owner("after"))
             refuse(QStringLiteral("planet %1 keeps its owner").arg(planet));
+        changes.planetSlots.push_back(planet - 1);
     }
 
     changes.agreements = listOf("agreements");
@@ -141,6 +149,7 @@ StepChanges readChanges(const Fields &step, int planetCount)
             refuse(
                 QStringLiteral("the agreement of players %1 and %2 changes twice").arg(a).arg(b));
         agreementSeen.makeAgreement(a, b);
+        changes.cells.push_back(a + TradeMatrix::Size * b);
         if (change.boolean("before") == change.boolean("after"))
             refuse(
                 QStringLiteral("the agreement of players %1 and %2 stays as it was").arg(a).arg(b));
@@ -162,6 +171,7 @@ StepChanges readChanges(const Fields &step, int planetCount)
         checkSides(before, after, where);
         if (before.isEmpty())
             refuse(QStringLiteral("player %1 changes nothing").arg(slot));
+        changes.playerSlots.push_back(slot);
     }
 
     if (step.has("before") || step.has("after")) {
@@ -231,8 +241,10 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
     });
 
     std::vector<std::optional<HistoryStep>> read(static_cast<std::size_t>(count));
-    // One step, given the game on the side the walk comes from.
-    const auto readStep = [&](int n, GameModel &walk, Side from) {
+    // One step, given the game on the side the walk comes from and its
+    // fingerprint. The walk changes the parts the step names in place: what a
+    // step costs is the step, whatever else the game holds.
+    const auto readStep = [&](int n, GameModel &walk, std::uint64_t &print, Side from) {
         const QString where = QStringLiteral("history step %1").arg(n + 1);
         try {
             if (!steps[n].isObject())
@@ -256,38 +268,47 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
             const std::uint64_t printBefore = printOf(Side::Before);
             const std::uint64_t printAfter = printOf(Side::After);
             const StepChanges changes = readChanges(step, walk.PlanetCount);
+            const auto parts = [&] {
+                return GameDelta::Parts(walk, changes.planetSlots, changes.cells,
+                                        changes.playerSlots);
+            };
 
             // The trade selection is no step of its own: it may have moved on
             // between two steps, and each step holds it on both sides.
-            GameModel known = walk;
-            applySide(changes, from, known);
+            const GameDelta::Parts was = parts();
+            applySide(changes, from, walk);
+            const GameDelta::Parts known = parts();
             const bool fromAfter = from == Side::After;
-            if (!sameRecordedInputs(known, walk)
-                || fingerprint(walk) != (fromAfter ? printAfter : printBefore)) {
+            if (!known.sameRecordedInputs(was) || print != (fromAfter ? printAfter : printBefore)) {
                 refuse(fromAfter ? QStringLiteral("it does not lead to the game after it")
                                  : QStringLiteral("it does not follow the game before it"));
             }
-            GameModel other = known;
-            applySide(changes, fromAfter ? Side::Before : Side::After, other);
-            if (sameRecordedInputs(other, known))
+            applySide(changes, fromAfter ? Side::Before : Side::After, walk);
+            const GameDelta::Parts other = parts();
+            if (other.sameRecordedInputs(known))
                 refuse(QStringLiteral("it changes nothing a player records"));
-            HistoryStep kept = fromAfter ? HistoryStep(name, time, other, known)
-                                         : HistoryStep(name, time, known, other);
-            if (kept.Before != printBefore || kept.After != printAfter)
+            print = fingerprint(walk);
+            if (print != (fromAfter ? printBefore : printAfter))
                 refuse(QStringLiteral("its changes do not match its fingerprints"));
-            read[static_cast<std::size_t>(n)] = std::move(kept);
-            walk = std::move(other);
+            read[static_cast<std::size_t>(n)] = HistoryStep(
+                name, time, fromAfter ? GameDelta(other, known) : GameDelta(known, other),
+                printBefore, printAfter);
         } catch (const Refusal &refusal) {
             refuse(where + ": " + refusal.line);
         }
     };
 
+    // Two walks, each a copy of the game made once: back over the steps done,
+    // forth over those undone.
+    const std::uint64_t print = fingerprint(game);
     GameModel back = game;
+    std::uint64_t backPrint = print;
     for (int n = done - 1; n >= 0; --n)
-        readStep(n, back, Side::After);
+        readStep(n, back, backPrint, Side::After);
     GameModel forth = game;
+    std::uint64_t forthPrint = print;
     for (int n = done; n < count; ++n)
-        readStep(n, forth, Side::Before);
+        readStep(n, forth, forthPrint, Side::Before);
 
     result.history.reserve(read.size());
     for (std::optional<HistoryStep> &step : read)
@@ -383,4 +404,10 @@ QByteArray savedStep(const HistoryStep &step)
         "tradeSelection",
         QJsonObject {{"before", selectionObject(before)}, {"after", selectionObject(after)}});
     return jsonText(saved, QJsonDocument::Compact);
+}
+
+qint64 savedStepBytes(const HistoryStep &step)
+{
+    // ",\n" and twelve blanks, as saveGame lays the steps out.
+    return savedStep(step).size() + 14;
 }

@@ -19,4 +19,3 @@
 #include <string_view>
 
 std::string standingsCsv(const Standings &standings);
-

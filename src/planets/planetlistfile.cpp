@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetlistfile.h"
 
+#include "model/outsidetext.h"
 #include "model/regularfile.h"
 #include "planets/programfolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -55,7 +57,7 @@ QString message(const QString &path, const PlanetListResult &result)
 {
     QString text
         = QCoreApplication::translate("PlanetListFile", "The planet list %1 cannot be used:\n")
-              .arg(ProgramFolder::shown(path));
+              .arg(shownFileName(QFile::encodeName(ProgramFolder::shown(path))));
     if (result.errorLine > 0)
         text += QCoreApplication::translate("PlanetListFile", "line %1: ").arg(result.errorLine);
     return text + result.error;

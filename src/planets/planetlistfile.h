@@ -30,7 +30,8 @@ QString locate();
 PlanetListResult read(const QString &path);
 
 // The full message for a failed read, naming the file's full path (as
-// ProgramFolder::shown gives it) and the line:
+// ProgramFolder::shown gives it, escaped as shownFileName shows a name, so that a
+// folder named with a line break keeps the message's lines) and the line:
 // "The planet list /opt/qm/Original.pln cannot be used:\nline 17: influence 300 is outside 0 to
 // 255"
 QString message(const QString &path, const PlanetListResult &result);

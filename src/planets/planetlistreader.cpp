@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetlistreader.h"
 
+#include "model/outsidetext.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -158,17 +160,10 @@ std::uint8_t readSpecialty(const QString &field)
     return NoSpecialty;
 }
 
-// Long numbers are cut short so that the message stays readable.
-QString shortened(const QString &written)
-{
-    constexpr qsizetype Shown = 20;
-    return written.size() <= Shown + 3 ? written : written.left(Shown) + QStringLiteral("...");
-}
-
 QString outOfRange(const char *what, const NumberField &field)
 {
     return QStringLiteral("%1 %2 is outside 0 to %3")
-        .arg(QLatin1String(what), shortened(field.written))
+        .arg(QLatin1String(what), shownText(field.written))
         .arg(MaxValue);
 }
 

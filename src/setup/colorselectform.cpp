@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/colorselectform.h"
 
+#include "model/gamemodel.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
@@ -96,6 +97,7 @@ ColorSelectForm::ColorSelectForm(const Identity &identity, QWidget *parent)
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_nameEntry = new QLineEdit(identity.name, this);
+    m_nameEntry->setMaxLength(PlayerTextLimit);
     m_nameEntry->setObjectName(QStringLiteral("NameEntry"));
     m_nameEntry->setGeometry(3, 4, 96, 22);
     // The word "Name" shows as a hint while the box is empty.
@@ -107,6 +109,7 @@ ColorSelectForm::ColorSelectForm(const Identity &identity, QWidget *parent)
     label->setGeometry(4, 32, 57, 17);
 
     m_shortNameEntry = new QLineEdit(identity.shortName, this);
+    m_shortNameEntry->setMaxLength(PlayerTextLimit);
     m_shortNameEntry->setObjectName(QStringLiteral("ShortNameEntry"));
     m_shortNameEntry->setGeometry(65, 30, 33, 19);
     m_shortNameEntry->setAccessibleName(tr("Short name"));

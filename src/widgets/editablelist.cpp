@@ -141,6 +141,7 @@ void EditableList::buildEditField()
         return;
     const bool listed = currentIndex() >= 0;
     setEditable(true);
+    lineEdit()->setMaxLength(m_maxLength);
     if (!listed)
         setEditText(m_text);
     lineEdit()->setCursorPosition(0);

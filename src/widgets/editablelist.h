@@ -28,6 +28,8 @@ public:
     bool hasEditField() const { return isEditable(); }
     // Builds the edit field, holding what the list shows, if it is not built yet.
     void buildEditField();
+    // The most characters the edit field takes, once it is built.
+    void setMaxLength(int characters) { m_maxLength = characters; }
 
 protected:
     void initStyleOption(QStyleOptionComboBox *option) const override;
@@ -40,4 +42,5 @@ private:
     QRect editFieldRect() const;
 
     QString m_text; // shown while no item is current and the field is not built
+    int m_maxLength = 32767; // as a line edit's own
 };

@@ -5,6 +5,7 @@
 #include "dialogs/noteform.h"
 #include "dialogs/windowdesign.h"
 #include "dialogtest.h"
+#include "model/savedgame.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -58,6 +59,7 @@ private slots:
     void reopeningWhileOpenKeepsTheWindow();
     void everyChangeReachesTheGame();
     void longLinesWrapAtTheEdge();
+    void pastePastTheBound_isCutWhereItWasAdded();
 };
 
 void TestNoteForm::firstOpeningShowsAnEmptyBox()
@@ -159,6 +161,25 @@ void TestNoteForm::longLinesWrapAtTheEdge()
     QTRY_VERIFY(edit->document()->firstBlock().layout()->lineCount() > 1);
     QVERIFY(!edit->horizontalScrollBar()->isVisible());
     QVERIFY(!edit->verticalScrollBar()->isVisible());
+}
+
+void TestNoteForm::pastePastTheBound_isCutWhereItWasAdded()
+{
+    // The notes are never more than a saved game may hold: a paste into the
+    // middle keeps the text after it and loses its own end.
+    NoteForm notes(QString(NotesLimit - 10, u'a') + QStringLiteral("end"));
+    QSignalSpy changed(&notes, &NoteForm::notesChanged);
+    QPlainTextEdit *edit = box(notes);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(5);
+    edit->setTextCursor(cursor);
+    edit->insertPlainText(QString(20, u'p'));
+    QVERIFY(!changed.isEmpty());
+    const QString last = changed.last()[0].toString();
+    QCOMPARE(last.size(), NotesLimit);
+    QCOMPARE(last.mid(5, 8), QString(7, u'p') + u'a');
+    QVERIFY(last.endsWith(QStringLiteral("aend")));
+    QCOMPARE(edit->toPlainText(), last);
 }
 
 QTEST_MAIN(TestNoteForm)

@@ -46,6 +46,7 @@ struct Answers : GameKeeper::Prompts
     void cannotContinue(const QString &message) override { asked << message; }
     bool loadHandedGame(const QString &name) override { return answer("load " + name); }
     void cannotLoad(const QString &message) override { asked << message; }
+    void historyShortened(const QString &) override { asked << QStringLiteral("shortened"); }
 
     bool answer(const QString &question)
     {
@@ -87,6 +88,7 @@ private slots:
     void handedGame_namesTheFileOnOneLine_data();
     void handedGame_namesTheFileOnOneLine();
     void handOffsWhileAQuestionIsOpen_askOnlyAboutTheNewest();
+    void historyAtItsBound_dropsTheOldestStepsAndReadsBack();
 };
 
 namespace {
@@ -362,6 +364,73 @@ void TestGameKeeper::handOffsWhileAQuestionIsOpen_askOnlyAboutTheNewest()
     k.window->keeper().openGame(paths[0]);
     QCOMPARE(k.answers->asked, (QStringList {"load " + paths[0], "load " + paths[20]}));
     QCOMPARE(k.window->game().NotesText, std::string("game 21"));
+}
+
+void TestGameKeeper::historyAtItsBound_dropsTheOldestStepsAndReadsBack()
+{
+    // Each step toggles Labour Union: the steps' sizes alternate, and the
+    // eleven first fill the bound exactly.
+    const QTemporaryDir folder;
+    qint64 bytes = 0;
+    {
+        Keeper measure;
+        for (int n = 0; n < 11; ++n)
+            measure.change();
+        for (int n = 0; n < 11; ++n)
+            bytes += savedStepBytes(measure.window->keeper().step(n));
+    }
+    Keeper k;
+    GameKeeper &keeper = k.window->keeper();
+    keeper.setHistoryLimit(bytes);
+    k.window->setAutosaveFolder(folder.path());
+    const GameModel start = k.window->freshGame();
+    const auto readBack = [&](const QByteArray &text) {
+        const SavedGameResult loaded = loadGame(text, start);
+        if (!loaded.game)
+            qWarning("%s", loaded.error.c_str());
+        return loaded;
+    };
+
+    // Just under the bound: every step stays.
+    for (int n = 0; n < 11; ++n)
+        k.change();
+    QCOMPARE(k.window->history()->count(), 11);
+    QCOMPARE(k.answers->asked, QStringList());
+
+    // Just over it: the oldest steps go, down to seven eighths, and it is said.
+    k.change();
+    const int count = k.window->history()->count();
+    QVERIFY2(count >= 9 && count < 12, qPrintable(QString::number(count)));
+    QCOMPARE(k.answers->asked, QStringList {"shortened"});
+    QVERIFY(!k.window->game().Law.LabourUnion); // twelve toggles
+    QCOMPARE(k.window->history()->index(), count);
+    qint64 kept = 0;
+    for (int n = 0; n < count; ++n)
+        kept += savedStepBytes(keeper.step(n));
+    QVERIFY(kept <= bytes - bytes / 8);
+
+    // What Save writes and what the autosave keeps read back, though the first
+    // step is no longer the first one made.
+    const SavedGameResult saved = readBack(keeper.savedGame());
+    QVERIFY(saved.game);
+    QCOMPARE(saved.history.size(), std::size_t(count));
+    QCOMPARE(saved.done, std::size_t(count));
+    QVERIFY(!saved.game->Law.LabourUnion);
+    keeper.waitForWrites();
+    const std::optional<Autosave::Pending> pending = Autosave(folder.path()).pending();
+    QVERIFY(pending);
+    const SavedGameResult autosaved = readBack(pending->game);
+    QVERIFY(autosaved.game);
+    QCOMPARE(autosaved.history.size(), std::size_t(count));
+
+    // Undo still goes back over every step kept, and the bound is said once.
+    for (int n = 0; n < 20; ++n)
+        k.change();
+    QVERIFY(k.window->history()->count() <= 11);
+    QCOMPARE(k.answers->asked, QStringList {"shortened"});
+    const int left = k.window->history()->count();
+    k.window->history()->setIndex(0);
+    QCOMPARE(k.window->game().Law.LabourUnion, left % 2 == 1);
 }
 
 QTEST_MAIN(TestGameKeeper)

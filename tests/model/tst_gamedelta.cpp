@@ -55,6 +55,8 @@ class TestGameDelta : public QObject
 private slots:
     void undoAndRedo_giveBothGamesExactly_data();
     void undoAndRedo_giveBothGamesExactly();
+    void parts_giveTheDeltaOfTheWholeGames_data();
+    void parts_giveTheDeltaOfTheWholeGames();
 };
 
 void TestGameDelta::undoAndRedo_giveBothGamesExactly_data()
@@ -105,6 +107,43 @@ void TestGameDelta::undoAndRedo_giveBothGamesExactly()
     QCOMPARE(game.PanelPlayer, 3);
 
     QVERIFY2(step.bytes() < 1024, qPrintable(QString::number(step.bytes())));
+}
+
+void TestGameDelta::parts_giveTheDeltaOfTheWholeGames_data()
+{
+    undoAndRedo_giveBothGamesExactly_data();
+}
+
+void TestGameDelta::parts_giveTheDeltaOfTheWholeGames()
+{
+    QFETCH(Change, change);
+    const GameModel before = gameInPlay();
+    GameModel after = before;
+    change(after);
+    const GameDelta whole(before, after);
+
+    // Every planet, cell and player named, out of order and some twice: the
+    // parts that did not change leave no trace in the delta.
+    std::vector<int> planets;
+    for (int p = GameModel::PlanetSlots - 1; p >= 0; --p)
+        planets.push_back(p);
+    planets.push_back(5);
+    std::vector<int> cells;
+    for (int c = TradeMatrix::Size * TradeMatrix::Size - 1; c >= 0; --c)
+        cells.push_back(c);
+    std::vector<int> players {8, 1, 2, 3, 4, 5, 6, 7, 9, 10, 4};
+    const GameDelta::Parts was(before, planets, cells, players);
+    const GameDelta::Parts is(after, planets, cells, players);
+    QVERIFY(GameDelta(was, is) == whole);
+    QCOMPARE(was.sameRecordedInputs(is), sameRecordedInputs(before, after));
+    QVERIFY(was.sameRecordedInputs(GameDelta::Parts(before, planets, cells, players)));
+
+    // The trade selection alone is no input of the books.
+    GameModel selecting = before;
+    selecting.TradeState = 2;
+    selecting.TradeFirstPlayer = 3;
+    selecting.TradeInfo = "Pick the second player";
+    QVERIFY(was.sameRecordedInputs(GameDelta::Parts(selecting, planets, cells, players)));
 }
 
 QTEST_APPLESS_MAIN(TestGameDelta)

@@ -276,6 +276,7 @@ private slots:
     void load_otherPlanetList_refused_data();
     void load_otherPlanetList_refused();
     void load_sameNamesOtherFigures_keepsTheRunningCatalogue();
+    void save_gameOfTheLargestParts_leavesTheHistoryItsRoom();
     void write_secondSaveReplacesTheFirst();
     void writeAndRead_leaveNoFileOpen();
     void write_failingMidway_leavesTheOldFileByteForByte_data();
@@ -473,6 +474,12 @@ void TestSavedGame::load_acceptsTheEdgesOfEveryRange_data()
         << edited({"agreements"}, QJsonArray {pair(1, 10)}) << Reading(agreements) << 1;
     QTest::newRow("colour in lower case")
         << edited({"players", "2", "nameFore"}, "#ab12ef") << Reading(colour) << 0xAB12EF;
+    const auto nameLength
+        = [](const GameModel &g) { return int(QString::fromStdString(g.Players[3].Name).size()); };
+    QTest::newRow("a name of the most characters, one of them out of the BMP")
+        << edited({"players", "2", "name"},
+                  QString(PlayerTextLimit - 2, u'n') + QStringLiteral("🎲"))
+        << Reading(nameLength) << PlayerTextLimit;
     QTest::newRow("a key of no meaning")
         << edited({"players", "2", "favouriteColour"}, "blue") << Reading(docks) << 3;
 }
@@ -629,6 +636,23 @@ void TestSavedGame::load_badText_refusedWithOneLine_data()
         << "the trade selection waits for a second player without a first";
     QTest::newRow("selection text as a number")
         << edited({"tradeSelection", "info"}, 3) << "the trade selection: \"info\" is not text";
+    // Text of the file is quoted on one line and bounded, whatever it holds.
+    QTest::newRow("a game type of a megabyte")
+        << edited({"gameType"}, QString(1 << 20, u'x'))
+        << "the game type \"" + QString(60, u'x') + "...\" is unknown";
+    QTest::newRow("a colour that writes right to left")
+        << edited({"players", "2", "nameBack"}, QStringLiteral("#FF\u202E8000"))
+        << "player 3: \"nameBack\" holds an unknown colour \"#FF\\u202e8000\"";
+    const QString tooLong(PlayerTextLimit + 1, u'z');
+    QTest::newRow("a name too long") << edited({"players", "2", "name"}, tooLong)
+                                     << "player 3: \"name\" is longer than 100 characters";
+    QTest::newRow("a short name too long")
+        << edited({"players", "9", "shortName"}, tooLong)
+        << "player 10: \"shortName\" is longer than 100 characters";
+    QTest::newRow("a race too long") << edited({"players", "0", "race"}, tooLong)
+                                     << "player 1: \"race\" is longer than 100 characters";
+    QTest::newRow("notes past their bound") << edited({"notes"}, QString(NotesLimit + 1, u'\n'))
+                                            << "the notes hold more than 1048576 characters";
     QTest::newRow("barred with itself")
         << edited({"barredPair"}, pair(3, 3)) << "the barred pair is players 3 and 3";
     QTest::newRow("barred with nobody")
@@ -663,6 +687,10 @@ void TestSavedGame::load_otherPlanetList_refused_data()
         << PlanetEdit([](auto &planets) { std::swap(planets[0], planets[1]); })
         << "it was made with another planet list (planet 1 is \"Mecatol Rex\" in the file, "
            "\"Jord\" here)";
+    QTest::newRow("a name of the running list too long to show")
+        << PlanetEdit([](auto &planets) { planets[3].Name = std::string(1000, 'N'); })
+        << "it was made with another planet list (planet 4 is \"Nar\" in the file, \""
+            + QString(60, u'N') + "...\" here)";
     QTest::newRow("a planet more") << PlanetEdit([](auto &planets) {
         planets.push_back({"Hope's End", 3, 0, 0, 0});
     }) << "it was made with another planet list (12 planets in the file, 13 here)";
@@ -694,6 +722,31 @@ void TestSavedGame::load_sameNamesOtherFigures_keepsTheRunningCatalogue()
     const SavedGameResult result = loadGame(saveGame(richGame()), freshGame(planets));
     QVERIFY(result.game.has_value());
     QCOMPARE(result.game->Planets[1], (PlanetRecord {"Jord", 5, 3, RedSpecialty, 3}));
+}
+
+void TestSavedGame::save_gameOfTheLargestParts_leavesTheHistoryItsRoom()
+{
+    // Every text at its bound, of the character that takes most room saved; the
+    // planet names fill a planet list of 1 MiB.
+    const QChar widest(0x0001);
+    std::vector<PlanetRecord> planets = catalogue();
+    planets.resize(GameModel::PlanetSlots);
+    for (PlanetRecord &planet : planets)
+        planet.Name = QString(1024 * 1024 / GameModel::PlanetSlots, widest).toStdString();
+    GameModel game = freshGame(planets);
+    game.NotesText = QString(NotesLimit, widest).toStdString();
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        const QString most(PlayerTextLimit, widest);
+        game.Players[std::size_t(slot)].Name = most.toStdString();
+        game.Setup[std::size_t(slot)].ShortName = most.toStdString();
+        game.Setup[std::size_t(slot)].Race = most.toStdString();
+    }
+    game.TradeInfo = QString(4 * PlayerTextLimit, widest).toStdString();
+    const QByteArray text = saveGame(game);
+    QCOMPARE(loadGame(text, freshGame(planets)).error, std::string());
+    // The history's framing is a hundred bytes or so.
+    QVERIFY2(text.size() + HistorySizeLimit + 1024 < SavedGameSizeLimit,
+             qPrintable(QString::number(text.size())));
 }
 
 void TestSavedGame::write_secondSaveReplacesTheFirst()

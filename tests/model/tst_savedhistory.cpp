@@ -399,6 +399,38 @@ void TestSavedHistory::load_badHistory_refusedWithOneLine_data()
     QTest::newRow("a step that is no object")
         << 0 << Tamper([](QJsonObject &, QJsonArray &steps) { steps[8] = 8; })
         << "history step 9: it is not an object";
+    // Text of the file is quoted on one line and bounded, whatever it holds.
+    const QString megabyte(1 << 20, u'k');
+    const QString shownMegabyte = QString(60, u'k') + "...";
+    const auto playerKey = [](const QString &key) {
+        return Tamper([key](QJsonObject &h, QJsonArray &steps) {
+            const int n = stepWith(steps, "players", 20);
+            setInStep(n, {"players", "0", "before", key}, 1)(h, steps);
+            setInStep(n, {"players", "0", "after", key}, 2)(h, steps);
+        });
+    };
+    QTest::newRow("a line break in a player's key")
+        << 0 << playerKey("spaceDoc\nks")
+        << "history step *: player *: \"spaceDoc\\nks\" is no input of a player";
+    QTest::newRow("a player's key of a megabyte")
+        << 0 << playerKey(megabyte)
+        << "history step *: player *: \"" + shownMegabyte + "\" is no input of a player";
+    QTest::newRow("a line separator in a key of the game")
+        << 0 << Tamper([](QJsonObject &h, QJsonArray &steps) {
+               setInStep(2, {"before", "round\u2028"}, 1)(h, steps);
+               setInStep(2, {"after", "round\u2028"}, 2)(h, steps);
+           })
+        << "history step 3: before the step: \"round\\u2028\" is no input of the game";
+    QTest::newRow("a time of a megabyte of lines")
+        << 0 << Tamper([](QJsonObject &h, QJsonArray &steps) {
+               setInStep(4, {"made"}, QString("now\n").repeated(1 << 18))(h, steps);
+           })
+        << "history step 5: \"made\" is not a time: \"" + QString("now\\n").repeated(12) + "...\"";
+    QTest::newRow("a fingerprint of a megabyte")
+        << 0 << Tamper([=](QJsonObject &h, QJsonArray &steps) {
+               setInStep(6, {"fingerprints", "after"}, megabyte)(h, steps);
+           })
+        << "history step 7: the fingerprint \"" + shownMegabyte + "\" is not 16 hex digits";
     QTest::newRow("the trade selection waits without a first player")
         << 0 << Tamper([](QJsonObject &h, QJsonArray &steps) {
                const QJsonObject state {{"state", 2}, {"first", 0}, {"info", "x"}};
@@ -421,6 +453,7 @@ void TestSavedHistory::load_badHistory_refusedWithOneLine()
     QVERIFY(loaded.history.empty());
     const QString got = QString::fromStdString(loaded.error);
     QVERIFY2(!got.contains(u'\n'), qPrintable(got));
+    QVERIFY2(got.size() <= 200, qPrintable(got.left(200) + "... is too long"));
     // %n is the number of steps, %n1 one more, %n-9 nine fewer; * any text.
     QString expected = QString(error).replace("%n1", QString::number(count + 1));
     for (int fewer = 1; fewer < 10; ++fewer)

@@ -84,6 +84,7 @@ private slots:
     void listOfTheSizeLimit_isRead();
     void windowsFile_readsDecodedPlanets();
     void badLine_messageNamesAbsolutePathAndLine();
+    void badLine_messageShowsAnOddFolderOnItsLine();
     void locate_prefersBesideThenShareThenDataFolders();
     void programFolder_ofAnyName_holdsTheList_data();
     void programFolder_ofAnyName_holdsTheList();
@@ -326,8 +327,8 @@ void TestPlanetListReader::errors_data()
         << "P,1e99999999999999999999" << 1
         << "resources 1e99999999999999999999 is outside 0 to 255";
     QTest::newRow("long number cut short in the message")
-        << QStringLiteral("P,1e") + QString(30, u'9') << 1
-        << QStringLiteral("resources 1e%1... is outside 0 to 255").arg(QString(18, u'9'));
+        << QStringLiteral("P,1e") + QString(1 << 20, u'9') << 1
+        << QStringLiteral("resources 1e%1... is outside 0 to 255").arg(QString(58, u'9'));
     QTest::newRow("exponent lifts into range then out")
         << "P,0.0256e4" << 1 << "resources 0.0256e4 is outside 0 to 255";
     QTest::newRow("resources reported before influence")
@@ -497,6 +498,17 @@ void TestPlanetListReader::badLine_messageNamesAbsolutePathAndLine()
              QStringLiteral("The planet list %1 cannot be used:\nline 3: influence 300 is "
                             "outside 0 to 255")
                  .arg(QDir::toNativeSeparators(dir.filePath(relative))));
+}
+
+void TestPlanetListReader::badLine_messageShowsAnOddFolderOnItsLine()
+{
+    PlanetListResult result;
+    result.error = QStringLiteral("influence 300 is outside 0 to 255");
+    result.errorLine = 3;
+    const QString path = QStringLiteral("/games/two\nlines\u202E/Original.pln");
+    QCOMPARE(PlanetListFile::message(path, result),
+             QStringLiteral("The planet list /games/two\\nlines\\u202e/Original.pln cannot be "
+                            "used:\nline 3: influence 300 is outside 0 to 255"));
 }
 
 void TestPlanetListReader::locate_prefersBesideThenShareThenDataFolders()

@@ -2,6 +2,7 @@
 // The player identity dialog on its own: what it reports for each keystroke and
 // swatch, how it closes, the short name, and where it opens.
 
+#include "model/gamemodel.h"
 #include "setup/colorselectform.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,14 @@ void TestColorSelectForm::typingAName_reportsNameAndShortName()
     QTest::keyClicks(box(dialog, "ShortNameEntry"), QStringLiteral("xandra"));
     QCOMPARE(last(shortNames), QStringLiteral("Alexandra"));
     QCOMPARE(names.count(), 0);
+
+    // Neither box takes more than a saved game holds: a paste is cut at the end.
+    box(dialog, "ShortNameEntry")->selectAll();
+    QTest::keyClicks(box(dialog, "ShortNameEntry"), QString(PlayerTextLimit + 5, u's'));
+    QCOMPARE(last(shortNames), QString(PlayerTextLimit, u's'));
+    box(dialog, "NameEntry")->selectAll();
+    box(dialog, "NameEntry")->insert(QString(PlayerTextLimit + 5, u'n'));
+    QCOMPARE(last(names), QString(PlayerTextLimit, u'n'));
 
     // Clearing the name clears the short name with it.
     box(dialog, "NameEntry")->selectAll();

@@ -37,6 +37,7 @@ private slots:
     void turningToTheList_buildsTheField_data();
     void turningToTheList_buildsTheField();
     void pickingFromThePopup_leavesTheFieldUnbuilt();
+    void builtField_takesNoMoreThanItsLength();
     void assistiveTechnology_readsTheSameInEitherState_data();
     void assistiveTechnology_readsTheSameInEitherState();
 };
@@ -167,6 +168,17 @@ void TestEditableList::assistiveTechnology_readsTheSameInEitherState()
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list.get());
     QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Vogons"));
     QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Player 1 race, Vogons"));
+}
+
+void TestEditableList::builtField_takesNoMoreThanItsLength()
+{
+    EditableList list;
+    list.addItems({QStringLiteral("Federation"), QStringLiteral("Letnev")});
+    list.setMaxLength(12);
+    list.buildEditField();
+    list.lineEdit()->selectAll();
+    QTest::keyClicks(list.lineEdit(), QStringLiteral("A race of our own making"));
+    QCOMPARE(list.shownText(), QStringLiteral("A race of ou"));
 }
 
 QTEST_MAIN(TestEditableList)

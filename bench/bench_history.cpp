@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading a saved game with a long history: the time grows with the steps
+// alone, and the notes add the time of reading them once, not once a step.
+// Histories of 1,000, 5,000 and 20,000 steps are loaded without notes and with
+// 16 MiB of them; each line gives the median of five loads, the time per step,
+// the ratio of the two and what the notes add, which stays the same at every
+// length when the load is linear (it grew with the steps when each step copied
+// the game):
+//   build/test/bin/bench_history [STEPS...]
+
+#include "model/gamecommands.h"
+#include "model/planetview.h"
+#include "model/savedgame.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<PlanetRecord> catalogue()
+{
+    std::vector<PlanetRecord> planets;
+    for (int p = 0; p < 80; ++p)
+        planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
+                           std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
+    return planets;
+}
+
+// The saved text of a game of `count` steps of play (owners, docks, agreements,
+// laws), all done, with `notes` as its notes.
+QByteArray savedGameOf(int count, const std::string &notes)
+{
+    QRandomGenerator random(7);
+    GameModel game = startState(catalogue());
+    setPlayerCount(game, 10);
+    startPlay(game);
+    std::vector<HistoryStep> steps;
+    const QDateTime clock(QDate(2026, 12, 29), QTime(18, 0), Qt::UTC);
+    while (int(steps.size()) < count) {
+        const GameModel before = game;
+        const int player = random.bounded(1, 11);
+        switch (random.bounded(4)) {
+        case 0:
+            handOver(game, random.bounded(game.PlanetCount), random.bounded(11));
+            break;
+        case 1:
+            setSpaceDocks(game, player, random.bounded(11));
+            break;
+        case 2: {
+            const int other = random.bounded(1, 11);
+            if (other != player && !game.Trade.hasAgreement(player, other))
+                game.Trade.makeAgreement(player, other);
+            else
+                game.Trade.breakAgreement(player, other);
+            break;
+        }
+        default:
+            setLabourUnion(game, !game.Law.LabourUnion);
+            break;
+        }
+        if (!sameRecordedInputs(before, game))
+            steps.emplace_back("A step", clock.addSecs(qint64(steps.size())), before, game);
+    }
+    game.NotesText = notes;
+    std::vector<const HistoryStep *> pointers;
+    for (const HistoryStep &step : steps)
+        pointers.push_back(&step);
+    return saveGame(game, pointers, steps.size());
+}
+
+// The median of five loads, in milliseconds.
+double loadMilliseconds(const QByteArray &text, const GameModel &fresh)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const SavedGameResult loaded = loadGame(text, fresh);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!loaded.game) {
+            std::fprintf(stderr, "the game does not load: %s\n", loaded.error.c_str());
+            std::exit(1);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<int> counts;
+    for (int a = 1; a < argc; ++a)
+        counts.push_back(std::atoi(argv[a]));
+    if (counts.empty())
+        counts = {1000, 5000, 20000};
+
+    const GameModel fresh = startState(catalogue());
+    const std::string notes(std::size_t {16} << 20, 'n');
+    for (const int count : counts) {
+        const double bare = loadMilliseconds(savedGameOf(count, {}), fresh);
+        const double noted = loadMilliseconds(savedGameOf(count, notes), fresh);
+        std::printf("%6d steps: without notes %8.1f ms (%5.1f us a step), with 16 MiB of notes "
+                    "%8.1f ms (%5.1f us a step): ratio %.2f, the notes add %6.1f ms\n",
+                    count, bare, 1000 * bare / count, noted, 1000 * noted / count, noted / bare,
+                    noted - bare);
+    }
+    return 0;
+}

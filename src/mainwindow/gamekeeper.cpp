@@ -388,7 +388,7 @@ void GameKeeper::warnAboutKeeping(const QString &problem)
         return;
     m_warned = true;
     m_prompts->cannotKeep(tr("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
-                              .arg(QDir::toNativeSeparators(m_autosaveFolder), problem));
+                              .arg(shownFileName(QFile::encodeName(m_autosaveFolder)), problem));
 }
 
 void GameKeeper::setAsideUnsaved()
@@ -413,7 +413,7 @@ void GameKeeper::offerRecovery()
         m_prompts->cannotContinue(
             tr("The game of the last run cannot be continued: %1.\n"
                "It is kept as %2.")
-                .arg(reason, QDir::toNativeSeparators(autosave.backupPath(1))));
+                .arg(reason, shownFileName(QFile::encodeName(autosave.backupPath(1)))));
     };
     // One that cannot even be read is not offered.
     if (!pending->error.isEmpty()) {
@@ -467,7 +467,8 @@ void GameKeeper::saveGame()
             // typed is theirs to make.
             if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
                 && !QDir().mkpath(folder))
-                return tr("cannot make the folder \"%1\"").arg(QDir::toNativeSeparators(folder));
+                return tr("cannot make the folder \"%1\"")
+                    .arg(shownFileName(QFile::encodeName(folder)));
             // Without a folder of the program's own (tests), unrecorded.
             const TemporaryFileRecord record(m_autosaveFolder);
             const std::string problem

@@ -557,7 +557,7 @@ std::string writeSavedGame(const QString &path, const QByteArray &text,
     if (problem.isEmpty())
         return {};
     return QStringLiteral("cannot write \"%1\": %2")
-        .arg(QDir::toNativeSeparators(path), problem)
+        .arg(shownFileName(QFile::encodeName(path)), problem)
         .toStdString();
 }
 

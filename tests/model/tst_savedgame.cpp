@@ -3,6 +3,7 @@
 // with one line and nothing loaded, and a file is replaced whole or not at all.
 
 #include "hostilefiles.h"
+#include "model/outsidetext.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 
@@ -835,6 +836,8 @@ void TestSavedGame::write_refused_data()
     QTest::newRow("name of a folder") << "folder"
                                       << "Filename refers to a directory";
     QTest::newRow("name too long") << QString(300, u'n') + ".kor" << qt_error_string(ENAMETOOLONG);
+    QTest::newRow("line break in the folder's name")
+        << "no\nfolder/savegame.kor" << qt_error_string(ENOENT);
 }
 
 void TestSavedGame::write_refused()
@@ -847,8 +850,12 @@ void TestSavedGame::write_refused()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     const QString path = dir.filePath(name);
 
-    QCOMPARE(QString::fromStdString(writeSavedGame(path, richGame())),
-             QStringLiteral("cannot write \"%1\": %2").arg(path, reason));
+    // The name as messages show a name from outside: on one line, bounded.
+    const QString message = QString::fromStdString(writeSavedGame(path, richGame()));
+    QCOMPARE(message,
+             QStringLiteral("cannot write \"%1\": %2")
+                 .arg(shownFileName(QFile::encodeName(path)), reason));
+    QVERIFY(!message.contains(u'\n'));
     QCOMPARE(filesIn(dir), QStringList {"folder"});
 }
 

@@ -6,6 +6,11 @@
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include <algorithm>
+
 namespace {
 
 // The rows' places: rank r at top 16 r + 1, with the few that sit otherwise.
@@ -28,6 +33,24 @@ RowPlace rowPlace(int rank)
     default:
         return {};
     }
+}
+
+constexpr int NameLeft = 16;
+constexpr int NameRule = 80; // Line16, the dotted rule after the names
+
+// The width a name may take. The design's widths suit the bitmap face, whose
+// letters end within their advance: "Bartholomew" ends two pixels before the
+// rule. The scalable face that stands in for it on a high-density desktop is
+// wider, and its letters (italics most) reach up to two pixels past their
+// advance, so there a name is shortened sooner and keeps a pixel clear of the
+// rule.
+int nameWidth(const RowPlace &place, const QFont &font)
+{
+    const QFontInfo face(font);
+    if (!QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()))
+        return place.nameWidth;
+    constexpr int overhang = 2;
+    return std::min(place.nameWidth, NameRule - 1 - overhang - NameLeft);
 }
 
 } // namespace
@@ -58,7 +81,7 @@ RankingPanel::RankingPanel(QWidget *parent)
         const RowPlace place = rowPlace(rank);
         const int top = 16 * rank + 1;
         row.player = makeLabel(this, arrayName("PolPlay", rank), tr("Player"),
-                               QRect(16, top, place.nameWidth, 17), font);
+                               QRect(NameLeft, top, nameWidth(place, font), 17), font);
         row.player->setElidesLongText(true);
         row.player->setMeaning(tr("Rank %1 player").arg(rank));
         row.resources = makeLabel(

@@ -30,7 +30,11 @@ constexpr int ResInfLeft = 139;
 // label that changes its size makes Qt work out the window's opaque parts
 // again, which costs more than drawing the rows.
 constexpr int NameWidth = ResInfLeft - NameLeft;
-constexpr int ResInfWidth = 158 - ResInfLeft; // up to the scroll bar
+constexpr int ScrollerLeft = 158;
+constexpr int ResInfWidth = ScrollerLeft - ResInfLeft; // up to the scroll bar
+// Figures wider than their place (a planet list may hold values up to 255) end
+// at the scroll bar instead, this far at least from the end of the name.
+constexpr int FiguresGap = 3;
 
 // The tops of the planet name rows; the first two sit a little closer.
 constexpr std::array<int, PlanetPanel::Rows> NameTops {5,  18,  33,  47,  61,  75,
@@ -211,7 +215,7 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     fitRowLabel(m_names[r], fittedSize(m_nameSizes, m_names[r]), NameWidth);
     m_resInf[r]->setShownText(resInf);
     m_resInf[r]->setColours(back, textOn(back));
-    fitRowLabel(m_resInf[r], fittedSize(m_resInfSizes, m_resInf[r]), ResInfWidth);
+    placeFigures(row);
     m_tags[r] = tag;
     // An empty row has nothing to give, so the keyboard passes it by.
     m_names[r]->setFocusPolicy(tag != EmptyRow && m_tabStops ? Qt::TabFocus : Qt::NoFocus);
@@ -219,6 +223,45 @@ void PlanetPanel::setRow(int row, const QString &name, const QString &resInf, co
     m_names[r]->setToolTip(
         tag == EmptyRow ? QString() : tr("Drag onto a player, or press the Menu key, to give it"));
     update(before | drawnPlace(m_names[r]) | drawnPlace(m_resInf[r]));
+}
+
+// Figures that fit before the scroll bar keep their place and face. Wider ones
+// (three digits, or two twice) are moved left to end at the scroll bar, and
+// drawn in the narrow face where the normal one would reach the name; a name
+// too long even for those is covered at its end, as a name wider than its
+// column always was: every figure shows whole.
+void PlanetPanel::placeFigures(int row)
+{
+    DesignLabel *figures = m_resInf[std::size_t(row)];
+    const QFont &normal = font(); // the rows' face, the panel's
+    const bool wasNarrow = figures->font() != normal;
+    // The normal face's size, measured in it once for each text.
+    const auto known = m_resInfSizes.constFind(figures->text());
+    QSize fitted;
+    if (known != m_resInfSizes.constEnd()) {
+        fitted = *known;
+    } else {
+        if (wasNarrow)
+            figures->setFont(normal);
+        fitted = fittedSize(m_resInfSizes, figures);
+    }
+    int left = ResInfLeft;
+    bool narrow = false;
+    if (ResInfLeft + fitted.width() > ScrollerLeft) {
+        left = ScrollerLeft - fitted.width();
+        const DesignLabel *name = m_names[std::size_t(row)];
+        narrow = name->x() + name->drawnRect().width() + FiguresGap > left;
+    }
+    if (narrow) {
+        DesignFonts::apply(figures, DesignFonts::arialNarrow(false, normal.pointSizeF()));
+        fitted = fittedSize(m_narrowSizes, figures);
+        left = ScrollerLeft - fitted.width();
+    } else if (figures->font() != normal) {
+        figures->setFont(normal);
+    }
+    fitRowLabel(figures, fitted, ResInfWidth);
+    if (figures->x() != left)
+        figures->move(left, figures->y());
 }
 
 // The label draws a label fitted to its text; it keeps its width unless the text

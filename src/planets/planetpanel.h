@@ -114,6 +114,8 @@ private:
     // texts, the scroll bar or an owner label.
     bool isBackground(QPoint at) const;
     void fitRowLabel(DesignLabel *label, const QSize &fitted, int width);
+    // The place and face of a row's figures for their text and the name beside.
+    void placeFigures(int row);
     // Where a row label draws, in the panel.
     static QRect drawnPlace(const DesignLabel *label);
     void showGiveMenu(int row, const QPoint &globalPos);
@@ -130,6 +132,7 @@ private:
     static QSize fittedSize(QHash<QString, QSize> &sizes, const DesignLabel *label);
     QHash<QString, QSize> m_nameSizes;
     QHash<QString, QSize> m_resInfSizes;
+    QHash<QString, QSize> m_narrowSizes; // figures in the narrow face
     int m_rowHeight = 0; // of every row label
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar

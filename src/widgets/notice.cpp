@@ -3,16 +3,19 @@
 
 #include <QToolTip>
 
+#include <algorithm>
+
 Notice::Notice(const char *objectName, QWidget *parent)
-    : QLabel(parent, Qt::ToolTip)
+    : QLabel(parent->window())
 {
     setObjectName(QLatin1String(objectName));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setPalette(QToolTip::palette());
+    setAutoFillBackground(true); // as a tooltip's window fills itself
     setFont(QToolTip::font());
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(2);
+    hide();
     m_shown.setSingleShot(true);
     connect(&m_shown, &QTimer::timeout, this, &QWidget::hide);
 }
@@ -21,7 +24,11 @@ void Notice::tell(const QString &text, const QPoint &globalPos, int milliseconds
 {
     setText(text);
     adjustSize();
-    move(globalPos);
+    const QWidget *window = parentWidget();
+    const QPoint wanted = window->mapFromGlobal(globalPos);
+    move(std::clamp(wanted.x(), 0, std::max(0, window->width() - width())),
+         std::clamp(wanted.y(), 0, std::max(0, window->height() - height())));
+    raise();
     show();
     m_shown.start(milliseconds);
 }

@@ -58,6 +58,47 @@ GameModel longGame()
     return game;
 }
 
+// Twelve planets whose figures the design shows whole beside the scroll bar (a
+// digit each), names as long as the catalogue's longest, every specialty.
+GameModel fittingGame()
+{
+    GameModel game;
+    const std::array<const char *, 12> names {"Solmaris",   "Jord",   "Teth Morrow", "Kamdorn",
+                                              "Archon Tau", "Jol",    "Nar",         "Quillan",
+                                              "Wren Terra", "Vaskel", "Harrowmere",  "Tren'Lak"};
+    std::vector<PlanetRecord> catalogue;
+    for (int slot = 0; slot < 12; ++slot)
+        catalogue.push_back(
+            planet(names[std::size_t(slot)], (slot * 7) % 10, 9 - slot % 10, Specialty(slot % 4)));
+    game.installCatalogue(catalogue);
+    return game;
+}
+
+// A planet list with values up to 255, as a user's list may hold, beside names
+// short and long.
+GameModel wideGame()
+{
+    GameModel game;
+    game.installCatalogue(
+        {planet("Solmaris", 185, 43, NoSpecialty), planet("Jord", 185, 83, BlueSpecialty),
+         planet("Jol", 255, 255, GreenSpecialty), planet("Archon Tau", 255, 255, RedSpecialty),
+         planet("Teth Morrow", 100, 0, NoSpecialty), planet("Nar", 12, 3, NoSpecialty),
+         planet("Kamdorn", 99, 99, BlueSpecialty), planet("Quillan", 9, 9, NoSpecialty),
+         planet("Wren Terra", 0, 188, NoSpecialty), planet("Ondivel", 200, 7, GreenSpecialty),
+         planet("Harrowmere Deep", 111, 111, NoSpecialty), planet("Vaskel", 3, 2, RedSpecialty)});
+    return game;
+}
+
+// The panel showing the game's view, on the screen.
+bool showOnScreen(PlanetPanel &panel, const GameModel &game)
+{
+    panel.setGame(&game);
+    panel.showOwners();
+    panel.showView();
+    panel.show();
+    return QTest::qWaitForWindowExposed(&panel);
+}
+
 // Counts the paints of the panel, and keeps the bounding rectangle of each, and
 // the paints of its row labels.
 class PaintWatch : public QObject
@@ -131,6 +172,8 @@ private slots:
     void changedRow_aloneRepainted();
     void scroller_looksAsAPlainBar_data();
     void scroller_looksAsAPlainBar();
+    void fittingFigures_drawnAsDesigned();
+    void wideFigures_shownWhole();
 };
 
 void TestPlanetPanel::ownerLabels_data()
@@ -419,11 +462,7 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
     GameModel game = longGame();
     game.PanelPosition = position;
     PlanetPanel panel;
-    panel.setGame(&game);
-    panel.showOwners();
-    panel.showView();
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(showOnScreen(panel, game));
     const QImage empty = [] {
         PlanetPanel bare;
         return bare.grab().toImage();
@@ -537,6 +576,63 @@ void TestPlanetPanel::scroller_looksAsAPlainBar()
         plain->setValue(position);
         QApplication::processEvents();
         QCOMPARE(panel.grab(bar->geometry()).toImage(), panel.grab(plain->geometry()).toImage());
+    }
+}
+
+// Figures that fit beside the scroll bar keep the design's place and face: the
+// panel looks pixel for pixel as the picture taken of it as designed.
+void TestPlanetPanel::fittingFigures_drawnAsDesigned()
+{
+    GameModel game = fittingGame();
+    PlanetPanel panel;
+    QVERIFY(showOnScreen(panel, game));
+    const QImage drawn = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage designed(QStringLiteral(QM_TEST_DATA_DIR "/fitting-figures.png"));
+    QVERIFY(!designed.isNull());
+    QCOMPARE(drawn, designed.convertToFormat(QImage::Format_RGB32));
+}
+
+// Figures too wide for the design's place are drawn whole: left of the scroll
+// bar and within the panel, clear of the name where the row leaves room for both
+// (narrower where they would touch it), at the rows' own height.
+void TestPlanetPanel::wideFigures_shownWhole()
+{
+    GameModel game = wideGame();
+    PlanetPanel panel;
+    QVERIFY(showOnScreen(panel, game));
+    const int scrollerLeft = panel.scroller()->x();
+    QCOMPARE(panel.scroller()->geometry(), QRect(158, 16, 10, 148));
+
+    // Where the ink of a label's text lies in the panel.
+    auto ink = [](const DesignLabel *label) {
+        return label->fontMetrics()
+            .boundingRect(label->drawnRect(), int(label->alignment()), label->text())
+            .translated(label->pos());
+    };
+    for (int row = 0; row < PlanetPanel::Rows; ++row) {
+        const DesignLabel *name = panel.planetName(row);
+        const DesignLabel *figures = panel.resourceInfluence(row);
+        const PlanetRecord &planet = game.Planets[std::size_t(panel.rowTag(row))];
+        QCOMPARE(figures->text(),
+                 QStringLiteral("%1 %2").arg(planet.Resources).arg(planet.Influence));
+        const QRect shown = ink(figures);
+        const QString where = QStringLiteral("row %1, \"%2\" at x %3..%4")
+                                  .arg(row)
+                                  .arg(figures->text())
+                                  .arg(shown.left())
+                                  .arg(shown.right());
+        QVERIFY2(shown.right() < scrollerLeft, qPrintable(where));
+        QVERIFY2(panel.rect().contains(shown), qPrintable(where));
+        // Drawn as they are measured: the label's drawn part holds the text.
+        QVERIFY2(figures->drawnRect().translated(figures->pos()).contains(shown),
+                 qPrintable(where));
+        QCOMPARE(figures->y(), 5 + 14 * row);
+        // A name that leaves room for the figures stays whole beside them.
+        const QRect named = ink(name);
+        if (named.width() + figures->fontMetrics().horizontalAdvance(figures->text())
+            < scrollerLeft - name->x() - 3)
+            QVERIFY2(named.right() < shown.left(),
+                     qPrintable(where + QStringLiteral(", name ends at %1").arg(named.right())));
     }
 }
 

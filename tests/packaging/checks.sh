@@ -36,7 +36,7 @@ files_below() {
 
 # The files every install holds below the prefix /usr.
 installed_files() {
-    local app=org.example.QuellarManager
+    local app=org.example.quellarmanager
     {
         echo games/quellar-manager
         echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so"

@@ -30,9 +30,10 @@ else
 fi
 
 for package in "${packages[@]}"; do
-    lintian --fail-on error "$package" >"$work/lintian.log" 2>&1 ||
+    # With its notes (--display-info): hardening-no-bindnow is one.
+    lintian --fail-on error --display-info "$package" >"$work/lintian.log" 2>&1 ||
         fail "lintian on $(basename "$package"): $(cat "$work/lintian.log")"
-    if grep -E '^[EW]: .*hardening-' "$work/lintian.log"; then
+    if grep -E '^[EWI]: .*hardening-' "$work/lintian.log"; then
         fail "lintian finds $(basename "$package") not hardened"
     fi
     echo "lintian's warnings and notes on $(basename "$package"):"

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.QuellarManager"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.quellarmanager"));
     installQtTranslations(app);
     const CommandLine options = CommandLine::parse(app, argc, argv);
 

@@ -17,7 +17,8 @@ class QFont;
 
 namespace WindowDesign {
 
-// The designs measure most windows in units of 1/1440 inch, 15 to the pixel.
+// Most windows give their positions and sizes in units of 1/1440 inch, 15 to
+// the pixel at 96 dots per inch.
 // Rounds to the nearest pixel: 105 -> 7, 500 -> 33, -15 -> -1.
 constexpr int px(int units)
 {

@@ -36,7 +36,7 @@ files_below() {
 
 # The files every install holds below the prefix /usr.
 installed_files() {
-    local app=org.example.QuellarManager
+    local app=org.example.quellarmanager
     {
         echo games/quellar-manager
         echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so"
@@ -53,13 +53,23 @@ installed_files() {
     } | sed 's|^|usr/|'
 }
 
-# The installed program carries no RUNPATH and runs: --version gives the
-# version, and in a fresh home it finds its planet list and shows its window.
+# An ELF file binds every symbol when it is loaded, and so keeps its
+# relocations read-only after (linked with -z now).
+check_bind_now() {
+    readelf -d "$1" >"$work/dynamic.txt"
+    grep -qE '\(FLAGS_1\) +Flags:.* NOW' "$work/dynamic.txt" ||
+        fail "$1 is not linked with -z now: $(grep FLAGS "$work/dynamic.txt" || echo no flags)"
+}
+
+# The installed program carries no RUNPATH, binds its symbols at once, and
+# runs: --version gives the version, and in a fresh home it finds its planet
+# list and shows its window.
 check_installed_program() {
     local program=$1 version=$2
     if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then
         fail "$program has a RUNPATH: $(readelf -d "$program" | grep -E 'RUNPATH|RPATH')"
     fi
+    check_bind_now "$program"
     local said
     said=$(as_fresh_user "$program" --version) || fail "$program --version failed"
     [ "$said" = "quellar-manager $version" ] || fail "--version says \"$said\""
@@ -74,6 +84,7 @@ check_installed_program() {
     if readelf -d "$charts" | grep -qE 'RUNPATH|RPATH'; then
         fail "$charts has a RUNPATH"
     fi
+    check_bind_now "$charts"
     nm -D --defined-only "$charts" | grep -qw quellarTableCharts ||
         fail "$charts has no entry point quellarTableCharts"
 }

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's view of an install: the desktop entry and the metainfo pass
-# their validators, and a saved game is known by its MIME type and opens with
-# the program, as a file manager finds them in the data folders.
+# their validators (the metainfo without even a pedantic note), and a saved
+# game is known by its MIME type and opens with the program, as a file manager
+# finds them in the data folders.
 #
 #   tst_desktop.sh BUILD_DIR SAVED_GAME
 source "$(dirname "$0")/checks.sh"
 build=$1 game=$2
-app=org.example.QuellarManager
+app=org.example.quellarmanager
 
 stage "$build" "$work/stage"
 share=$work/stage/usr/share
 desktop-file-validate "$share/applications/$app.desktop" ||
     fail "desktop-file-validate refuses the desktop entry"
-appstreamcli validate --no-net --strict "$share/metainfo/$app.metainfo.xml" ||
-    fail "appstreamcli refuses the metainfo"
+appstreamcli validate --no-net --strict --pedantic "$share/metainfo/$app.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 || fail "appstreamcli refuses the metainfo: $(cat "$work/appstream.log")"
+# Not even a pedantic note, such as an id with capitals.
+if grep -E '^[EWIP]: ' "$work/appstream.log"; then
+    fail "appstreamcli has something to say about the metainfo"
+fi
 
 # The data folder of a system that has only this program.
 data=$work/data

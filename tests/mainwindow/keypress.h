@@ -27,3 +27,12 @@ inline bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(target, Qt::Key(key), modifiers);
     return true;
 }
+
+// The focus widget, or the control it belongs to (a list's edit field).
+inline QString focusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}

@@ -29,15 +29,6 @@
 
 namespace {
 
-// The focus widget, or the control it belongs to (a list's edit field).
-QString focusName()
-{
-    QWidget *w = QApplication::focusWidget();
-    while (w && w->objectName().isEmpty())
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
-
 // Runs `inside` once the modal window or the menu that the next key opens is up
 // and has the keyboard.
 void whenOpen(QObject *context, const std::function<void()> &inside)

@@ -10,8 +10,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # moves the pointer and presses its button. The packaging tests validate the
 # desktop entry, the metainfo and the MIME type, ask the desktop's own tools
 # what a saved game is and what opens it, and build and check the Debian package.
-# pdftotext reads back what a print to PDF holds.
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool
+# pdftotext reads back what a print to PDF holds. The menu keys are tried under
+# a window manager, openbox, which their test starts on the virtual display.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
                dpkg-dev lintian file binutils poppler-utils)
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer

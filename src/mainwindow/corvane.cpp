@@ -10,6 +10,7 @@
 #include "dialogs/windowdesign.h"
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/mainmenus.h"
+#include "mainwindow/panelkeys.h"
 #include "mainwindow/playercolumn.h"
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
@@ -133,6 +134,10 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
         m_columns[static_cast<std::size_t>(i)] = new PlayerColumn(i, central);
         connectColumn(i);
     }
+
+    new PanelKeys(this, {m_gameSetupPic, m_ranking, m_invasionPic, m_tradePic, central, [this] {
+                             return m_game.Started;
+                         }});
 
     // The client area keeps its size; the window wraps it and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

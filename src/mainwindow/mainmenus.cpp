@@ -13,7 +13,54 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+#include <utility>
+
 namespace {
+
+// How long the bar's window has to take the keyboard before its menu opens
+// anyway, and how often it is asked again meanwhile.
+constexpr int KeyboardWait = 1000; // ms
+constexpr int KeyboardAskAgain = 50; // ms
+
+// Opens the entry's menu once the bar's window has the keyboard, so that the
+// menu gives it back there (a window does not take the keyboard while a menu is
+// open); the menu opens all the same should the desktop not let the window have
+// it within KeyboardWait.
+//
+// The window is asked again and again while it waits. On X11 a window asked
+// from its own transient window (the notes, the dice roller) sets the focus
+// itself, stamped with the last server time the program has seen; a window
+// manager that has just moved the focus (to the notes, say, after a dialog
+// closed) did so at a later time, and the server drops the request without a
+// word. Each request also stamps the window's user time, whose change brings
+// a fresh server time back, so a second request is honoured.
+void openOnceActive(QMenuBar *bar, QAction *entry)
+{
+    QWidget *window = bar->window();
+    // Lives until the menu opens, and with it the watch and the timers below.
+    auto *waiting = new QObject(bar);
+    const auto open = [bar, entry, waiting, opened = std::make_shared<bool>(false)] {
+        if (std::exchange(*opened, true))
+            return;
+        waiting->deleteLater();
+        bar->setActiveAction(entry);
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
+                     [window, open](QWindow *focus) {
+                         if (focus && focus == window->windowHandle())
+                             open();
+                     });
+    auto *askAgain = new QTimer(waiting);
+    QObject::connect(askAgain, &QTimer::timeout, window, [window] { window->activateWindow(); });
+    askAgain->start(KeyboardAskAgain);
+    auto *deadline = new QTimer(waiting);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, bar, open);
+    deadline->start(KeyboardWait);
+    window->raise();
+    window->activateWindow();
+}
 
 // A key that opens the bar's entry from another window: Alt plus the entry's
 // letter ("&File": Alt+F) brings the bar's window to the front with the menu
@@ -24,34 +71,12 @@ QAction *entryKey(QMenuBar *bar, QAction *entry)
     key->setObjectName(entry->objectName() + QStringLiteral("Key"));
     key->setShortcut(QKeySequence::mnemonic(entry->text()));
     QObject::connect(key, &QAction::triggered, bar, [bar, entry] {
-        if (!entry->menu()) {
+        if (!entry->menu())
             entry->trigger();
-            return;
-        }
-        QWidget *window = bar->window();
-        if (window->isActiveWindow()) {
+        else if (bar->window()->isActiveWindow())
             bar->setActiveAction(entry);
-            return;
-        }
-        // Opened once the window has the keyboard, so that the menu gives it back
-        // there (a window does not take the keyboard while a menu is open); the
-        // menu opens all the same should the desktop not let the window have it.
-        auto *waiting = new QObject(bar);
-        const auto open = [bar, entry, waiting] {
-            if (waiting->property("opened").toBool())
-                return;
-            waiting->setProperty("opened", true);
-            waiting->deleteLater();
-            bar->setActiveAction(entry);
-        };
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
-                         [window, open](QWindow *focus) {
-                             if (focus && focus == window->windowHandle())
-                                 open();
-                         });
-        QTimer::singleShot(500, waiting, open);
-        window->raise();
-        window->activateWindow();
+        else
+            openOnceActive(bar, entry);
     });
     return key;
 }

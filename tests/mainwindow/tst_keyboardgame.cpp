@@ -5,6 +5,7 @@
 
 #include "accessibleread.h"
 #include "controls.h"
+#include "keypress.h"
 #include "testcatalogue.h"
 
 #include "dialogs/techform.h"
@@ -27,37 +28,6 @@
 #include <functional>
 
 namespace {
-
-// The widget the keyboard reaches: the open popup's focus (a menu, a list), the
-// focus widget of the active window, or that window when nothing in it has it.
-QWidget *focused()
-{
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
-bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = focused();
-    if (!target) {
-        qWarning("nothing has the keyboard focus");
-        return false;
-    }
-    QTest::keyClick(target, Qt::Key(key), modifiers);
-    return true;
-}
-
-// The focus widget, or the control it belongs to (a list's edit field).
-QString focusName()
-{
-    QWidget *w = QApplication::focusWidget();
-    while (w && w->objectName().isEmpty())
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
 
 // Runs `inside` once the modal window or the menu that the next key opens is up
 // and has the keyboard.

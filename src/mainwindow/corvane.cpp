@@ -176,7 +176,10 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
     connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
     connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
+    // The standings name the last step: an undo shows the game before the
+    // history moves, so they follow both.
     connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
+    connect(history(), &QUndoStack::indexChanged, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
     connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
@@ -519,8 +522,12 @@ void Corvane::ViewStandings_Click()
 
 void Corvane::showStandings()
 {
-    if (m_standings)
-        m_standings->showStandings(m_game, computeStandings(m_game, m_stats));
+    if (!m_standings)
+        return;
+    StandingsWindow::LastChange last;
+    if (const int done = history()->index(); done > 0)
+        last = {toQString(m_keeper->step(done - 1).Name), m_keeper->step(done - 1).Made};
+    m_standings->showStandings(m_game, computeStandings(m_game, m_stats), last);
 }
 
 void Corvane::ExportStandings_Click()

@@ -222,9 +222,18 @@ void StandingsWindow::placeAsLastTime()
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return;
+    // The window's frame as the main window's shows it: the frame stays on the
+    // screen too.
+    QMargins frame;
+    if (const QWidget *main = parentWidget(); main && main->isVisible()) {
+        const QRect outer = main->frameGeometry();
+        const QRect inner = main->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
     QList<ScreenArea> areas;
     for (const QScreen *screen : screens)
-        areas.append({screen->name(), screen->availableGeometry()});
+        areas.append({screen->name(), screen->availableGeometry().marginsRemoved(frame)});
     const QScreen *main = parentWidget() ? parentWidget()->screen() : nullptr;
     const int fallback = std::max(0, int(screens.indexOf(main ? main : screens.first())));
     const WindowPlace place

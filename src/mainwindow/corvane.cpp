@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
@@ -560,8 +561,11 @@ void Corvane::PrintStandings_Click()
     if (!table)
         return;
     // The chart printed is the one the table is looking at.
-    table->printStandings(this, m_keeper->stepsDone(),
-                          m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+    const QString pdf = table->printStandings(
+        this, m_keeper->stepsDone(), m_chartsForm ? m_chartsForm->choice() : ChartChoice {},
+        HistoryExport::folder());
+    if (!pdf.isEmpty())
+        HistoryExport::rememberFolder(QFileInfo(pdf).absolutePath());
 }
 
 TableCharts *Corvane::tableCharts()

@@ -15,6 +15,7 @@
 #include "model/standings.h"
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
+#include "table/historyexport.h"
 #include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
@@ -765,8 +766,8 @@ void TestStandingsWindow::export_readsBackAsShown()
     QVERIFY(settings.keptInFile());
     QVERIFY2(!settings.fileName().contains(QLatin1String("Unknown")),
              qPrintable(settings.fileName()));
-    QCOMPARE(settings.value(QLatin1String(StandingsExport::FolderKey)).toString(),
-             QDir(m_folder.path()).absolutePath());
+    // One folder for every export.
+    QCOMPARE(HistoryExport::folder(), QDir(m_folder.path()).absolutePath());
 }
 
 void TestStandingsWindow::export_failureIsSaid()

@@ -148,7 +148,12 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     refresh(true);
 }
 
-Corvane::~Corvane() = default;
+Corvane::~Corvane()
+{
+    // The keeper outlives this window's own members: its history, cleared as it
+    // goes, must find no follower of this window.
+    disconnect(history(), nullptr, this, nullptr);
+}
 
 void Corvane::connectMenus(const MainMenus &menus)
 {

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
@@ -152,7 +153,12 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     refresh(true);
 }
 
-Corvane::~Corvane() = default;
+Corvane::~Corvane()
+{
+    // The keeper outlives this window's own members: its history, cleared as it
+    // goes, must find no follower of this window.
+    disconnect(history(), nullptr, this, nullptr);
+}
 
 void Corvane::connectMenus(const MainMenus &menus)
 {
@@ -181,7 +187,10 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
     connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
     connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
+    // The standings name the last step: an undo shows the game before the
+    // history moves, so they follow both.
     connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
+    connect(history(), &QUndoStack::indexChanged, this, &Corvane::showStandings);
     connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
     connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
@@ -524,8 +533,12 @@ void Corvane::ViewStandings_Click()
 
 void Corvane::showStandings()
 {
-    if (m_standings)
-        m_standings->showStandings(m_game, computeStandings(m_game, m_stats));
+    if (!m_standings)
+        return;
+    StandingsWindow::LastChange last;
+    if (const int done = history()->index(); done > 0)
+        last = {toQString(m_keeper->step(done - 1).Name), m_keeper->step(done - 1).Made};
+    m_standings->showStandings(m_game, computeStandings(m_game, m_stats), last);
 }
 
 void Corvane::ExportStandings_Click()
@@ -558,8 +571,11 @@ void Corvane::PrintStandings_Click()
     if (!table)
         return;
     // The chart printed is the one the table is looking at.
-    table->printStandings(this, m_keeper->stepsDone(),
-                          m_chartsForm ? m_chartsForm->choice() : ChartChoice {});
+    const QString pdf = table->printStandings(
+        this, m_keeper->stepsDone(), m_chartsForm ? m_chartsForm->choice() : ChartChoice {},
+        HistoryExport::folder());
+    if (!pdf.isEmpty())
+        HistoryExport::rememberFolder(QFileInfo(pdf).absolutePath());
 }
 
 TableCharts *Corvane::tableCharts()

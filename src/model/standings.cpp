@@ -3,9 +3,29 @@
 
 #include "model/turnorder.h"
 
+#include <utility>
+
+std::vector<std::string_view> lawsInForce(const Laws &laws)
+{
+    std::vector<std::string_view> inForce;
+    const std::pair<bool, std::string_view> all[] = {
+        {laws.LabourUnion, "Labour Union"},
+        {laws.FreeTrade, "Free Trade"},
+        {laws.TradeRestrictions, "Trade Restrictions"},
+        {laws.EconomicIndependance, "Economic Independance"},
+        {laws.TavrinHouseRules, "Tavrin house rules"},
+    };
+    for (const auto &[checked, name] : all) {
+        if (checked)
+            inForce.push_back(name);
+    }
+    return inForce;
+}
+
 Standings computeStandings(const GameModel &game, const Statistics &stats)
 {
     Standings standings;
+    standings.InForce = lawsInForce(game.Law);
     if (game.inGame(game.NoTradeFirst) && game.inGame(game.NoTradeSecond)) {
         standings.BarredFirst = game.NoTradeFirst;
         standings.BarredSecond = game.NoTradeSecond;

@@ -11,12 +11,19 @@
 //           {rank 2, slot 1, "Alexandra", TradesWith "Chen",      NotWith ""}
 //           {rank 3, slot 2, "Bart",      TradesWith "",          NotWith "Chen"}
 //     BarredFirst 2, BarredSecond 3 (slots, as the barred pair was chosen)
+//
+// The laws and house rules in force, by the names the menus give them, in
+// this order: "Labour Union", "Free Trade", "Trade Restrictions", "Economic
+// Independance", "Tavrin house rules". Labour Union and Free Trade in force ->
+// InForce {"Labour Union", "Free Trade"}. Subsidized Studies and Sound are
+// never in force: the game holds nothing for them.
 
 #include "model/colour.h"
 #include "model/gamemodel.h"
 #include "model/statistics.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct StandingsRow
@@ -49,6 +56,7 @@ struct Standings
     // The barred pair when both are players of the game, else 0 and 0.
     int BarredFirst = 0;
     int BarredSecond = 0;
+    std::vector<std::string_view> InForce; // the laws and house rules in force
 
     bool operator==(const Standings &) const = default;
 };
@@ -56,3 +64,6 @@ struct Standings
 // The standings of the game from its statistics (computeStatistics(game)); the
 // game is not changed.
 Standings computeStandings(const GameModel &game, const Statistics &stats);
+
+// The laws and house rules in force, as Standings::InForce lists them.
+std::vector<std::string_view> lawsInForce(const Laws &laws);

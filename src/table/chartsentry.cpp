@@ -15,9 +15,10 @@ public:
         return new ScoreChartsForm(std::move(source), parent);
     }
 
-    void printStandings(QWidget *window, const GameHistory &history, ChartChoice chart) override
+    QString printStandings(QWidget *window, const GameHistory &history, ChartChoice chart,
+                           const QString &folder) override
     {
-        StandingsPrint::run(window, history, chart);
+        return StandingsPrint::run(window, history, chart, folder);
     }
 };
 

@@ -25,7 +25,8 @@ void exportTo(QWidget *window, const QString &path, const GameHistory &history);
 // ("cannot write \"/a/history.csv\": Permission denied").
 QString write(const QString &path, const GameHistory &history);
 
-// The folder the dialog opens in, and where it remembers the last one.
+// The folder every export's dialog opens in, and a print to file: the last
+// one used by any of them (kept in the settings), else the user's documents.
 QString folder();
 void rememberFolder(const QString &folder);
 

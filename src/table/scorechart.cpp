@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/scorechart.h"
 
+#include "widgets/contrast.h"
 #include "widgets/designlabel.h"
 
 #include <QChart>
@@ -17,6 +18,11 @@ namespace {
 // The players' default colours run from white to black, so the lines lie on a
 // mid grey where both show.
 const QColor PlotBackground(0x9c, 0x9c, 0x9c);
+// On paper a line shows by itself from 3:1 against the white; a lighter one
+// gets this outline, a pixel and a half wide on either side.
+constexpr double PaperContrast = 3.0;
+const QColor Outline(0x30, 0x30, 0x30);
+constexpr qreal OutlineWidth = 1.5;
 
 QString toQString(const std::string &text)
 {
@@ -84,10 +90,11 @@ QValueAxis *verticalAxis(QChart &chart)
 
 } // namespace
 
-QChart *makeScoreChart()
+QChart *makeScoreChart(ChartLook look)
 {
     auto *chart = new QChart;
-    chart->setPlotAreaBackgroundBrush(PlotBackground);
+    chart->setPlotAreaBackgroundBrush(look == ChartLook::Paper ? QColor(Qt::white)
+                                                               : PlotBackground);
     chart->setPlotAreaBackgroundVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setShowToolTips(true);
@@ -182,5 +189,37 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
                              : span < 600       ? QStringLiteral("HH:mm:ss")
                                                 : QStringLiteral("HH:mm"));
+    }
+}
+
+void outlineLightLines(QChart &chart)
+{
+    // Series are drawn in the order they were added: each outline goes in just
+    // before its line, so every line is whole on top of its own outline.
+    const QList<QAbstractSeries *> all = chart.series();
+    const QList<QAbstractAxis *> axes = chart.axes();
+    for (QAbstractSeries *series : all)
+        chart.removeSeries(series);
+    const auto add = [&chart, &axes](QAbstractSeries *series) {
+        chart.addSeries(series);
+        for (QAbstractAxis *axis : axes)
+            series->attachAxis(axis);
+    };
+    for (QAbstractSeries *series : all) {
+        auto *line = qobject_cast<QLineSeries *>(series);
+        if (line && contrastRatio(line->pen().color(), Qt::white) < PaperContrast) {
+            auto *outline = new QLineSeries;
+            outline->replace(line->points());
+            QPen pen(Outline);
+            pen.setWidthF(line->pen().widthF() + 2 * OutlineWidth);
+            outline->setPen(pen);
+            add(outline);
+            for (QLegendMarker *marker : chart.legend()->markers(outline))
+                marker->setVisible(false);
+        }
+        add(series);
+        // Added again, the line has a new marker: outlined, as on the screen.
+        for (QLegendMarker *marker : chart.legend()->markers(series))
+            marker->setPen(QPen(Qt::black));
     }
 }

@@ -24,5 +24,14 @@ class QChart;
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                 const std::vector<QDateTime> &made, ChartChoice choice);
 
+// Where the chart is seen: on the screen, its plot area a mid grey on which
+// both a white and a black line show; on paper, white.
+enum class ChartLook { Screen, Paper };
+
 // A new chart for the score chart: its background, fonts and legend.
-QChart *makeScoreChart();
+QChart *makeScoreChart(ChartLook look = ChartLook::Screen);
+
+// For paper, once the lines are shown: a line too light to show on white (a
+// white or yellow player) is drawn over a dark outline of its own, which the
+// legend leaves out. The legend keeps the players' order.
+void outlineLightLines(QChart &chart);

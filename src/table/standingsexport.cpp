@@ -3,13 +3,12 @@
 
 #include "model/regularfile.h"
 #include "model/standingscsv.h"
-#include "table/programsettings.h"
+#include "table/historyexport.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace StandingsExport {
 
@@ -20,12 +19,7 @@ QString write(const QString &path, const Standings &standings)
 
 QString exportWithDialog(QWidget *parent, const Standings &standings)
 {
-    ProgramSettings settings;
-    QString folder = settings.value(QLatin1String(FolderKey)).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-
-    QFileDialog dialog(parent, QObject::tr("Export Standings"), folder,
+    QFileDialog dialog(parent, QObject::tr("Export Standings"), HistoryExport::folder(),
                        QObject::tr("Comma-separated values (*.csv)"));
     dialog.setObjectName(QStringLiteral("ExportStandingsDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -35,7 +29,7 @@ QString exportWithDialog(QWidget *parent, const Standings &standings)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString path = dialog.selectedFiles().constFirst();
-    settings.setValue(QLatin1String(FolderKey), QFileInfo(path).absolutePath());
+    HistoryExport::rememberFolder(QFileInfo(path).absolutePath());
 
     const QString error = write(path, standings);
     if (!error.isEmpty()) {

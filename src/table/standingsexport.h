@@ -16,13 +16,10 @@ namespace StandingsExport {
 // system's words.
 QString write(const QString &path, const Standings &standings);
 
-// Asks where to write them, in the folder chosen last time (kept in the
-// settings; the documents folder at first), and writes them there; when the
+// Asks where to write them, in the folder of the last export
+// (HistoryExport::folder), and writes them there; when the
 // writing fails a message over `parent` names the file and the reason. Returns
 // the file written, or "" when the user cancelled or the writing failed.
 QString exportWithDialog(QWidget *parent, const Standings &standings);
-
-// The settings key of the folder chosen last.
-inline constexpr const char *FolderKey = "export/standingsFolder";
 
 } // namespace StandingsExport

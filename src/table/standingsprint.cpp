@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <array>
@@ -174,12 +175,13 @@ QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice)
     ScoreHistory scores;
     scores.update(game, history.steps);
     QGraphicsScene scene;
-    QChart *chart = makeScoreChart();
+    QChart *chart = makeScoreChart(ChartLook::Paper);
     scene.addItem(chart);
     const QRectF target(area.left(), area.top() + used, area.width(), area.height() - used);
     const qreal scale = printer.resolution() / 96.0;
     chart->resize(target.width() / scale, target.height() / scale);
     showScores(*chart, game, scores, history.made, choice);
+    outlineLightLines(*chart);
     // A chart lays itself out when the event loop comes back; a print cannot wait.
     QCoreApplication::sendPostedEvents();
     scene.render(&painter, target, chart->geometry());
@@ -187,26 +189,40 @@ QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice)
     return QString();
 }
 
-void run(QWidget *window, const GameHistory &history, ChartChoice chart)
+void proposeFile(QPrinter &printer, const QString &folder)
+{
+    // The dialog's "Print to File" takes the printer's file name as it stands
+    // (else the home folder); a file name set also makes the printer write PDF,
+    // and the dialog then chooses the file over the printers. Where there is a
+    // printer, it stays the choice, and the file is only proposed.
+    printer.setOutputFileName(
+        QDir(folder).filePath(QObject::tr("standings") + QLatin1String(".pdf")));
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
+QString run(QWidget *window, const GameHistory &history, ChartChoice chart, const QString &folder)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QObject::tr("Standings"));
     // The table and the chart are wide.
     printer.setPageOrientation(QPageLayout::Landscape);
+    proposeFile(printer, folder);
     QPrintDialog dialog(&printer, window);
     dialog.setObjectName(QStringLiteral("PrintStandingsDialog"));
     dialog.setWindowTitle(QObject::tr("Print Standings"));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return {};
     const QString problem = print(printer, history, chart);
     if (problem.isEmpty())
-        return;
+        return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QMessageBox box(QMessageBox::Warning, window->windowTitle(),
                     QObject::tr("The standings were not printed: %1.").arg(problem),
                     QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("PrintStandingsFailed"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    return {};
 }
 
 } // namespace StandingsPrint

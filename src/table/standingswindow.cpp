@@ -3,14 +3,20 @@
 
 #include "dialogs/windowdesign.h"
 
+#include "model/outsidetext.h"
 #include "model/spokennames.h"
 #include "model/turnorder.h"
+#include "table/programsettings.h"
+#include "table/windowplace.h"
 #include "widgets/contrast.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +61,34 @@ int widest(const QFontMetrics &metrics, const QString &text)
     for (const QString &line : text.split(QLatin1Char('\n')))
         width = std::max(width, metrics.horizontalAdvance(line));
     return width;
+}
+
+// Whether the text, wrapped between words, fits a room of `width` x `height`.
+bool wrapsWithin(const QFontMetrics &metrics, const QString &text, int width, int height)
+{
+    const QRect drawn
+        = metrics.boundingRect(QRect(0, 0, width, 4 * height), Qt::TextWordWrap, text);
+    return drawn.width() <= width && drawn.height() <= height;
+}
+
+// The least width at which the text fits whole in a room `height` high,
+// wrapped between words; `single` is its width on one line.
+int wrappedWidth(const QFontMetrics &metrics, const QString &text, int height, int single)
+{
+    if (!text.contains(QLatin1Char(' ')))
+        return single;
+    int fits = single; // searched by halves: a wider room never takes more lines
+    int tooNarrow = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        tooNarrow = std::max(tooNarrow, metrics.horizontalAdvance(word) - 1);
+    while (fits - tooNarrow > 1) {
+        const int width = (fits + tooNarrow) / 2;
+        if (wrapsWithin(metrics, text, width, height))
+            fits = width;
+        else
+            tooNarrow = width;
+    }
+    return fits;
 }
 
 // The panel of one row: it draws the rule beneath the row and a light ring
@@ -121,6 +155,8 @@ struct StandingsWindow::Sizes
     int top = 0; // of the heading
     int gap = 0; // between two columns
     double rowHeight = 0;
+    int lines = 1; // the lines of text a row holds
+    int inner = 0; // the height of a row's texts
     int headerHeight = 0;
     std::array<int, Columns> width {};
 };
@@ -167,9 +203,60 @@ StandingsWindow::StandingsWindow(QWidget *parent)
         panel->hide();
         m_rowPanels[static_cast<std::size_t>(r)] = panel;
     }
+    const char *const noteNames[] = {"StandingsInForce", "StandingsLast", "StandingsItalics"};
+    for (int n = 0; n < Notes; ++n) {
+        DesignLabel *note
+            = cell(this, QLatin1String(noteNames[n]), Qt::AlignLeft | Qt::AlignVCenter);
+        note->setColours(Background, HeaderColour);
+        note->setAutoFillBackground(false);
+        note->setElidesLongText(true);
+        note->hide();
+        m_notes[static_cast<std::size_t>(n)] = note;
+    }
+    m_notes[Italics]->setText(tr("in italics: no trade agreement yet"));
+    placeAsLastTime();
 }
 
-void StandingsWindow::showStandings(const GameModel &game, const Standings &standings)
+void StandingsWindow::placeAsLastTime()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    // The window's frame as the main window's shows it: the frame stays on the
+    // screen too.
+    QMargins frame;
+    if (const QWidget *main = parentWidget(); main && main->isVisible()) {
+        const QRect outer = main->frameGeometry();
+        const QRect inner = main->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    QList<ScreenArea> areas;
+    for (const QScreen *screen : screens)
+        areas.append({screen->name(), screen->availableGeometry().marginsRemoved(frame)});
+    const QScreen *main = parentWidget() ? parentWidget()->screen() : nullptr;
+    const int fallback = std::max(0, int(screens.indexOf(main ? main : screens.first())));
+    const WindowPlace place
+        = placeWindow(placeFromSettings(ProgramSettings(), QLatin1String(PlaceGroup)), areas,
+                      fallback, size(), minimumSize());
+    setScreen(screens[place.screen]);
+    setGeometry(place.geometry);
+    if (place.fullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void StandingsWindow::closeEvent(QCloseEvent *event)
+{
+    if (const QScreen *shown = screen()) {
+        ProgramSettings settings;
+        keepPlace(settings, QLatin1String(PlaceGroup),
+                  {shown->name(), isFullScreen() ? normalGeometry() : geometry(), isFullScreen()});
+    }
+    QWidget::closeEvent(event);
+}
+
+void StandingsWindow::showStandings(const GameModel &game, const Standings &standings,
+                                    const LastChange &last)
 {
     // The layout depends on the texts alone (and the window's size): a refresh
     // that changes none of them moves nothing.
@@ -245,6 +332,32 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             panel->setAccessibleName(sentence);
         panel->show();
     }
+
+    // The laws by the menus' own names, as the menus translate them.
+    QStringList inForce;
+    for (std::string_view law : standings.InForce) {
+        QString name = QCoreApplication::translate("MainMenus", std::string(law).c_str());
+        if (law == "Economic Independance" && standings.BarredFirst != 0)
+            name = tr("%1 (%2 and %3)")
+                       .arg(name, QString::fromStdString(tableName(game, standings.BarredFirst)),
+                            QString::fromStdString(tableName(game, standings.BarredSecond)));
+        inForce << name;
+    }
+    write(m_notes[InForce],
+          inForce.isEmpty() ? tr("In force: no law or house rule")
+                            : tr("In force: %1").arg(inForce.join(QStringLiteral(", "))));
+    // The step's name may come from a saved game: shown on one line, bounded.
+    write(m_notes[Last],
+          last.name.isEmpty()
+              ? QString()
+              : tr("Last: %1, %2")
+                    .arg(shownText(last.name),
+                         last.made.toLocalTime().toString(QStringLiteral("hh:mm"))));
+    const bool anyItalic = std::any_of(m_italic.begin(), m_italic.begin() + m_shownRows,
+                                       [](bool italic) { return italic; });
+    changed = changed || anyItalic != !m_notes[Italics]->isHidden();
+    for (DesignLabel *note : m_notes)
+        note->setVisible(note == m_notes[Italics] ? anyItalic : !note->text().isEmpty());
     if (changed)
         layOut();
 }
@@ -305,6 +418,31 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         sizes.width[Trades] = wanted[Trades] + spare - spare * 2 / 5;
         return Fit::Whole;
     }
+    // Rows tall enough for more than one line: the names and the partners may
+    // wrap between words, and take what is left towards one line each.
+    if (sizes.lines >= 2) {
+        std::array<int, Columns> wrapped = wanted;
+        for (Column c : {Name, Trades}) {
+            wrapped[c] = sizes.width[c];
+            for (int r = 0; r < m_shownRows; ++r) {
+                const QString &text = m_rows[static_cast<std::size_t>(r)][c]->text();
+                wrapped[c] = std::max(
+                    wrapped[c],
+                    wrappedWidth(texts, text, sizes.inner, texts.horizontalAdvance(text)));
+            }
+        }
+        int spare = left - wrapped[Name] - wanted[Race] - wrapped[Trades];
+        if (spare >= 0) {
+            sizes.width[Race] = wanted[Race];
+            for (Column c : {Name, Trades}) {
+                const int more = std::min(spare, wanted[c] - wrapped[c]);
+                sizes.width[c] = wrapped[c] + more;
+                spare -= more;
+            }
+            sizes.width[Name] += spare;
+            return Fit::Whole;
+        }
+    }
     // Short of room, the race (a short word) first takes what it lacks within
     // 30 % of the room, then the name within 55 %, then the partners; what is
     // still free goes to the names, then the partners.
@@ -329,25 +467,37 @@ void StandingsWindow::layOut()
     const int rows = std::max(m_shownRows, 2);
     Sizes sizes;
     sizes.margin = std::max(6, std::min(width(), height()) / 40);
+    // The notes take a line each at the foot, in a size read across a room
+    // that leaves the table its place.
+    const QFont notes = face(std::clamp(height() / 38, 9, 30));
+    const int noteLine = QFontMetrics(notes).height() * 6 / 5;
+    int noteLines = 0;
+    for (const DesignLabel *note : m_notes)
+        noteLines += note->isHidden() ? 0 : 1;
+    const int footer = noteLines * noteLine;
     // The heading takes most of a row, the players share the rest; a few
     // players take no more than a fifth of the height each, and the table
-    // stands in the middle.
-    const int high = height() - 2 * sizes.margin;
+    // stands in the middle of what the notes leave.
+    const int high = height() - 2 * sizes.margin - footer;
     const double estimate = std::min(high / (rows + HeaderShare), high / 5.0);
     sizes.largestHeader = std::max(9, int(estimate * 0.2));
     sizes.headerHeight = std::max(int(estimate * HeaderShare),
                                   2 * QFontMetrics(face(sizes.largestHeader, true)).height());
     sizes.rowHeight = std::min(double(high - sizes.headerHeight) / rows, high / 5.0);
-    sizes.top = (height() - sizes.headerHeight - int(sizes.rowHeight * m_shownRows)) / 2;
+    sizes.top = (height() - footer - sizes.headerHeight - int(sizes.rowHeight * m_shownRows)) / 2;
 
     // The figures take the largest size at which every text fits whole; when
     // none does, texts shorten before the figures go below a size that is read
-    // across a room (a fourteenth of the height), and below that only when even
+    // across a room (a sixteenth of the height), and below that only when even
     // the shortened texts do not fit.
     const int largest = std::max(6, int(sizes.rowHeight * 0.6));
-    const int readable = std::min(largest, std::max(height() / 14, int(sizes.rowHeight * 0.35)));
+    const int readable = std::min(largest, std::max(height() / 16, int(sizes.rowHeight * 0.35)));
+    const int inner = int(sizes.rowHeight * 0.84);
+    sizes.inner = inner;
     int figure = largest;
     for (;;) {
+        sizes.lines = std::max(
+            1, inner / QFontMetrics(face(std::max(1, int(std::lround(figure * 0.7))))).height());
         const Fit fit = sizesFor(figure, sizes);
         if (fit == Fit::Whole || figure <= 6 || (fit == Fit::Shortened && figure <= readable))
             break;
@@ -374,7 +524,6 @@ void StandingsWindow::layOut()
                            sizes.width[static_cast<std::size_t>(c)], sizes.headerHeight);
     }
     const int rowHeight = int(sizes.rowHeight);
-    const int inner = int(sizes.rowHeight * 0.84);
     const int pad = (rowHeight - inner) / 2;
     const int swatchHeight = QFontMetrics(figures).height() * 6 / 5;
     for (int r = 0; r < m_shownRows; ++r) {
@@ -389,10 +538,30 @@ void StandingsWindow::layOut()
                                                                                     : texts);
             label->setGeometry(left[static_cast<std::size_t>(c)], pad,
                                sizes.width[static_cast<std::size_t>(c)], inner);
+            // A text too wide for one line wraps where the row holds it whole.
+            if (c == Name || c == Trades) {
+                const QFontMetrics metrics(label->font());
+                const int room = sizes.width[static_cast<std::size_t>(c)];
+                label->setWordWrap(metrics.horizontalAdvance(label->text()) > room
+                                   && sizes.lines >= 2
+                                   && wrapsWithin(metrics, label->text(), room, inner));
+            }
         }
         // The swatch is no taller than it is wide, once the rank fits.
         const int swatch = std::min(inner, std::max(sizes.width[Rank], swatchHeight));
         cells[Rank]->setGeometry(left[Rank], (rowHeight - swatch) / 2, sizes.width[Rank], swatch);
+    }
+
+    // The notes from the foot up, the note on italics in italics.
+    QFont italicNotes = notes;
+    italicNotes.setItalic(true);
+    int y = height() - sizes.margin;
+    for (auto note = m_notes.rbegin(); note != m_notes.rend(); ++note) {
+        if ((*note)->isHidden())
+            continue;
+        y -= noteLine;
+        (*note)->setFont(*note == m_notes[Italics] ? italicNotes : notes);
+        (*note)->setGeometry(sizes.margin, y, width() - 2 * sizes.margin, noteLine);
     }
 }
 

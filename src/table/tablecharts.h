@@ -32,8 +32,11 @@ public:
 
     // A new Score Charts window over `parent`, reading the game through `source`.
     virtual ScoreChartsWindow *scoreCharts(Source source, QWidget *parent) = 0;
-    // "Print Standings...": asks for the printer over `window` and prints.
-    virtual void printStandings(QWidget *window, const GameHistory &history, ChartChoice chart) = 0;
+    // "Print Standings...": asks for the printer over `window` and prints; a
+    // print to file is proposed in `folder`. Returns the PDF file written, or "".
+    virtual QString printStandings(QWidget *window, const GameHistory &history, ChartChoice chart,
+                                   const QString &folder)
+        = 0;
 
 protected:
     ~TableCharts() = default;

@@ -205,7 +205,12 @@ class TestAccessibleTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_games.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_games.isValid());
+        // The standings keep their place in settings of the test's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_games.path()));
+    }
     void mainWindow_data();
     void mainWindow();
     void otherWindows_data();

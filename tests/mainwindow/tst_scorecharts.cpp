@@ -14,9 +14,11 @@
 #include "model/replay.h"
 #include "model/standings.h"
 #include "table/historyexport.h"
+#include "table/programsettings.h"
 #include "table/scorechart.h"
 #include "table/standingsprint.h"
 #include "testcatalogue.h"
+#include "widgets/contrast.h"
 #include "widgets/designlabel.h"
 
 #include <QAction>
@@ -25,13 +27,16 @@
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -220,6 +225,10 @@ private slots:
     void printStandings_putsEveryPlayerOnAPdfPage_data();
     void printStandings_putsEveryPlayerOnAPdfPage();
     void printStandings_asksForThePrinterFirst();
+    void printStandings_proposesTheExportsFolder_data();
+    void printStandings_proposesTheExportsFolder();
+    void printedChart_showsEveryLineOnWhite_data();
+    void printedChart_showsEveryLineOnWhite();
 
 private:
     QTemporaryDir m_settings;
@@ -623,6 +632,135 @@ void TestScoreCharts::printStandings_asksForThePrinterFirst()
     });
     command(window, "PrintStandings")->trigger();
     QCOMPARE(asked, QStringLiteral("PrintStandingsDialog"));
+}
+
+void TestScoreCharts::printStandings_proposesTheExportsFolder_data()
+{
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("nothing exported yet: the documents") << false;
+    QTest::newRow("after an export: its folder") << true;
+}
+
+// The dialog's "Print to File" proposes standings.pdf in the exports' folder,
+// never the home folder; a PDF printed there becomes the exports' folder.
+void TestScoreCharts::printStandings_proposesTheExportsFolder()
+{
+    QFETCH(bool, exported);
+    ProgramSettings().clear();
+    QTemporaryDir folder;
+    if (exported)
+        HistoryExport::rememberFolder(folder.path());
+    const QString expected = exported
+        ? folder.path()
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    Corvane window(testCatalogue(30));
+    window.show();
+    QString proposed;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog->close();
+    });
+    command(window, "PrintStandings")->trigger();
+    QCOMPARE(proposed, QDir(expected).filePath(QStringLiteral("standings.pdf")));
+}
+
+void TestScoreCharts::printedChart_showsEveryLineOnWhite_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("outlined");
+    QTest::newRow("white") << QColor(Qt::white) << true;
+    QTest::newRow("yellow") << QColor(Qt::yellow) << true;
+    QTest::newRow("blue") << QColor(Qt::blue) << false;
+}
+
+// On paper the plot area is white, and a line too light for it shows by a dark
+// outline; the legend names each player once, in order.
+void TestScoreCharts::printedChart_showsEveryLineOnWhite()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, outlined);
+
+    Corvane window(testCatalogue(30));
+    window.show();
+    GameModel game = window.freshGame();
+    setPlayerCount(game, 3);
+    setPlayerColours(game, 2, Colour::fromRgb(colour.rgb()), Colour::fromRgb(0));
+    startPlay(game);
+    // Player 2 holds planets, the others none: its line runs apart from theirs.
+    for (int p = 1; p < game.PlanetCount; p += 3)
+        handOver(game, p, 2);
+    window.showGame(game);
+    // Two steps that change no figure: every line is one straight piece.
+    command(window, "MenuTavrin")->trigger();
+    command(window, "MenuTavrin")->trigger();
+    const GameHistory history = window.keeper().stepsDone();
+    ScoreHistory scores;
+    scores.update(*history.game, history.steps);
+
+    QGraphicsScene scene;
+    QChart *chart = makeScoreChart(ChartLook::Paper);
+    scene.addItem(chart);
+    chart->resize(800, 500);
+    showScores(*chart, *history.game, scores, history.made, {});
+    outlineLightLines(*chart);
+    QCoreApplication::sendPostedEvents();
+    QImage page(800, 500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        scene.render(&painter, QRectF(0, 0, 800, 500), chart->geometry());
+    }
+
+    // The plot area's corner, clear of every line.
+    const QPoint corner = chart->plotArea().topRight().toPoint() + QPoint(-3, 3);
+    QCOMPARE(page.pixelColor(corner).name(), QStringLiteral("#ffffff"));
+
+    // The legend: the three players, in order.
+    QStringList legend;
+    for (QLegendMarker *marker : chart->legend()->markers()) {
+        if (marker->isVisible())
+            legend << marker->label();
+    }
+    QCOMPARE(legend, (QStringList {"Player 1", "Player 2", "Player 3"}));
+
+    // Across the middle of player 2's line: its colour, and beside it a dark
+    // outline or the white of the paper.
+    QLineSeries *line = nullptr;
+    for (QAbstractSeries *series : chart->series()) {
+        if (series->name() == QLatin1String("Player 2"))
+            line = qobject_cast<QLineSeries *>(series);
+    }
+    QVERIFY(line && line->count() >= 2);
+    const QPointF middle = (line->at(0) + line->at(1)) / 2;
+    const QPoint at = chart->mapToPosition(middle, line).toPoint();
+    const QColor centre = page.pixelColor(at);
+    QVERIFY2(contrastRatio(centre, colour) < 1.5, qPrintable(centre.name()));
+    // Outward from the line's middle, the darker of the first two pixels not of
+    // its colour: the outline, or the paper and its grid.
+    for (const int step : {-1, 1}) {
+        double darkest = 0;
+        for (int d = 1; d <= 8 && darkest == 0; ++d) {
+            const QColor pixel = page.pixelColor(at + QPoint(0, d * step));
+            if (contrastRatio(pixel, colour) >= 1.2)
+                darkest = std::max(
+                    contrastRatio(pixel, Qt::white),
+                    contrastRatio(page.pixelColor(at + QPoint(0, (d + 1) * step)), Qt::white));
+        }
+        QVERIFY2(outlined ? darkest >= 3.0 : darkest < 3.0, qPrintable(QString::number(darkest)));
+    }
+    // The outline is a series of the same points beneath the line, or none.
+    qsizetype outlines = 0;
+    for (QAbstractSeries *series : chart->series()) {
+        auto *other = qobject_cast<QLineSeries *>(series);
+        if (other != line && other->points() == line->points())
+            ++outlines;
+    }
+    QCOMPARE(outlines, qsizetype {outlined ? 1 : 0});
 }
 
 QTEST_MAIN(TestScoreCharts)

@@ -9,11 +9,13 @@
 #include "desktoppalette.h"
 #include "dragging.h"
 #include "mainwindow/corvane.h"
+#include "mainwindow/gamekeeper.h"
 #include "model/gamecommands.h"
 #include "model/savedgame.h"
 #include "model/standings.h"
 #include "model/turnorder.h"
 #include "setup/colorselectform.h"
+#include "table/historyexport.h"
 #include "table/programsettings.h"
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
@@ -69,17 +71,14 @@ QString text(const QObject &window, const char *name, int index)
 // A game in play: the players named (but player 3, and long names where asked),
 // races (a Letnev player without agreements), planets, agreements and the
 // barred pair.
-GameModel gameInPlay(const Corvane &window, int players, bool longNames = false)
+GameModel gameInPlay(const Corvane &window, int players, const QString &suffix = {})
 {
     GameModel game = window.freshGame();
     setPlayerCount(game, players);
     for (int i = 1; i <= players; ++i) {
         if (i == 3)
             continue;
-        std::string name = Names[i - 1];
-        if (longNames)
-            name += " of the Twelve Moons of Quellar Prime";
-        setPlayerName(game, i, name);
+        setPlayerName(game, i, Names[i - 1] + suffix.toStdString());
     }
     chooseRace(game, 2, "Hacan");
     chooseRace(game, 1, "Federation");
@@ -112,16 +111,29 @@ QRect inWindow(const QWidget &window, const QWidget *widget)
     return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
 }
 
-// What the label draws does not fit the room it has.
-QString cutText(const DesignLabel *label)
+// The size the text takes as the label draws it, wrapped or not.
+QSize drawnSize(const DesignLabel *label, const QString &text)
 {
     const QFontMetrics metrics(label->font());
-    const QStringList lines = label->shownText().split(QLatin1Char('\n'));
+    if (label->wordWrap())
+        return metrics
+            .boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), Qt::TextWordWrap,
+                          text)
+            .size();
+    const QStringList lines = text.split(QLatin1Char('\n'));
     int width = 0;
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(width, int(lines.size()) * metrics.height());
+}
+
+// What the label draws does not fit the room it has.
+QString cutText(const DesignLabel *label)
+{
+    const QSize drawn = drawnSize(label, label->shownText());
     const QRect room = label->contentsRect();
-    const int height = int(lines.size()) * metrics.height();
+    const int width = drawn.width();
+    const int height = drawn.height();
     if (width <= room.width() && height <= room.height())
         return {};
     return QStringLiteral("%1 '%2' needs %3x%4 in %5x%6")
@@ -154,6 +166,7 @@ private slots:
     void randomActions_showTheRanking_data();
     void randomActions_showTheRanking();
     void followsLoadingAndNewGame();
+    void notes_sayTheLawsTheLastChangeAndTheItalics();
     void fullScreen_andEscape();
     void mainWindowKeys_workFromIt();
     void export_readsBackAsShown();
@@ -174,16 +187,22 @@ void TestStandingsWindow::initTestCase()
 void TestStandingsWindow::layout_data()
 {
     QTest::addColumn<int>("players");
-    QTest::addColumn<bool>("longNames");
+    QTest::addColumn<QString>("suffix"); // after each name
     QTest::addColumn<QSize>("size");
-    QTest::newRow("two players, full HD") << 2 << false << QSize(1920, 1080);
-    QTest::newRow("six players, full HD") << 6 << false << QSize(1920, 1080);
-    QTest::newRow("ten players, full HD") << 10 << false << QSize(1920, 1080);
-    QTest::newRow("ten long names, full HD") << 10 << true << QSize(1920, 1080);
-    QTest::newRow("six long names, full HD") << 6 << true << QSize(1920, 1080);
-    QTest::newRow("six long names, as opened") << 6 << true << QSize();
-    QTest::newRow("ten players, smallest") << 10 << false << QSize(480, 270);
-    QTest::newRow("two players, tall and narrow") << 2 << true << QSize(500, 1000);
+    QTest::addColumn<bool>("whole"); // every name shown whole
+    const QString moons = QStringLiteral(" of the Twelve Moons of Quellar Prime");
+    const QString family = QStringLiteral(" Castellanos"); // 21 letters and more
+    QTest::newRow("two players, full HD") << 2 << QString() << QSize(1920, 1080) << true;
+    QTest::newRow("six players, full HD") << 6 << QString() << QSize(1920, 1080) << true;
+    QTest::newRow("ten players, full HD") << 10 << QString() << QSize(1920, 1080) << true;
+    QTest::newRow("ten long names, full HD") << 10 << moons << QSize(1920, 1080) << false;
+    QTest::newRow("six long names, full HD") << 6 << moons << QSize(1920, 1080) << false;
+    QTest::newRow("six long names, as opened") << 6 << moons << QSize() << false;
+    QTest::newRow("ten players, smallest") << 10 << QString() << QSize(480, 270) << true;
+    QTest::newRow("two players, tall and narrow") << 2 << moons << QSize(500, 1000) << false;
+    QTest::newRow("two 21-letter names, full HD") << 2 << family << QSize(1920, 1080) << true;
+    QTest::newRow("two 21-letter names, as opened") << 2 << family << QSize() << true;
+    QTest::newRow("four 21-letter names, full HD") << 4 << family << QSize(1920, 1080) << true;
 }
 
 // Nothing is cut or overprinted, at any size; long names end in "..." but are
@@ -192,12 +211,13 @@ void TestStandingsWindow::layout_data()
 void TestStandingsWindow::layout()
 {
     QFETCH(int, players);
-    QFETCH(bool, longNames);
+    QFETCH(QString, suffix);
     QFETCH(QSize, size);
+    QFETCH(bool, whole);
 
     Corvane window(shippedCatalogue());
     window.show();
-    window.showGame(gameInPlay(window, players, longNames));
+    window.showGame(gameInPlay(window, players, suffix));
     StandingsWindow *standings = openStandings(window);
     if (size.isValid())
         standings->resize(size);
@@ -205,8 +225,10 @@ void TestStandingsWindow::layout()
     saveShot(*standings, QTest::currentDataTag());
 
     const QList<DesignLabel *> labels = shownLabels(*standings);
-    // A header and nine cells for each player.
-    QCOMPARE(labels.size(), qsizetype {9 + 9 * players});
+    // A header and nine cells for each player, and the notes beneath: the laws
+    // and, while the Letnev player 4 has no agreement, what the italics mean.
+    const qsizetype notes = window.game().inGame(4) && !window.game().agreementInPlay(1, 4) ? 2 : 1;
+    QCOMPARE(labels.size(), qsizetype {9 + 9 * players} + notes);
     QStringList faults;
     for (qsizetype a = 0; a < labels.size(); ++a) {
         const QRect box = inWindow(*standings, labels[a]);
@@ -233,10 +255,20 @@ void TestStandingsWindow::layout()
         QVERIFY(QFontDatabase::isSmoothlyScalable(QFontInfo(name->font()).family()));
         const QString spoken = QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name);
         QVERIFY2(spoken.endsWith(name->text()), qPrintable(spoken));
-        if (longNames && name->text().size() > 20) {
+        // Shortened only where the whole name, wrapped or not, has no room.
+        if (whole) {
+            QCOMPARE(name->shownText(), name->text());
+        } else if (name->shownText() != name->text()) {
             QVERIFY2(name->shownText().endsWith(QLatin1String("...")),
                      qPrintable(name->shownText()));
-            QVERIFY(name->text().endsWith(QLatin1String("Quellar Prime")));
+            const QSize needs
+                = QFontMetrics(name->font())
+                      .boundingRect(QRect(0, 0, name->contentsRect().width(), 1 << 20),
+                                    Qt::TextWordWrap, name->text())
+                      .size();
+            QVERIFY2(needs.width() > name->contentsRect().width()
+                         || needs.height() > name->contentsRect().height(),
+                     qPrintable(name->shownText()));
         }
     }
     if (players == 6 && size == QSize(1920, 1080)) { // long names too
@@ -548,6 +580,67 @@ void TestStandingsWindow::followsLoadingAndNewGame()
              qPrintable(differences(window, *standings)));
 }
 
+// Beneath the table: the laws and house rules in force by the menus' names,
+// the barred pair with its law; the last step of the history by its name and
+// time, after undo too and from a saved game; and what italics mean while a
+// name shows in them.
+void TestStandingsWindow::notes_sayTheLawsTheLastChangeAndTheItalics()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    window.showGame(gameInPlay(window, 6));
+    StandingsWindow *standings = openStandings(window);
+    const auto note = [standings](const char *name) {
+        auto *label = control<DesignLabel>(*standings, QLatin1String(name));
+        return label->isVisibleTo(standings) ? label->text() : QStringLiteral("(hidden)");
+    };
+    const auto last = [&window](const QString &name) {
+        const QDateTime made = window.keeper().step(window.history()->index() - 1).Made;
+        return QStringLiteral("Last: %1, %2")
+            .arg(name, made.toLocalTime().toString(QStringLiteral("hh:mm")));
+    };
+    QCOMPARE(note("StandingsInForce"), QStringLiteral("In force: no law or house rule"));
+    QCOMPARE(note("StandingsLast"), QStringLiteral("(hidden)")); // no step since START
+    QCOMPARE(note("StandingsItalics"), QStringLiteral("in italics: no trade agreement yet"));
+    QVERIFY(control(*standings, "StandingsItalics")->font().italic());
+
+    command(window, "MenuTavrin")->trigger();
+    command(window, "MenuLabour")->trigger();
+    command(window, "TFree")->trigger();
+    QCOMPARE(note("StandingsInForce"),
+             QStringLiteral("In force: Labour Union, Free Trade, Tavrin house rules"));
+    QCOMPARE(note("StandingsLast"), last(QStringLiteral("Free Trade")));
+    command(window, "Tres")->trigger();
+    QTest::mouseClick(control(window, "TradePlayer", 2), Qt::LeftButton);
+    QTest::mouseClick(control(window, "TradePlayer", 5), Qt::LeftButton);
+    QCOMPARE(note("StandingsInForce"),
+             QStringLiteral("In force: Labour Union, Free Trade, Economic Independance "
+                            "(Bartholomew and Emile), Tavrin house rules"));
+    QCOMPARE(note("StandingsLast"), last(QStringLiteral("Economic Independance")));
+
+    // Undone back to the first step: the history's last step is the house rule.
+    for (int k = 0; k < 5; ++k)
+        command(window, "Undo")->trigger();
+    QCOMPARE(note("StandingsInForce"), QStringLiteral("In force: Tavrin house rules"));
+    QCOMPARE(note("StandingsLast"), last(QStringLiteral("Tavrin house rules")));
+
+    // A step's name read from a saved game is shown on one line and bounded.
+    GameModel after = window.game();
+    setSpaceDocks(after, 2, 3);
+    const QString odd = QStringLiteral("Space Docks\nof ") + QString(80, QLatin1Char('B'));
+    window.keeper().showGame(
+        after,
+        {HistoryStep(odd.toStdString(), QDateTime::currentDateTimeUtc(), window.game(), after)}, 1);
+    QVERIFY2(note("StandingsLast").startsWith(QLatin1String("Last: Space Docks\\nof BBB")),
+             qPrintable(note("StandingsLast")));
+    QVERIFY2(note("StandingsLast").size() < 90, qPrintable(note("StandingsLast")));
+
+    // A game without the Letnev player: no name in italics, and no note on them.
+    window.keeper().showGame(gameInPlay(window, 3));
+    QCOMPARE(note("StandingsItalics"), QStringLiteral("(hidden)"));
+    QCOMPARE(note("StandingsLast"), QStringLiteral("(hidden)"));
+}
+
 void TestStandingsWindow::fullScreen_andEscape()
 {
     Corvane window(shippedCatalogue());
@@ -673,8 +766,8 @@ void TestStandingsWindow::export_readsBackAsShown()
     QVERIFY(settings.keptInFile());
     QVERIFY2(!settings.fileName().contains(QLatin1String("Unknown")),
              qPrintable(settings.fileName()));
-    QCOMPARE(settings.value(QLatin1String(StandingsExport::FolderKey)).toString(),
-             QDir(m_folder.path()).absolutePath());
+    // One folder for every export.
+    QCOMPARE(HistoryExport::folder(), QDir(m_folder.path()).absolutePath());
 }
 
 void TestStandingsWindow::export_failureIsSaid()

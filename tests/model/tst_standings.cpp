@@ -3,6 +3,7 @@
 // trade, and the names the table reads for players not named yet.
 
 #include "gamefixture.h"
+#include "model/gamecommands.h"
 #include "model/standings.h"
 #include "model/turnorder.h"
 
@@ -37,6 +38,8 @@ private slots:
     void figuresComeFromTheStatistics();
     void trade_data();
     void trade();
+    void inForce_data();
+    void inForce();
 };
 
 void TestStandings::tableName_data()
@@ -214,6 +217,45 @@ void TestStandings::trade()
     }
     QCOMPARE(shownTrades, tradesWith);
     QCOMPARE(shownNotWith, notWith);
+}
+
+void TestStandings::inForce_data()
+{
+    QTest::addColumn<Arrange>("arrange");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("none at start") << Arrange([](GameModel &) {}) << QStringList {};
+    QTest::newRow("a house rule alone")
+        << Arrange([](GameModel &g) { setTavrinHouseRules(g, true); })
+        << QStringList {"Tavrin house rules"};
+    QTest::newRow("every one, in the table's order")
+        << Arrange([](GameModel &g) {
+               setTavrinHouseRules(g, true);
+               g.Law.EconomicIndependance = true;
+               g.Law.TradeRestrictions = true;
+               g.Law.FreeTrade = true;
+               setLabourUnion(g, true);
+           })
+        << QStringList {"Labour Union", "Free Trade", "Trade Restrictions", "Economic Independance",
+                        "Tavrin house rules"};
+    QTest::newRow("one ended again") << Arrange([](GameModel &g) {
+        setLabourUnion(g, true);
+        g.Law.FreeTrade = true;
+        setLabourUnion(g, false);
+    }) << QStringList {"Free Trade"};
+}
+
+void TestStandings::inForce()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QStringList, expected);
+
+    GameModel game;
+    arrange(game);
+    QStringList shown;
+    for (std::string_view name : standingsOf(game).InForce)
+        shown << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    QCOMPARE(shown, expected);
 }
 
 QTEST_APPLESS_MAIN(TestStandings)

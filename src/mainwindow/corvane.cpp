@@ -14,6 +14,7 @@
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "model/spokennames.h"
 #include "model/standings.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
@@ -25,6 +26,7 @@
 #include "table/standingswindow.h"
 #include "table/tablecharts.h"
 #include "trade/tradepanel.h"
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 
 #include <QApplication>
@@ -81,6 +83,11 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
         if (whole)
             settlePanelPosition(m_game);
         refresh(whole);
+    });
+    // What a step changed is heard where the keyboard is.
+    connect(m_keeper, &GameKeeper::stepShown, this, [this](const GameModel &before) {
+        Accessibility::announce(focusWidget() ? focusWidget() : this,
+                                toQString(spokenNews(before, m_game)));
     });
 
     setObjectName(QStringLiteral("Corvane"));

@@ -153,6 +153,11 @@ public:
     // while one waits are taken in turn.
     void openGame(const QString &path);
 
+signals:
+    // A step closed and the window showed it; `before` is the game before the
+    // step (what it changed, the window's game holds).
+    void stepShown(const GameModel &before);
+
 private:
     void closeStep(const GameModel &before, const QString &what);
     // Undo and redo: the game back before a step or forth after it, the notes

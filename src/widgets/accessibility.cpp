@@ -23,6 +23,8 @@ namespace {
 
 // The dynamic property of a bar read as `sum - value`.
 constexpr char ReversedSum[] = "quellarReversedSum";
+// The dynamic property of a label said in place of its text.
+constexpr char SpokenText[] = "quellarSpokenText";
 
 // The count that takes the focus for the bar and stands for it (its buddy), as
 // the space docks do; null when the bar speaks for itself.
@@ -136,9 +138,15 @@ public:
     {
         // A count that stands for its bar is a spin box, whose value is read
         // after its name: the name is the meaning alone ("Player 1 space docks").
-        if (t == QAccessible::Name)
-            return barValue() && !label()->meaning().isEmpty() ? label()->meaning()
-                                                               : label()->spokenName();
+        if (t == QAccessible::Name) {
+            const QString &meaning = label()->meaning();
+            if (barValue() && !meaning.isEmpty())
+                return meaning;
+            const QString spoken = label()->property(SpokenText).toString();
+            if (spoken.isEmpty())
+                return label()->spokenName();
+            return meaning.isEmpty() ? spoken : meaning + QLatin1String(", ") + spoken;
+        }
         if (t == QAccessible::Value && barValue())
             return barValue()->currentValue().toString();
         return QAccessibleWidget::text(t);
@@ -475,6 +483,16 @@ void tellCheckMarks(QMenu *menu)
         QAccessibleStateChangeEvent told(item, changed);
         QAccessible::updateAccessibility(&told);
     });
+}
+
+void setSpokenText(QWidget *label, const QString &text)
+{
+    const QString spoken = text.simplified();
+    if (label->property(SpokenText).toString() == spoken)
+        return;
+    label->setProperty(SpokenText, spoken);
+    QAccessibleEvent named(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void renew(QWidget *widget)

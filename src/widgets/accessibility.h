@@ -34,6 +34,11 @@ void install();
 // shows (one space dock at value 9) reports 1, within sum - maximum .. sum - minimum.
 void reverseValue(QAbstractSlider *bar, int sum);
 
+// What a label says in place of its text, where the text alone would be misheard:
+// the owner label that shows "Player 3", typed as player 1's name, is read
+// "Planet list, Player 1 named Player 3". An empty text: the label's own text.
+void setSpokenText(QWidget *label, const QString &text);
+
 // Forgets what assistive technology was told of the widget so far, so that it is
 // asked anew: for a widget that became a window after it was first described.
 void renew(QWidget *widget);

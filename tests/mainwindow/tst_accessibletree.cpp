@@ -304,19 +304,25 @@ void TestAccessibleTree::mainWindow_data()
 {
     QTest::addColumn<int>("players");
     QTest::addColumn<bool>("inPlay");
-    QTest::newRow("set-up, six players") << 6 << false;
-    QTest::newRow("set-up, ten players") << 10 << false;
-    QTest::newRow("play, two players") << 2 << true;
-    QTest::newRow("play, ten players") << 10 << true;
+    QTest::addColumn<QString>("firstName"); // player 1's, in play
+    QTest::newRow("set-up, six players") << 6 << false << "";
+    QTest::newRow("set-up, ten players") << 10 << false << "";
+    QTest::newRow("play, two players") << 2 << true << "Alexandra";
+    QTest::newRow("play, ten players") << 10 << true << "Alexandra";
+    QTest::newRow("play, a name like another player's default caption") << 4 << true << "Player 3";
+    QTest::newRow("play, a name another player has") << 4 << true << "Bartholomew";
 }
 
 void TestAccessibleTree::mainWindow()
 {
     QFETCH(int, players);
     QFETCH(bool, inPlay);
+    QFETCH(QString, firstName);
     const auto window = makeWindow();
     if (inPlay) {
-        window->showGame(gameInPlay(*window, players));
+        GameModel game = gameInPlay(*window, players);
+        setPlayerName(game, 1, firstName.toStdString());
+        window->showGame(game);
     } else {
         choosePlayers(*window, players);
         chooseRace(*window, 2, QStringLiteral("Hacan"));

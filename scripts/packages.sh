@@ -11,10 +11,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # desktop entry, the metainfo and the MIME type, ask the desktop's own tools
 # what a saved game is and what opens it, and build and check the Debian package.
 # pdftotext reads back what a print to PDF holds. The menu keys are tried under
-# a window manager, openbox, which their test starts on the virtual display.
+# a window manager, openbox, which their test starts on the virtual display. The
+# accessible tree test hears what Qt tells a screen reader through Qt's private
+# headers.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils poppler-utils)
+               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev)
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)

@@ -15,6 +15,7 @@
 #include "mainwindow/rankingpanel.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "model/spokennames.h"
 #include "model/standings.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
@@ -26,6 +27,7 @@
 #include "table/standingswindow.h"
 #include "table/tablecharts.h"
 #include "trade/tradepanel.h"
+#include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 
 #include <QApplication>
@@ -83,6 +85,11 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
         if (whole)
             settlePanelPosition(m_game);
         refresh(whole);
+    });
+    // What a step changed is heard where the keyboard is.
+    connect(m_keeper, &GameKeeper::stepShown, this, [this](const GameModel &before) {
+        Accessibility::announce(focusWidget() ? focusWidget() : this,
+                                toQString(spokenNews(before, m_game)));
     });
 
     setObjectName(QStringLiteral("Corvane"));

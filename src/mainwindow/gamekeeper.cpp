@@ -156,6 +156,7 @@ GameKeeper::Step::~Step()
 void GameKeeper::closeStep(const GameModel &before, const QString &what)
 {
     m_show(false);
+    emit stepShown(before);
     if (sameKept(before, m_game)) {
         // The view is no change worth a write of its own: the next one takes it.
         m_viewPending = m_viewPending || !sameView(before, m_game);

@@ -166,6 +166,11 @@ public:
     void openGame(const QByteArray &fileName);
     void openGame(const QString &path);
 
+signals:
+    // A step closed and the window showed it; `before` is the game before the
+    // step (what it changed, the window's game holds).
+    void stepShown(const GameModel &before);
+
 private:
     void closeStep(const GameModel &before, const QString &what);
     // Undo and redo: the game back before a step or forth after it, the notes

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/spokennames.h"
 
+#include "model/planetview.h"
 #include "model/turnorder.h"
+
+#include <cctype>
 
 namespace {
 
@@ -9,6 +12,29 @@ bool isNamed(const GameModel &game, int slot)
 {
     const auto s = static_cast<std::size_t>(slot);
     return game.Setup[s].Named && !game.Players[s].Name.empty();
+}
+
+// A name as it sounds: blanks and case make no difference ("player2", " Player 2").
+std::string heard(const std::string &name)
+{
+    std::string sound;
+    for (const char c : name) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            sound += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return sound;
+}
+
+// Whether the name sounds like the default caption of a player slot, "Player 1"
+// to "Player 10".
+bool soundsLikeADefault(const std::string &name)
+{
+    const std::string sound = heard(name);
+    for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        if (sound == "player" + std::to_string(slot))
+            return true;
+    }
+    return false;
 }
 
 std::string join(const std::string &sentences, const std::string &next)
@@ -24,6 +50,8 @@ std::string spokenPlayer(const GameModel &game, int slot)
     if (!isNamed(game, slot))
         return "Player " + number;
     const std::string &name = game.Players[static_cast<std::size_t>(slot)].Name;
+    if (soundsLikeADefault(name))
+        return "Player " + number + " named " + name;
     for (int other = 1; other <= game.PlayerCount; ++other) {
         if (other != slot && isNamed(game, other)
             && game.Players[static_cast<std::size_t>(other)].Name == name)
@@ -57,6 +85,69 @@ std::string tradeSummary(const GameModel &game)
                        spokenPlayer(game, game.NoTradeFirst) + " and "
                            + spokenPlayer(game, game.NoTradeSecond) + " may not trade");
     return summary.empty() ? std::string("Nobody trades yet") : summary;
+}
+
+std::string spokenNews(const GameModel &before, const GameModel &after)
+{
+    std::string news;
+    for (std::size_t slot = 0; slot < after.Planets.size(); ++slot) {
+        const PlanetRecord &planet = after.Planets[slot];
+        if (planet.Owner == before.Planets[slot].Owner || planet.Name.empty())
+            continue;
+        const std::string owner
+            = planet.Owner == 0 ? ownerCaption(after, 0) : spokenPlayer(after, planet.Owner);
+        news = join(news, planet.Name + " given to " + owner);
+    }
+
+    // Agreements between players in the game before and after: a lower number
+    // of players takes agreements out of play, but makes or breaks none.
+    for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
+        for (int b = a + 1; b <= GameModel::MaxPlayers; ++b) {
+            const bool was = before.Trade.hasAgreement(a, b);
+            const bool is = after.Trade.hasAgreement(a, b);
+            if (was == is || !before.inGame(a) || !before.inGame(b) || !after.inGame(a)
+                || !after.inGame(b))
+                continue;
+            // Named in the order the players were picked.
+            const GameModel &made = is ? after : before;
+            const bool aFirst = made.Trade.cell(a, b) != 0;
+            const std::string first = spokenPlayer(after, aFirst ? a : b);
+            const std::string second = spokenPlayer(after, aFirst ? b : a);
+            news = join(news, first + (is ? " trades with " : " no longer trades with ") + second);
+        }
+    }
+
+    const auto barred = [](const GameModel &game) {
+        return game.inGame(game.NoTradeFirst) && game.inGame(game.NoTradeSecond);
+    };
+    const bool samePair
+        = before.NoTradeFirst == after.NoTradeFirst && before.NoTradeSecond == after.NoTradeSecond;
+    if (barred(after) && (!samePair || !barred(before)))
+        news = join(news,
+                    spokenPlayer(after, after.NoTradeFirst) + " and "
+                        + spokenPlayer(after, after.NoTradeSecond) + " may not trade");
+    else if (barred(before) && !barred(after))
+        news = join(news,
+                    spokenPlayer(after, before.NoTradeFirst) + " and "
+                        + spokenPlayer(after, before.NoTradeSecond) + " may trade again");
+
+    const struct
+    {
+        bool Laws::*law;
+        const char *name;
+    } laws[] = {
+        {&Laws::LabourUnion, "Labour Union"},
+        {&Laws::TavrinHouseRules, "Tavrin house rules"},
+        {&Laws::EconomicIndependance, "Economic Independance"},
+        {&Laws::FreeTrade, "Free Trade"},
+        {&Laws::TradeRestrictions, "Trade Restrictions"},
+    };
+    for (const auto &law : laws) {
+        const bool set = after.Law.*law.law;
+        if (set != before.Law.*law.law)
+            news = join(news, std::string(law.name) + (set ? " set" : " lifted"));
+    }
+    return news;
 }
 
 std::string italicsSummary(const GameModel &game)

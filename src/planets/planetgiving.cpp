@@ -110,6 +110,7 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     menu.setObjectName(QStringLiteral("PlanetMenu"));
     QMenu *give = menu.addMenu(tr("Give to"));
     give->setObjectName(QStringLiteral("GiveTo"));
+    Accessibility::tellCheckMarks(give);
     const int holder = m_game->Planets[std::size_t(slot)].Owner;
     const QString planet = QString::fromStdString(m_game->Planets[std::size_t(slot)].Name);
     for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
@@ -123,7 +124,7 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
         connect(action, &QAction::triggered, this, [this, k, row, slot, holder, planet] {
             InvasionPlayer_DragDrop(k, row);
             if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
-                tellGiven(row, planet, k);
+                tellGiven(planet, k);
         });
     }
     give->setEnabled(!give->isEmpty());
@@ -132,15 +133,12 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     menu.exec(globalPos);
 }
 
-void PlanetPanel::tellGiven(int row, const QString &planet, int owner)
+void PlanetPanel::tellGiven(const QString &planet, int owner)
 {
     DesignLabel *to = m_owners[std::size_t(owner)];
     const QString told = tr("%1 given to %2").arg(planet, to->text());
-    // The row has the keyboard again once the menu has closed, and shows the
-    // view as it now is.
-    DesignLabel *from = m_names[std::size_t(row)];
     if (!m_notice)
         m_notice = new Notice("GivenNotice", this);
+    // Seen; a screen reader hears it from the window, as every step's news.
     m_notice->tell(told, to->mapToGlobal(QPoint(0, to->height())), NoticeTime);
-    Accessibility::announce(from, told);
 }

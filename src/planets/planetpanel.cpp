@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planets/planetpanel.h"
 
+#include "model/spokennames.h"
 #include "planets/planetdrag.h"
 #include "planets/planetpanelcolours.h"
 #include "planets/planetscroller.h"
@@ -359,6 +360,8 @@ void PlanetPanel::showOwners()
         if (!inGame)
             continue;
         label->setText(QString::fromStdString(ownerCaption(*m_game, slot)));
+        // Read as who the player is: "Player 1 named Player 3", "Bob, player 2".
+        Accessibility::setSpokenText(label, QString::fromStdString(spokenPlayer(*m_game, slot)));
         // A move, even to where the label is, makes Qt work out the window's
         // opaque parts again at the next paint.
         const int top = PlayerLayout::invasionTop(players, slot);

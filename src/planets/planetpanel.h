@@ -120,7 +120,7 @@ private:
     static QRect drawnPlace(const DesignLabel *label);
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
-    void tellGiven(int row, const QString &planet, int owner);
+    void tellGiven(const QString &planet, int owner);
     void setBack(DesignLabel *label, const QColor &back);
 
     const GameModel *m_game = nullptr;

@@ -188,6 +188,9 @@ StandingsWindow::StandingsWindow(QWidget *parent)
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
         auto *panel = new RowPanel(this);
         panel->setObjectName(QStringLiteral("StandingsRow(%1)").arg(r + 1));
+        // The rows take the keyboard, the first one as the window opens, so that a
+        // screen reader reads the title and the first row; Up and Down walk them.
+        panel->setFocusPolicy(Qt::StrongFocus);
         Cells &cells = m_rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < Columns; ++c) {
             const bool left = c == Name || c == Race || c == Trades;
@@ -358,6 +361,9 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
     changed = changed || anyItalic != !m_notes[Italics]->isHidden();
     for (DesignLabel *note : m_notes)
         note->setVisible(note == m_notes[Italics] ? anyItalic : !note->text().isEmpty());
+    // The keyboard starts at the first row.
+    if (!focusWidget() && m_shownRows > 0)
+        m_rowPanels[0]->setFocus(Qt::OtherFocusReason);
     if (changed)
         layOut();
 }
@@ -578,6 +584,11 @@ void StandingsWindow::keyPressEvent(QKeyEvent *event)
             showNormal();
         else
             showFullScreen();
+        return;
+    }
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)
+        && event->modifiers() == Qt::NoModifier && focusWidget()) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,14 +2,18 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/designlabel.h"
+#include "widgets/editablelist.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,6 +23,23 @@ namespace {
 
 // The dynamic property of a bar read as `sum - value`.
 constexpr char ReversedSum[] = "quellarReversedSum";
+// The dynamic property of a label said in place of its text.
+constexpr char SpokenText[] = "quellarSpokenText";
+
+// The count that takes the focus for the bar and stands for it (its buddy), as
+// the space docks do; null when the bar speaks for itself.
+const DesignLabel *countFor(const QAbstractSlider *bar)
+{
+    const QWidget *holder = bar->parentWidget();
+    if (!holder)
+        return nullptr;
+    for (const DesignLabel *label :
+         holder->findChildren<const DesignLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == bar && label->focusPolicy() != Qt::NoFocus)
+            return label;
+    }
+    return nullptr;
+}
 
 // A bar read and set in the units it shows.
 class ReversedBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
@@ -41,6 +62,15 @@ public:
         if (t == QAccessible::Value)
             return QString::number(shown(bar()->value()));
         return QAccessibleWidget::text(t);
+    }
+
+    // A bar its count stands for is left to the count: one control, read once.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (countFor(bar()))
+            state.invisible = true;
+        return state;
     }
 
     QVariant currentValue() const override { return shown(bar()->value()); }
@@ -106,8 +136,17 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return label()->spokenName();
+        // A count that stands for its bar is a spin box, whose value is read
+        // after its name: the name is the meaning alone ("Player 1 space docks").
+        if (t == QAccessible::Name) {
+            const QString &meaning = label()->meaning();
+            if (barValue() && !meaning.isEmpty())
+                return meaning;
+            const QString spoken = label()->property(SpokenText).toString();
+            if (spoken.isEmpty())
+                return label()->spokenName();
+            return meaning.isEmpty() ? spoken : meaning + QLatin1String(", ") + spoken;
+        }
         if (t == QAccessible::Value && barValue())
             return barValue()->currentValue().toString();
         return QAccessibleWidget::text(t);
@@ -210,6 +249,83 @@ private:
     }
 };
 
+// A list to choose from, named by what it chooses and what it shows ("Chart,
+// Influence"; "Player 2 race, Hacan") and valued by what it shows. Qt names every
+// combo box on Linux by its text alone, which tells what is chosen but not what
+// for; a screen reader reads no value of the list that has the focus, so the
+// name holds it. The popup list is its part, and the edit field once built.
+class ChoiceListAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChoiceListAccessible(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // An EditableList draws its text before it has an edit field.
+        const auto *editable = qobject_cast<const EditableList *>(list());
+        const QString shown = editable ? editable->shownText() : list()->currentText();
+        if (t == QAccessible::Name) {
+            const QString name = list()->accessibleName();
+            if (name.isEmpty() || shown.isEmpty())
+                return name.isEmpty() ? shown : name;
+            return name + QLatin1String(", ") + shown;
+        }
+        if (t == QAccessible::Value)
+            return shown;
+        return QAccessibleWidget::text(t);
+    }
+
+    // The caption beside the list is in the name already; a screen reader would
+    // read the caption in place of the name, and so not the choice.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        if (list()->accessibleName().isEmpty())
+            return QAccessibleWidget::relations(match);
+        return QAccessibleWidget::relations(match & ~QAccessible::Label);
+    }
+
+    int childCount() const override { return list()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->lineEdit())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (list()->lineEdit() && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
 // A menu opened by a menu bar or another menu is in the tree already, under the
 // item that opened it.
 bool isSubmenu(const QMenu *menu)
@@ -299,6 +415,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("DesignLabel"))
         return new LabelAccessible(static_cast<DesignLabel *>(widget));
+    if (className == QLatin1String("QComboBox") || className == QLatin1String("EditableList"))
+        return new ChoiceListAccessible(static_cast<QComboBox *>(widget));
     if (auto *bar = qobject_cast<QAbstractSlider *>(widget);
         bar && bar->property(ReversedSum).isValid())
         return new ReversedBarAccessible(bar);
@@ -335,6 +453,8 @@ void reverseValue(QAbstractSlider *bar, int sum)
 
 void announce(QWidget *focused, const QString &message)
 {
+    if (!focused || message.isEmpty())
+        return;
     install();
     delete focused->findChild<AnnouncementEnd *>(QStringLiteral("AnnouncementEnd"),
                                                  Qt::FindDirectChildrenOnly);
@@ -345,6 +465,34 @@ void announce(QWidget *focused, const QString &message)
     QAccessible::updateAccessibility(&changed);
     QAccessibleEvent alert(focused, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void tellCheckMarks(QMenu *menu)
+{
+    install();
+    QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction *action) {
+        if (!action->isCheckable() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface *menuRead = QAccessible::queryAccessibleInterface(menu);
+        const int index = int(menu->actions().indexOf(action));
+        QAccessibleInterface *item = menuRead ? menuRead->child(index) : nullptr;
+        if (!item)
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent told(item, changed);
+        QAccessible::updateAccessibility(&told);
+    });
+}
+
+void setSpokenText(QWidget *label, const QString &text)
+{
+    const QString spoken = text.simplified();
+    if (label->property(SpokenText).toString() == spoken)
+        return;
+    label->setProperty(SpokenText, spoken);
+    QAccessibleEvent named(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void renew(QWidget *widget)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/editablelist.h"
 
+#include "widgets/accessibility.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,79 +12,10 @@
 
 namespace {
 
-// The list as assistive technology reads it: named by its accessible name and what
-// it shows ("Player 2 race, Hacan"; an editable combo box would be named by its text
-// alone), valued by what it shows, the popup list and the edit field once built as
-// its parts.
-class EditableListAccessible : public QAccessibleWidget
-{
-public:
-    explicit EditableListAccessible(EditableList *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const QString shown = list()->shownText();
-        if (t == QAccessible::Name) {
-            const QString name = list()->accessibleName();
-            if (name.isEmpty() || shown.isEmpty())
-                return name.isEmpty() ? shown : name;
-            return name + QLatin1String(", ") + shown;
-        }
-        if (t == QAccessible::Value)
-            return shown;
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return list()->hasEditField() ? 2 : 1; }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(list()->view());
-        if (index == 1 && list()->hasEditField())
-            return QAccessible::queryAccessibleInterface(list()->lineEdit());
-        return nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        if (child->object() == list()->view())
-            return 0;
-        if (list()->hasEditField() && child->object() == list()->lineEdit())
-            return 1;
-        return -1;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-
-    void doAction(const QString &action) override
-    {
-        if (action != showMenuAction() && action != pressAction())
-            return;
-        if (list()->view()->isVisible())
-            list()->hidePopup();
-        else
-            list()->showPopup();
-    }
-
-private:
-    EditableList *list() const { return static_cast<EditableList *>(widget()); }
-};
-
 void tellNameChanged(EditableList *list)
 {
     QAccessibleEvent event(list, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-}
-
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("EditableList") && object && object->isWidgetType())
-        return new EditableListAccessible(static_cast<EditableList *>(object));
-    return nullptr;
 }
 
 } // namespace
@@ -91,11 +23,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 EditableList::EditableList(QWidget *parent)
     : QComboBox(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    // Read by its accessible name and what it shows (widgets/accessibility.h).
+    Accessibility::install();
 
     // Typing picks a listed item; it never adds one.
     setInsertPolicy(QComboBox::NoInsert);

@@ -11,17 +11,22 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <functional>
 
@@ -121,12 +126,22 @@ QStringList faultsOf(QWidget *window)
             continue;
         if (const auto *label = qobject_cast<const DesignLabel *>(node->object())) {
             const QString shown = label->text().simplified();
-            if (!name.contains(shown))
+            if (role == QAccessible::SpinBox) {
+                // A count read after its name, as a spin box's value is.
+                if (node->text(QAccessible::Value) != shown)
+                    faults << QStringLiteral("%1 shows '%2' but its value is '%3'")
+                                  .arg(describe(node), shown, node->text(QAccessible::Value));
+                if (name != label->meaning())
+                    faults << QStringLiteral("%1 is named '%2', not by its meaning '%3'")
+                                  .arg(describe(node), name, label->meaning());
+            } else if (!name.contains(shown)) {
                 faults << QStringLiteral("%1 shows '%2' but is named '%3'")
                               .arg(describe(node), shown, name);
-            if (figure.match(shown).hasMatch() && !name.endsWith(QLatin1String(", ") + shown))
+            } else if (figure.match(shown).hasMatch()
+                       && !name.endsWith(QLatin1String(", ") + shown)) {
                 faults << QStringLiteral("%1 shows the figure %2 without its meaning first: '%3'")
                               .arg(describe(node), shown, name);
+            }
             if ((label->actsOnClick() || label->opensMenu())
                 && (role != QAccessible::Button
                     || !offers(node, QAccessibleActionInterface::pressAction())))
@@ -198,7 +213,54 @@ void inModal(Corvane &window, const std::function<void()> &open,
     QVERIFY(ran);
 }
 
+// What a screen reader hears of a step: the description of the control that has
+// the keyboard.
+QString heardWhereTheKeyboardIs()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? read(focus)->text(QAccessible::Description) : QStringLiteral("(no focus)");
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// One accessibility event as a screen reader is told it: what happened, to which
+// item of a menu (its object name) and whether it told the item's check mark.
+struct Told
+{
+    QAccessible::Event type;
+    QString item;
+    bool checked; // the item is checked
+    bool checkMark; // a state change that tells the check mark
+};
+QList<Told> g_told;
+
+// Whether Qt tells a screen reader what happens: only while one listens.
+void listen(bool on)
+{
+    if (QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(on);
+}
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *node = event->accessibleInterface();
+    const auto *item = qobject_cast<const QAction *>(node ? node->object() : nullptr);
+    if (!item)
+        return;
+    const bool mark = event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked;
+    g_told.append({event->type(), item->objectName(), item->isChecked(), mark});
+}
+
 } // namespace
+
+using WindowStep = std::function<void(Corvane &)>;
+Q_DECLARE_METATYPE(WindowStep)
 
 class TestAccessibleTree : public QObject
 {
@@ -222,6 +284,12 @@ private slots:
     void bars_readAndSetWhatTheyShow();
     void pressingALabel_doesWhatAClickDoes();
     void drawnThings_areSaidInWords();
+    void spaceDocks_areOneControl();
+    void stepNews_isHeardWhereTheKeyboardIs_data();
+    void stepNews_isHeardWhereTheKeyboardIs();
+    void giveToMenu_tellsEachCheckMarkWithItsItem();
+    void standings_openAtTheFirstRow();
+    void chartLists_areNamedForWhatTheyChoose();
 
 private:
     std::unique_ptr<Corvane> makeWindow()
@@ -241,19 +309,25 @@ void TestAccessibleTree::mainWindow_data()
 {
     QTest::addColumn<int>("players");
     QTest::addColumn<bool>("inPlay");
-    QTest::newRow("set-up, six players") << 6 << false;
-    QTest::newRow("set-up, ten players") << 10 << false;
-    QTest::newRow("play, two players") << 2 << true;
-    QTest::newRow("play, ten players") << 10 << true;
+    QTest::addColumn<QString>("firstName"); // player 1's, in play
+    QTest::newRow("set-up, six players") << 6 << false << "";
+    QTest::newRow("set-up, ten players") << 10 << false << "";
+    QTest::newRow("play, two players") << 2 << true << "Alexandra";
+    QTest::newRow("play, ten players") << 10 << true << "Alexandra";
+    QTest::newRow("play, a name like another player's default caption") << 4 << true << "Player 3";
+    QTest::newRow("play, a name another player has") << 4 << true << "Bartholomew";
 }
 
 void TestAccessibleTree::mainWindow()
 {
     QFETCH(int, players);
     QFETCH(bool, inPlay);
+    QFETCH(QString, firstName);
     const auto window = makeWindow();
     if (inPlay) {
-        window->showGame(gameInPlay(*window, players));
+        GameModel game = gameInPlay(*window, players);
+        setPlayerName(game, 1, firstName.toStdString());
+        window->showGame(game);
     } else {
         choosePlayers(*window, players);
         chooseRace(*window, 2, QStringLiteral("Hacan"));
@@ -383,7 +457,7 @@ void TestAccessibleTree::figureNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::newRow("docks, set-up") << false << "SpaceDocks(1)"
-                                   << "Player 1 space docks, 1";
+                                   << "Player 1 space docks";
     QTest::newRow("race list, set-up") << false << "Race(2)"
                                        << "Player 2 race, Hacan";
     QTest::newRow("no race yet") << false << "Race(4)"
@@ -399,7 +473,7 @@ void TestAccessibleTree::figureNames_data()
     QTest::newRow("influence") << true << "PlayerInfluence(1)"
                                << "Alexandra, influence, 1";
     QTest::newRow("a named player's docks") << true << "SpaceDocks(1)"
-                                            << "Alexandra, space docks, 1";
+                                            << "Alexandra, space docks";
     QTest::newRow("a named player's box") << true << "Enviro(4)"
                                           << "Dagny, Enviro Comp.";
     QTest::newRow("a cost") << true << "PlayerRedTech(3)"
@@ -445,7 +519,8 @@ void TestAccessibleTree::namesFollowTheFigures()
     // Set as assistive technology sets it: the game changes, and the names with it.
     docks->valueInterface()->setCurrentValue(3);
     QCOMPARE(window->game().Setup[1].SpaceDocks, 3);
-    QCOMPARE(docks->text(QAccessible::Name), QStringLiteral("Player 1 space docks, 3"));
+    QCOMPARE(docks->text(QAccessible::Name), QStringLiteral("Player 1 space docks"));
+    QCOMPARE(docks->text(QAccessible::Value), QStringLiteral("3"));
     docks->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(window->game().Setup[1].SpaceDocks, 4);
     QCOMPARE(read(*window, QStringLiteral("DockScroll(1)"))->valueInterface()->currentValue(), 4);
@@ -454,7 +529,8 @@ void TestAccessibleTree::namesFollowTheFigures()
     GameModel game = window->game();
     setPlayerName(game, 1, "Alexandra");
     window->showGame(game);
-    QCOMPARE(docks->text(QAccessible::Name), QStringLiteral("Alexandra, space docks, 4"));
+    QCOMPARE(docks->text(QAccessible::Name), QStringLiteral("Alexandra, space docks"));
+    QCOMPARE(docks->text(QAccessible::Value), QStringLiteral("4"));
     QCOMPARE(spoken(*window, QStringLiteral("DockScroll(1)")),
              QStringLiteral("Alexandra, space docks"));
     QCOMPARE(spoken(*window, QStringLiteral("Race(1)")), QStringLiteral("Alexandra, race, Race"));
@@ -475,6 +551,13 @@ void TestAccessibleTree::namesFollowTheFigures()
              QStringLiteral("Alexandra, player 2, resources, 0"));
     QCOMPARE(spoken(*window, QStringLiteral("PlayerResources(1)")),
              QStringLiteral("Alexandra, player 1, resources, 0"));
+    // A name typed as another player's default caption says whose column it is.
+    setPlayerName(game, 1, "Player 3");
+    window->showGame(game);
+    QCOMPARE(spoken(*window, QStringLiteral("PlayerResources(1)")),
+             QStringLiteral("Player 1 named Player 3, resources, 0"));
+    QCOMPARE(spoken(*window, QStringLiteral("PlayerResources(3)")),
+             QStringLiteral("Player 3 resources, 0"));
 }
 
 void TestAccessibleTree::bars_readAndSetWhatTheyShow()
@@ -592,6 +675,185 @@ void TestAccessibleTree::drawnThings_areSaidInWords()
         read(*window, QStringLiteral("TradePic"))->text(QAccessible::Description),
         QStringLiteral("Bartholomew trades with Alexandra; Dagny trades with Alexandra; Player "
                        "3 and Dagny may not trade"));
+}
+
+void TestAccessibleTree::spaceDocks_areOneControl()
+{
+    const auto window = makeWindow();
+    window->showGame(gameInPlay(*window, 4));
+    QList<QAccessibleInterface *> nodes;
+    collect(read(window.get()), nodes);
+    QStringList docks;
+    for (QAccessibleInterface *node : std::as_const(nodes)) {
+        if (node->text(QAccessible::Name).contains(QLatin1String("space docks")))
+            docks << node->object()->objectName();
+    }
+    QCOMPARE(docks,
+             QStringList({"SpaceDocks(1)", "SpaceDocks(2)", "SpaceDocks(3)", "SpaceDocks(4)"}));
+    // The count is read and set as the bar was.
+    QAccessibleInterface *count = read(*window, QStringLiteral("SpaceDocks(2)"));
+    QCOMPARE(count->role(), QAccessible::SpinBox);
+    QCOMPARE(count->text(QAccessible::Value), QStringLiteral("1"));
+    count->valueInterface()->setCurrentValue(2);
+    QCOMPARE(window->game().Setup[2].SpaceDocks, 2);
+}
+
+void TestAccessibleTree::stepNews_isHeardWhereTheKeyboardIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<WindowStep>("step");
+    QTest::addColumn<QString>("news");
+
+    const auto planetOfRow = [](const Corvane &window, int row) {
+        const int slot = window.findChild<PlanetPanel *>()->rowTag(row);
+        return slot;
+    };
+    QTest::newRow("a planet dropped on a player")
+        << "SpaceDocks(2)" << WindowStep([planetOfRow](Corvane &window) {
+               emit window.findChild<PlanetPanel *>()->planetDropped(planetOfRow(window, 2), 4);
+           })
+        << "P2 given to Dagny";
+    QTest::newRow("a planet given back to nobody")
+        << "InvasionPlayer(1)" << WindowStep([planetOfRow](Corvane &window) {
+               emit window.findChild<PlanetPanel *>()->planetDropped(planetOfRow(window, 1), 0);
+           })
+        << "P1 given to Neutral";
+    QTest::newRow("an agreement made") << "TradePlayer(4)" << WindowStep([](Corvane &window) {
+        // Pressed as a screen reader presses them, the keyboard where it was.
+        for (const char *name : {"AddTAbutton", "TradePlayer(1)", "TradePlayer(4)"}) {
+            if (auto *button = qobject_cast<QAbstractButton *>(control(window, name)))
+                button->click();
+            else
+                read(window, QLatin1String(name))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents(); // the press is queued
+        }
+    }) << "Alexandra trades with Dagny";
+    QTest::newRow("a law set") << "PlayerName(2)" << WindowStep([](Corvane &window) {
+        control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
+    }) << "Labour Union set";
+    QTest::newRow("a law lifted, its barred pair with it")
+        << "PlayerName(2)" << WindowStep([](Corvane &window) {
+               GameModel game = window.game();
+               game.Law.EconomicIndependance = true;
+               window.showGame(game);
+               control<QAction>(window, QStringLiteral("Tres"))->trigger();
+           })
+        << "Player 3 and Dagny may trade again; Economic Independance lifted";
+}
+
+void TestAccessibleTree::stepNews_isHeardWhereTheKeyboardIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(WindowStep, step);
+    QFETCH(QString, news);
+    const auto window = makeWindow();
+    window->showGame(gameInPlay(*window, 4));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    control(*window, focus)->setFocus();
+    QCOMPARE(focusName(), focus);
+    step(*window);
+    QCOMPARE(heardWhereTheKeyboardIs(), news);
+    // A step that changes none of these is no news: the words stay.
+    control<QScrollBar>(*window, "DockScroll", 1)
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(heardWhereTheKeyboardIs(), news);
+}
+
+void TestAccessibleTree::giveToMenu_tellsEachCheckMarkWithItsItem()
+{
+    const auto window = makeWindow();
+    window->showGame(gameInPlay(*window, 4));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *row = control(*window, QStringLiteral("InvasionPlanet(1)")); // P1, Alexandra's
+    row->setFocus();
+
+    g_told.clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&record);
+    listen(true);
+    QVERIFY(QAccessible::isActive());
+    bool walked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        const auto key = [](Qt::Key k) {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                QTest::keyClick(popup, k);
+        };
+        key(Qt::Key_Down); // Give to
+        key(Qt::Key_Return); // opens it at Neutral
+        key(Qt::Key_Down); // Alexandra, the holder
+        key(Qt::Key_Down); // Bartholomew
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        walked = true;
+    });
+    QTest::keyClick(row, Qt::Key_Menu);
+    QTRY_VERIFY(walked);
+    listen(false);
+    QAccessible::installUpdateHandler(before);
+
+    // Each item that takes the focus was told its check mark just before.
+    QStringList focused;
+    for (qsizetype i = 0; i < g_told.size(); ++i) {
+        const Told &told = g_told.at(i);
+        if (told.type != QAccessible::Focus || !told.item.startsWith(QLatin1String("GiveTo(")))
+            continue;
+        focused << told.item + (told.checked ? QStringLiteral(" checked") : QString());
+        QVERIFY2(i > 0 && g_told.at(i - 1).item == told.item && g_told.at(i - 1).checkMark,
+                 qPrintable(told.item + QLatin1String(" came without its check mark")));
+    }
+    QCOMPARE(focused, QStringList({"GiveTo(0)", "GiveTo(1) checked", "GiveTo(2)"}));
+}
+
+void TestAccessibleTree::standings_openAtTheFirstRow()
+{
+    const auto window = makeWindow();
+    window->showGame(gameInPlay(*window, 4));
+    control<QAction>(*window, QStringLiteral("ViewStandings"))->trigger();
+    QWidget *standings = control(*window, QStringLiteral("StandingsWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(standings));
+    // The title, then the row that has the keyboard as the window opens: what a
+    // screen reader reads first.
+    QCOMPARE(read(standings)->text(QAccessible::Name), QStringLiteral("Standings"));
+    const auto keyboardAt = [standings] {
+        return standings->focusWidget() ? standings->focusWidget()->objectName() : QString();
+    };
+    QCOMPARE(keyboardAt(), QStringLiteral("StandingsRow(1)"));
+    QAccessibleInterface *first = read(standings->focusWidget());
+    QVERIFY2(first->text(QAccessible::Name)
+                 .startsWith(QLatin1String("Rank 1, Alexandra, influence 1, resources 4")),
+             qPrintable(first->text(QAccessible::Name)));
+    QVERIFY(first->state().focusable);
+    QTest::keyClick(standings->focusWidget(), Qt::Key_Down);
+    QCOMPARE(keyboardAt(), QStringLiteral("StandingsRow(2)"));
+    QTest::keyClick(standings->focusWidget(), Qt::Key_Up);
+    QCOMPARE(keyboardAt(), QStringLiteral("StandingsRow(1)"));
+}
+
+void TestAccessibleTree::chartLists_areNamedForWhatTheyChoose()
+{
+    const auto window = makeWindow();
+    control<QAction>(*window, QStringLiteral("ViewCharts"))->trigger();
+    QWidget *charts = control(*window, QStringLiteral("ScoreCharts"));
+    QVERIFY(QTest::qWaitForWindowExposed(charts));
+    auto *measure = control<QComboBox>(*charts, QStringLiteral("ChartMeasure"));
+    QAccessibleInterface *list = read(measure);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Chart, Influence"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Influence"));
+    // Read by its own name: the caption beside it would stand in for the name.
+    QVERIFY(list->relations(QAccessible::Label).isEmpty());
+    measure->setCurrentIndex(1);
+    QCOMPARE(list->text(QAccessible::Name), QLatin1String("Chart, ") + measure->currentText());
+    QCOMPARE(list->text(QAccessible::Value), measure->currentText());
+    QCOMPARE(spoken(*charts, QStringLiteral("ChartAxis")), QStringLiteral("Along, Steps"));
+    // Opened and closed as a press opens it.
+    list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(measure->view()->isVisible());
+    list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!measure->view()->isVisible());
 }
 
 QTEST_MAIN(TestAccessibleTree)

@@ -22,6 +22,8 @@ private slots:
     void trade();
     void italics_data();
     void italics();
+    void news_data();
+    void news();
 };
 
 void TestSpokenNames::players_data()
@@ -53,6 +55,18 @@ void TestSpokenNames::players_data()
         nameAs(g, 5, "Bob");
     }) << 2 << "Bob"
                                                                  << "Bob, resources";
+    QTest::newRow("named as another player's default caption")
+        << Arrange([](GameModel &g) { nameAs(g, 1, "Player 2"); }) << 1 << "Player 1 named Player 2"
+        << "Player 1 named Player 2, resources";
+    QTest::newRow("named as the own default caption")
+        << Arrange([](GameModel &g) { nameAs(g, 2, "Player 2"); }) << 2 << "Player 2 named Player 2"
+        << "Player 2 named Player 2, resources";
+    QTest::newRow("a default caption in other case and blanks")
+        << Arrange([](GameModel &g) { nameAs(g, 4, "player10"); }) << 4 << "Player 4 named player10"
+        << "Player 4 named player10, resources";
+    QTest::newRow("a name that only begins like a caption")
+        << Arrange([](GameModel &g) { nameAs(g, 4, "Player 2b"); }) << 4 << "Player 2b"
+        << "Player 2b, resources";
 }
 
 void TestSpokenNames::players()
@@ -138,6 +152,81 @@ void TestSpokenNames::italics()
     GameModel game;
     arrange(game);
     QCOMPARE(QString::fromStdString(italicsSummary(game)), summary);
+}
+
+void TestSpokenNames::news_data()
+{
+    QTest::addColumn<Arrange>("before");
+    QTest::addColumn<Arrange>("step");
+    QTest::addColumn<QString>("news");
+
+    const Arrange named = [](GameModel &g) {
+        nameAs(g, 1, "Alexandra");
+        nameAs(g, 3, "Chen");
+        give(g, 0, 1, 1, NoSpecialty, "Jord");
+        give(g, 3, 2, 0, NoSpecialty, "Nar");
+    };
+    QTest::newRow("nothing changed") << named << Arrange([](GameModel &) {}) << "";
+    QTest::newRow("a figure is no news")
+        << named << Arrange([](GameModel &g) { setupOf(g, 2).SpaceDocks = 4; }) << "";
+    QTest::newRow("a planet given to a player")
+        << named << Arrange([](GameModel &g) { g.Planets[0].Owner = 1; })
+        << "Jord given to Alexandra";
+    QTest::newRow("a planet given back to nobody")
+        << named << Arrange([](GameModel &g) { g.Planets[1].Owner = 0; }) << "Nar given to Neutral";
+    QTest::newRow("a planet given to a player not named")
+        << named << Arrange([](GameModel &g) { g.Planets[1].Owner = 2; })
+        << "Nar given to Player 2";
+    QTest::newRow("an agreement made, in the order picked")
+        << named << Arrange([](GameModel &g) { g.Trade.makeAgreement(3, 1); })
+        << "Chen trades with Alexandra";
+    QTest::newRow("an agreement broken") << Arrange([named](GameModel &g) {
+        named(g);
+        g.Trade.makeAgreement(1, 3);
+    }) << Arrange([](GameModel &g) { g.Trade.breakAgreement(3, 1); })
+                                         << "Alexandra no longer trades with Chen";
+    QTest::newRow("fewer players make and break no agreement") << Arrange([named](GameModel &g) {
+        named(g);
+        g.Trade.makeAgreement(1, 5);
+    }) << Arrange([](GameModel &g) { g.PlayerCount = 4; }) << "";
+    QTest::newRow("the barred pair chosen") << named << Arrange([](GameModel &g) {
+        g.NoTradeFirst = 3;
+        g.NoTradeSecond = 2;
+    }) << "Chen and Player 2 may not trade";
+    QTest::newRow("the first of the barred pair is no news yet")
+        << named << Arrange([](GameModel &g) { g.NoTradeFirst = 3; }) << "";
+    QTest::newRow("the barred pair lifted") << Arrange([named](GameModel &g) {
+        named(g);
+        g.NoTradeFirst = 3;
+        g.NoTradeSecond = 2;
+    }) << Arrange([](GameModel &g) { g.NoTradeFirst = g.NoTradeSecond = 0; })
+                                            << "Chen and Player 2 may trade again";
+    QTest::newRow("a law set") << named << Arrange([](GameModel &g) { g.Law.LabourUnion = true; })
+                               << "Labour Union set";
+    QTest::newRow("a law lifted and the pair barred with it") << Arrange([named](GameModel &g) {
+        named(g);
+        g.Law.FreeTrade = true;
+    }) << Arrange([](GameModel &g) {
+        g.Law.FreeTrade = false;
+        g.Law.EconomicIndependance = true;
+        g.NoTradeFirst = 1;
+        g.NoTradeSecond = 3;
+    }) << "Alexandra and Chen may not trade; Economic Independance set; Free Trade lifted";
+    QTest::newRow("the house rules")
+        << named << Arrange([](GameModel &g) { g.Law.TavrinHouseRules = true; })
+        << "Tavrin house rules set";
+}
+
+void TestSpokenNames::news()
+{
+    QFETCH(Arrange, before);
+    QFETCH(Arrange, step);
+    QFETCH(QString, news);
+    GameModel game;
+    before(game);
+    GameModel after = game;
+    step(after);
+    QCOMPARE(QString::fromStdString(spokenNews(game, after)), news);
 }
 
 QTEST_APPLESS_MAIN(TestSpokenNames)

@@ -8,8 +8,11 @@
 #include "widgets/accessibility.h"
 #include "widgets/designlabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QtTest>
@@ -89,6 +92,7 @@ private slots:
     void plainWidgetWindow_isAWindow();
     void contextMenu_isInTheTreeWhileOpen();
     void announcement_isTheFocusedControlsDescriptionUntilItLeaves();
+    void choiceList_isNamedForWhatItChooses();
 };
 
 void TestAccessibility::initTestCase()
@@ -200,15 +204,22 @@ void TestAccessibility::countBesideItsBar_isASpinBox()
     count->setMeaning(QStringLiteral("Player 1 space docks"));
     count->setBuddy(bar);
 
-    // A count the keyboard does not reach is only read.
+    area.show();
+
+    // A count the keyboard does not reach is only read; the bar speaks for itself.
     QCOMPARE(read(count)->role(), QAccessible::StaticText);
     QVERIFY(!read(count)->valueInterface());
+    QCOMPARE(read(count)->text(QAccessible::Name), QStringLiteral("Player 1 space docks, 1"));
+    QVERIFY(!read(bar)->state().invisible);
 
+    // The count that takes the focus is the one control: a spin box whose value is
+    // read after its name, the bar hidden from the reader.
     count->setFocusPolicy(Qt::TabFocus);
     QAccessibleInterface *spin = read(count);
     QCOMPARE(spin->role(), QAccessible::SpinBox);
-    QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Player 1 space docks, 1"));
+    QCOMPARE(spin->text(QAccessible::Name), QStringLiteral("Player 1 space docks"));
     QCOMPARE(spin->text(QAccessible::Value), QStringLiteral("1"));
+    QVERIFY(read(bar)->state().invisible);
     QAccessibleValueInterface *value = spin->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 1);
@@ -376,6 +387,31 @@ void TestAccessibility::announcement_isTheFocusedControlsDescriptionUntilItLeave
     other->setFocus();
     QCOMPARE(read(row)->text(QAccessible::Description), QStringLiteral("Drag onto a player"));
     QCOMPARE(row->accessibleDescription(), QString());
+}
+
+void TestAccessibility::choiceList_isNamedForWhatItChooses()
+{
+    QWidget window;
+    auto *caption = new QLabel(QStringLiteral("&Chart:"), &window);
+    auto *list = new QComboBox(&window);
+    list->addItems({QStringLiteral("Influence"), QStringLiteral("Resources")});
+    caption->setBuddy(list);
+    QAccessibleInterface *read = ::read(list);
+    // Without a name of its own it is named by what it shows, as Qt names it.
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Influence"));
+    QCOMPARE(read->relations(QAccessible::Label).size(), 1);
+
+    list->setAccessibleName(QStringLiteral("Chart"));
+    QCOMPARE(read->role(), QAccessible::ComboBox);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Chart, Influence"));
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Influence"));
+    // The caption would be read in place of the name, and say nothing of the choice.
+    QVERIFY(read->relations(QAccessible::Label).isEmpty());
+    list->setCurrentIndex(1);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Chart, Resources"));
+    QCOMPARE(read->childCount(), 1);
+    QCOMPARE(read->child(0)->object(), static_cast<QObject *>(list->view()));
+    QCOMPARE(read->indexOfChild(read->child(0)), 0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -6,7 +6,10 @@
 // fonts, the desktop's colours and the contrast of two colours are the
 // program's one copy, asked for through this interface (the program's side is
 // table/programlook.h). A plugin keeps the reference it is given; the program's
-// look outlives every plugin.
+// look outlives every plugin. Assistive technology needs nothing of it: the
+// program installs its accessible interfaces once for the whole process
+// (widgets/accessibility.h), and they serve a plugin's windows as any other;
+// a plugin installs none of its own.
 
 #include "model/colour.h"
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/scorechart.h"
 
-#include "widgets/contrast.h"
-#include "widgets/designlabel.h"
+#include "table/tablelook.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
@@ -103,7 +102,7 @@ QChart *makeScoreChart(ChartLook look)
 }
 
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
-                const std::vector<QDateTime> &made, ChartChoice choice)
+                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look)
 {
     // One line per player of the game: players are neither added nor removed in
     // play, but a game loaded may have another number of them.
@@ -158,7 +157,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         const QString name = toQString(tableName(game, p));
         if (line->name() != name)
             line->setName(name);
-        QPen pen(toQColor(game.Setup[static_cast<std::size_t>(p)].NameBack));
+        QPen pen(look.shown(game.Setup[static_cast<std::size_t>(p)].NameBack));
         pen.setWidthF(2.5);
         if (line->pen() != pen) {
             line->setPen(pen);
@@ -192,7 +191,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
     }
 }
 
-void outlineLightLines(QChart &chart)
+void outlineLightLines(QChart &chart, const TableLook &look)
 {
     // Series are drawn in the order they were added: each outline goes in just
     // before its line, so every line is whole on top of its own outline.
@@ -207,7 +206,7 @@ void outlineLightLines(QChart &chart)
     };
     for (QAbstractSeries *series : all) {
         auto *line = qobject_cast<QLineSeries *>(series);
-        if (line && contrastRatio(line->pen().color(), Qt::white) < PaperContrast) {
+        if (line && look.contrastRatio(line->pen().color(), Qt::white) < PaperContrast) {
             auto *outline = new QLineSeries;
             outline->replace(line->points());
             QPen pen(Outline);

@@ -15,14 +15,16 @@
 #include <vector>
 
 class QChart;
+class TableLook;
 
 // Shows the figures of `scores` (updated with `game` and its steps) in the
 // chart, whose lines and axes it makes or reuses. A line holds the points where
 // it turns (the figure before and after a change, START and now); between two
 // points the figure stays the same. `made` holds when each step
 // was made; along the clock the game at START stands at the first step's time.
+// The players' colours are shown as `look` shows them on the desktop.
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
-                const std::vector<QDateTime> &made, ChartChoice choice);
+                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look);
 
 // Where the chart is seen: on the screen, its plot area a mid grey on which
 // both a white and a black line show; on paper, white.
@@ -33,5 +35,6 @@ QChart *makeScoreChart(ChartLook look = ChartLook::Screen);
 
 // For paper, once the lines are shown: a line too light to show on white (a
 // white or yellow player) is drawn over a dark outline of its own, which the
-// legend leaves out. The legend keeps the players' order.
-void outlineLightLines(QChart &chart);
+// legend leaves out (the contrast as `look` measures it). The legend keeps the
+// players' order.
+void outlineLightLines(QChart &chart, const TableLook &look);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/scorechartsform.h"
 
-#include "widgets/designfonts.h"
+#include "table/tablelook.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -29,13 +29,14 @@ QComboBox *addList(QWidget *window, QHBoxLayout *row, const char *name, const QS
 
 } // namespace
 
-ScoreChartsForm::ScoreChartsForm(Source source, QWidget *parent)
+ScoreChartsForm::ScoreChartsForm(Source source, const TableLook &look, QWidget *parent)
     : ScoreChartsWindow(parent)
     , m_source(std::move(source))
+    , m_look(look)
 {
     setObjectName(QStringLiteral("ScoreCharts"));
     setWindowTitle(tr("Score Charts"));
-    setFont(DesignFonts::arial(false, 9));
+    setFont(m_look.arial(false, 9));
 
     QStringList measures;
     for (const ScoreMeasure measure : ScoreMeasures)
@@ -102,7 +103,7 @@ void ScoreChartsForm::follow()
     m_scores.update(*history.game, history.steps);
     m_made = history.made;
     const ChartChoice shown = choice();
-    showScores(*m_view->chart(), *history.game, m_scores, m_made, shown);
+    showScores(*m_view->chart(), *history.game, m_scores, m_made, shown, m_look);
 
     const QString summary
         = QString::fromStdString(scoreSummary(*history.game, m_scores, shown.measure));

@@ -12,7 +12,8 @@
 // or its history changed, and the window reads them once the change is
 // complete, as the event loop comes back (an undo changes the game before the
 // history tells its new place). The figures come from ScoreHistory, which
-// replays only what changed; while the window is hidden nothing is read.
+// replays only what changed; while the window is hidden nothing is read. Its
+// fonts and the players' colours are the program's (`look`, which outlives it).
 
 #include "model/scorehistory.h"
 #include "table/gamehistory.h"
@@ -35,7 +36,7 @@ class ScoreChartsForm : public ScoreChartsWindow
 public:
     using Source = std::function<GameHistory()>;
 
-    explicit ScoreChartsForm(Source source, QWidget *parent = nullptr);
+    ScoreChartsForm(Source source, const TableLook &look, QWidget *parent = nullptr);
 
     // The game or its history changed: the chart follows once the change is done.
     void gameChanged() override;
@@ -55,6 +56,7 @@ private:
     void follow();
 
     Source m_source;
+    const TableLook &m_look;
     ScoreHistory m_scores;
     std::vector<QDateTime> m_made;
     QComboBox *m_measure = nullptr;

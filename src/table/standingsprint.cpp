@@ -3,8 +3,7 @@
 
 #include "model/scorehistory.h"
 #include "model/standings.h"
-#include "widgets/designfonts.h"
-#include "widgets/designlabel.h"
+#include "table/tablelook.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -61,11 +60,11 @@ QStringList cellsOf(const StandingsRow &row)
 
 // Draws the standings from the page's top; returns the height used.
 qreal paintStandings(QPainter &painter, const QRectF &page, const GameModel &game,
-                     const Standings &standings)
+                     const Standings &standings, const TableLook &look)
 {
-    const QFont body = DesignFonts::arial(false, 9);
-    const QFont title = DesignFonts::arial(true, 16);
-    const QFont heading = DesignFonts::arial(true, 9);
+    const QFont body = look.arial(false, 9);
+    const QFont title = look.arial(true, 16);
+    const QFont heading = look.arial(true, 9);
     painter.setFont(title);
     const qreal titleHeight = painter.fontMetrics().height() * 1.4;
     painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
@@ -121,7 +120,7 @@ qreal paintStandings(QPainter &painter, const QRectF &page, const GameModel &gam
                 // The player's colour, as the name label shows it.
                 const QRectF swatch(cell.left(), y + rowHeight * 0.2, rowHeight * 0.6,
                                     rowHeight * 0.6);
-                painter.fillRect(swatch, toQColor(row->Back));
+                painter.fillRect(swatch, look.shown(row->Back));
                 painter.setPen(Qt::black);
                 painter.drawRect(swatch);
                 cell.setLeft(swatch.right() + pad);
@@ -157,7 +156,8 @@ qreal paintStandings(QPainter &painter, const QRectF &page, const GameModel &gam
 
 namespace StandingsPrint {
 
-QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice)
+QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice,
+              const TableLook &look)
 {
     const GameModel &game = *history.game;
     QPainter painter;
@@ -168,8 +168,8 @@ QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice)
                   .arg(QDir::toNativeSeparators(printer.outputFileName()));
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRectF area(0, 0, page.width(), page.height());
-    const qreal used
-        = paintStandings(painter, area, game, computeStandings(game, computeStatistics(game)));
+    const qreal used = paintStandings(painter, area, game,
+                                      computeStandings(game, computeStatistics(game)), look);
 
     // The chart fills the rest of the page, drawn at screen size and scaled.
     ScoreHistory scores;
@@ -180,8 +180,8 @@ QString print(QPrinter &printer, const GameHistory &history, ChartChoice choice)
     const QRectF target(area.left(), area.top() + used, area.width(), area.height() - used);
     const qreal scale = printer.resolution() / 96.0;
     chart->resize(target.width() / scale, target.height() / scale);
-    showScores(*chart, game, scores, history.made, choice);
-    outlineLightLines(*chart);
+    showScores(*chart, game, scores, history.made, choice, look);
+    outlineLightLines(*chart, look);
     // A chart lays itself out when the event loop comes back; a print cannot wait.
     QCoreApplication::sendPostedEvents();
     scene.render(&painter, target, chart->geometry());
@@ -201,7 +201,8 @@ void proposeFile(QPrinter &printer, const QString &folder)
         printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
-QString run(QWidget *window, const GameHistory &history, ChartChoice chart, const QString &folder)
+QString run(QWidget *window, const GameHistory &history, ChartChoice chart, const QString &folder,
+            const TableLook &look)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QObject::tr("Standings"));
@@ -213,7 +214,7 @@ QString run(QWidget *window, const GameHistory &history, ChartChoice chart, cons
     dialog.setWindowTitle(QObject::tr("Print Standings"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QString problem = print(printer, history, chart);
+    const QString problem = print(printer, history, chart, look);
     if (problem.isEmpty())
         return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     QMessageBox box(QMessageBox::Warning, window->windowTitle(),

@@ -15,20 +15,24 @@
 
 class QPrinter;
 class QWidget;
+class TableLook;
 
 namespace StandingsPrint {
 
 // Asks for the printer over `window` ("PrintStandingsDialog"), proposing a
 // file in `folder` for a print to file, and prints; a page that cannot be
 // printed is said in a message ("PrintStandingsFailed"). Returns the PDF file
-// written, or "" (a printer, cancelled, failed).
-QString run(QWidget *window, const GameHistory &history, ChartChoice chart, const QString &folder);
+// written, or "" (a printer, cancelled, failed). The page's fonts and colours
+// are the program's (`look`).
+QString run(QWidget *window, const GameHistory &history, ChartChoice chart, const QString &folder,
+            const TableLook &look);
 
 // Proposes standings.pdf in `folder` for the dialog's "Print to File",
 // leaving the default printer, where there is one, the choice.
 void proposeFile(QPrinter &printer, const QString &folder);
 
 // Prints the page on a printer set up already: "" or the reason in one line.
-QString print(QPrinter &printer, const GameHistory &history, ChartChoice chart);
+QString print(QPrinter &printer, const GameHistory &history, ChartChoice chart,
+              const TableLook &look);
 
 } // namespace StandingsPrint

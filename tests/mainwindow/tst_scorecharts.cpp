@@ -14,6 +14,7 @@
 #include "model/replay.h"
 #include "model/standings.h"
 #include "table/historyexport.h"
+#include "table/programlook.h"
 #include "table/programsettings.h"
 #include "table/scorechart.h"
 #include "table/standingsprint.h"
@@ -64,8 +65,9 @@ QAction *command(const Corvane &window, const char *name)
     return control<QAction>(window, QLatin1String(name));
 }
 
-// The Score Charts window comes from the charts module, so the test knows it
-// by its name and its controls, as a user does.
+// The Score Charts window comes from the charts' plugin, which the main window
+// loads from beside the test, so the test knows it by its name and its
+// controls, as a user does.
 QWidget *openCharts(Corvane &window)
 {
     command(window, "ViewCharts")->trigger();
@@ -579,7 +581,8 @@ void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QCOMPARE(StandingsPrint::print(printer, window.keeper().stepsDone(), {}), QString());
+    QCOMPARE(StandingsPrint::print(printer, window.keeper().stepsDone(), {}, programLook()),
+             QString());
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -706,8 +709,8 @@ void TestScoreCharts::printedChart_showsEveryLineOnWhite()
     QChart *chart = makeScoreChart(ChartLook::Paper);
     scene.addItem(chart);
     chart->resize(800, 500);
-    showScores(*chart, *history.game, scores, history.made, {});
-    outlineLightLines(*chart);
+    showScores(*chart, *history.game, scores, history.made, {}, programLook());
+    outlineLightLines(*chart, programLook());
     QCoreApplication::sendPostedEvents();
     QImage page(800, 500, QImage::Format_RGB32);
     page.fill(Qt::white);

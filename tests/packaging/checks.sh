@@ -76,15 +76,23 @@ check_installed_program() {
     said=$(as_fresh_user timeout 60 "$program" --quit-after-first-paint 2>&1) ||
         fail "$program did not show its window: $said"
     [[ $said == *rss_kib=* ]] || fail "$program did not paint its window: $said"
-    # The charts' library, loaded when a chart is first opened, where the
-    # program looks for it from its own folder, with its entry point.
+    # The charts' plugin, loaded when a chart is first opened, where the
+    # program looks for it from its own folder: it exports Qt's plugin entry
+    # points and nothing else (no class or function of the program).
     local charts
     charts=$(dirname "$program")/../lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so
-    [ -f "$charts" ] || fail "no charts' library at $charts"
+    [ -f "$charts" ] || fail "no charts' plugin at $charts"
     if readelf -d "$charts" | grep -qE 'RUNPATH|RPATH'; then
         fail "$charts has a RUNPATH"
     fi
     check_bind_now "$charts"
-    nm -D --defined-only "$charts" | grep -qw quellarTableCharts ||
-        fail "$charts has no entry point quellarTableCharts"
+    check_plugin_exports "$charts"
+}
+
+# A Qt plugin of the program exports Qt's two entry points alone.
+check_plugin_exports() {
+    local exported
+    exported=$(nm -D --defined-only "$1" | awk '{ print $3 }' | LC_ALL=C sort)
+    [ "$exported" = "$(printf '%s\n' qt_plugin_instance qt_plugin_query_metadata_v2)" ] ||
+        fail "$1 exports more or less than Qt's plugin entry points: $(echo $exported)"
 }

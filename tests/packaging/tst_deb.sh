@@ -7,7 +7,7 @@
 # RUNPATH that runs from the unpacked package, a metainfo that passes
 # appstreamcli validate-tree, and relations apt can satisfy. Beside it, from a
 # build with -g, the debug package: clean for lintian too, its symbols filed
-# under the build-ids of the program and the charts' library, and reading an
+# under the build-ids of the program and the charts' plugin, and reading an
 # address of each back to its source line, as a crash report is read.
 #
 #   tst_deb.sh BUILD_DIR VERSION
@@ -110,13 +110,13 @@ $(diff <(echo "$expected" | LC_ALL=C sort) <(files_below "$work/debug") || true)
     (cd "$work/debug" && md5sum --check --quiet <(dpkg-deb --ctrl-tarfile "$ddeb" | tar -xO ./md5sums)) ||
         fail "the debug package's md5sums do not match its files"
 
-    # An address in the shipped, stripped library (its entry point) and one in
-    # the program (main, whose address only the symbols know) read back to
-    # their lines in our sources.
+    # An address in the shipped, stripped plugin (its entry point, which moc
+    # writes from chartsentry.cpp) and one in the program (main, whose address
+    # only the symbols know) read back to their lines in the build's sources.
     program_debug=$work/debug/usr/lib/debug/.build-id/${program_id:0:2}/${program_id:2}.debug
     charts_debug=$work/debug/usr/lib/debug/.build-id/${charts_id:0:2}/${charts_id:2}.debug
-    entry=$(nm -D --defined-only "$charts" | awk '$3 == "quellarTableCharts" { print $1 }')
-    [[ $(source_line "$charts_debug" "$entry") == */src/table/chartsentry.cpp:[1-9]* ]] ||
+    entry=$(nm -D --defined-only "$charts" | awk '$3 == "qt_plugin_instance" { print $1 }')
+    [[ $(source_line "$charts_debug" "$entry") == */src/table/scorecharts_autogen/include/chartsentry.moc:[1-9]* ]] ||
         fail "the charts' entry point reads as $(source_line "$charts_debug" "$entry")"
     main=$(nm "$program_debug" | awk '$2 == "T" && $3 == "main" { print $1 }')
     [ -n "$main" ] || fail "the program's symbols have no main"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page as the build makes it: man renders it without a warning, it
 # names every key the README's keyboard map names, the files the program
-# writes and loads besides the game (the settings file, the charts' library),
+# writes and loads besides the game (the settings file, the charts' plugin),
 # and it has the sections a manual page is read by.
 #
 #   tst_manpage.sh BUILD_DIR SOURCE_DIR

@@ -7,7 +7,6 @@
 #include "dialogs/techform.h"
 #include "dialogs/techform2.h"
 #include "dialogs/techmodform.h"
-#include "dialogs/windowdesign.h"
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/panelkeys.h"
@@ -27,6 +26,7 @@
 #include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/designfonts.h"
+#include "widgets/windowdesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -9,8 +9,8 @@
 #include "dialogs/techform.h"
 #include "dialogs/techform2.h"
 #include "dialogs/techmodform.h"
-#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
+#include "widgets/windowdesign.h"
 
 #include <QAccessible>
 #include <QPainter>

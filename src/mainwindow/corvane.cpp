@@ -4,8 +4,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/diceform.h"
 #include "dialogs/noteform.h"
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/mainmenus.h"
@@ -502,13 +501,13 @@ void Corvane::ViewHistory_Click()
 
 void Corvane::Stech_Click()
 {
-    TechForm chart(this);
+    TechChart chart(standardTechChart(), this);
     WindowDesign::runModal(chart);
 }
 
 void Corvane::HTech_Click()
 {
-    TechForm2 chart(this);
+    TechChart chart(hopesEndTechChart(), this);
     WindowDesign::runModal(chart);
 }
 

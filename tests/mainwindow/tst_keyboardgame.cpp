@@ -8,8 +8,7 @@
 #include "keypress.h"
 #include "testcatalogue.h"
 
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "mainwindow/corvane.h"
 #include "model/savedgame.h"
 #include "planets/planetpanel.h"

@@ -97,6 +97,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         label->setColours(back, textOn(back));
         label->setMeaning(tr("Planet list"));
         label->setFocusPolicy(Qt::TabFocus);
+        label->setClickable(true);
         label->setAcceptDrops(true);
         label->installEventFilter(this);
         connect(label, &DesignLabel::clicked, this, [this, index] { emit ownerClicked(index); });

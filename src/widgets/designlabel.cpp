@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -474,8 +473,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
 void DesignLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (listensForClicks()
-        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (m_clickable && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         event->accept();
         emit clicked();
         return;
@@ -495,14 +493,9 @@ void DesignLabel::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-bool DesignLabel::listensForClicks() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&DesignLabel::clicked));
-}
-
 void DesignLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (listensForClicks() && event->button() == Qt::LeftButton)
+    if (m_clickable && event->button() == Qt::LeftButton)
         event->accept();
     else
         QLabel::mousePressEvent(event);
@@ -510,7 +503,7 @@ void DesignLabel::mousePressEvent(QMouseEvent *event)
 
 void DesignLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (listensForClicks() && event->button() == Qt::LeftButton) {
+    if (m_clickable && event->button() == Qt::LeftButton) {
         event->accept();
         if (rect().contains(event->position().toPoint()))
             emit clicked();

@@ -421,7 +421,6 @@ void Corvane::PlayerName_Click(int i)
 {
     const GameKeeper::Step step(*m_keeper, tr("Name of %1").arg(playerCaption(i)));
     const auto slot = static_cast<std::size_t>(i);
-    m_game.NamedPlayer = i;
     ColorSelectForm dialog({i, toQString(m_game.Players[slot].Name),
                             toQString(m_game.Setup[slot].ShortName),
                             toQColor(m_game.Setup[slot].NameBack)},

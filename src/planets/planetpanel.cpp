@@ -160,28 +160,6 @@ PlanetPanel::PlanetPanel(QWidget *parent)
     setAcceptDrops(true);
 }
 
-DesignLabel *PlanetPanel::ownerLabel(int index) const
-{
-    if (index < 0 || index >= int(m_owners.size()))
-        return nullptr;
-    return m_owners[std::size_t(index)];
-}
-
-DesignLabel *PlanetPanel::planetName(int row) const
-{
-    return validRow(row) ? m_names[std::size_t(row)] : nullptr;
-}
-
-DesignLabel *PlanetPanel::resourceInfluence(int row) const
-{
-    return validRow(row) ? m_resInf[std::size_t(row)] : nullptr;
-}
-
-QScrollBar *PlanetPanel::scroller() const
-{
-    return m_scroller;
-}
-
 int PlanetPanel::rowTag(int row) const
 {
     return validRow(row) ? m_tags[std::size_t(row)] : EmptyRow;

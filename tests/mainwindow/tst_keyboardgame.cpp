@@ -6,6 +6,7 @@
 #include "accessibleread.h"
 #include "controls.h"
 #include "keypress.h"
+#include "planetrows.h"
 #include "testcatalogue.h"
 
 #include "dialogs/techchart.h"
@@ -183,7 +184,7 @@ void TestKeyboardGame::wholeGame_fromTheKeyboard()
 
     // The Menu key on the first planet row opens Give to; the planet goes to Alexandra.
     const auto *panel = window->findChild<const PlanetPanel *>();
-    const int slot = panel->rowTag(0);
+    const int slot = shownSlot(*panel, game, 0);
     QVERIFY(slot >= 0);
     const QString planet = QString::fromStdString(game.Planets[std::size_t(slot)].Name);
     QVERIFY(tabTo(*window, QStringLiteral("InvasionPlanet(0)")));

@@ -130,6 +130,7 @@ private:
     QSize m_drawnSize; // invalid: the whole label
     QPalette m_drawnColours; // of a label drawn by its container
     QString m_meaning;
+    QString m_fontKey; // font().key(), kept for the pictures of the label
     bool m_elides = false;
 };
 

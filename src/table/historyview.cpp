@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/historyview.h"
 
+#include "table/steplist.h"
 #include "widgets/picturecache.h"
 #include "widgets/windowdesign.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListView>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
@@ -134,46 +134,6 @@ private:
 
     mutable QFont m_font; // of the rows
     mutable QString m_fontKey; // m_font.key()
-};
-
-// The list of steps. Its rows are all of one size, so a row whose data changes
-// (a step undone is greyed) never moves another: QListView would lay out every
-// row of a long game again and repaint them all, where only that row is drawn anew.
-//
-// Each row paints its own background, and the list only the part below the last
-// row: Qt fills a large area such as the whole list with the help of other
-// threads, whose waking costs a repaint more than the fill itself.
-class StepList : public QListView
-{
-public:
-    explicit StepList(QWidget *parent)
-        : QListView(parent)
-    {
-        viewport()->setAutoFillBackground(false);
-        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        const int rows = model() ? model()->rowCount() : 0;
-        const int below = rows > 0 ? visualRect(model()->index(rows - 1, 0)).bottom() + 1 : 0;
-        if (below < viewport()->height()) {
-            QPainter painter(viewport());
-            painter.fillRect(QRect(0, below, viewport()->width(), viewport()->height() - below),
-                             palette().brush(QPalette::Base));
-        }
-        QListView::paintEvent(event);
-    }
-
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                     const QList<int> &roles) override
-    {
-        if (uniformItemSizes())
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        else
-            QListView::dataChanged(topLeft, bottomRight, roles);
-    }
 };
 
 } // namespace

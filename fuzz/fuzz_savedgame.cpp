@@ -56,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto s = static_cast<std::size_t>(slot);
         require(game.Setup[s] == fresh.Setup[s], "unused player slots stay as in a fresh game");
     }
-    require(game.NamedPlayer == fresh.NamedPlayer, "the identity dialog's player is not loaded");
     // A selection the next click can go on from: a second click has its first player.
     require(game.TradeState >= 0 && game.TradeState <= 6, "the trade selection has a known state");
     if (game.TradeState == 2 || game.TradeState == 4)

@@ -2,11 +2,11 @@
 #include "dialogs/aboutform.h"
 
 #include "dialogs/aboutlinks.h"
-#include "dialogs/windowdesign.h"
 #include "model/programversion.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/drawnpanel.h"
+#include "widgets/windowdesign.h"
 
 #include <QLineEdit>
 #include <QPixmap>

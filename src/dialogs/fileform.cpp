@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/fileform.h"
 
-#include "dialogs/windowdesign.h"
 #include "widgets/designfonts.h"
 #include "widgets/drawnpanel.h"
+#include "widgets/windowdesign.h"
 
 #include <QDir>
 #include <QLineEdit>

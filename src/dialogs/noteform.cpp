@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/noteform.h"
 
-#include "dialogs/windowdesign.h"
 #include "model/savedgame.h"
 #include "widgets/designfonts.h"
 #include "widgets/drawnpanel.h"
+#include "widgets/windowdesign.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

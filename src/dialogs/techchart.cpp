@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techchart.h"
 
-#include "dialogs/windowdesign.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
+#include "widgets/windowdesign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

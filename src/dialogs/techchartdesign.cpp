@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techchartdesign.h"
 
-#include "dialogs/windowdesign.h"
+#include "widgets/windowdesign.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/techmodform.h"
 
-#include "dialogs/windowdesign.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 #include "widgets/focusframe.h"
+#include "widgets/windowdesign.h"
 
 #include <QScrollBar>
 

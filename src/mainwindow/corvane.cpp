@@ -4,10 +4,8 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/diceform.h"
 #include "dialogs/noteform.h"
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
-#include "dialogs/windowdesign.h"
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/panelkeys.h"
@@ -29,6 +27,7 @@
 #include "trade/tradepanel.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
+#include "widgets/windowdesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -429,7 +428,6 @@ void Corvane::PlayerName_Click(int i)
 {
     const GameKeeper::Step step(*m_keeper, tr("Name of %1").arg(playerCaption(i)));
     const auto slot = static_cast<std::size_t>(i);
-    m_game.NamedPlayer = i;
     ColorSelectForm dialog({i, toQString(m_game.Players[slot].Name),
                             toQString(m_game.Setup[slot].ShortName),
                             toQColor(m_game.Setup[slot].NameBack)},
@@ -509,13 +507,13 @@ void Corvane::ViewHistory_Click()
 
 void Corvane::Stech_Click()
 {
-    TechForm chart(this);
+    TechChart chart(standardTechChart(), this);
     WindowDesign::runModal(chart);
 }
 
 void Corvane::HTech_Click()
 {
-    TechForm2 chart(this);
+    TechChart chart(hopesEndTechChart(), this);
     WindowDesign::runModal(chart);
 }
 

@@ -3,7 +3,6 @@
 
 #include "dialogs/loadform.h"
 #include "dialogs/saveform.h"
-#include "dialogs/windowdesign.h"
 #include "mainwindow/gamechange.h"
 #include "model/outsidetext.h"
 #include "model/savedgame.h"
@@ -12,6 +11,7 @@
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
 #include "trade/tradeselection.h"
+#include "widgets/windowdesign.h"
 
 #include <QApplication>
 #include <QDir>

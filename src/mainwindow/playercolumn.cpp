@@ -65,6 +65,7 @@ void PlayerColumn::build()
     m_name->setMeaning(tr("Player %1 name").arg(player));
     // Tab reaches the name, and Space or Enter opens the identity dialog.
     m_name->setFocusPolicy(Qt::TabFocus);
+    m_name->setClickable(true);
     m_name->setToolTip(tr("Click to name the player"));
     connect(m_name, &DesignLabel::clicked, this, &PlayerColumn::nameClicked);
 

@@ -130,7 +130,6 @@ struct GameModel
     // The trade panel's information text: the selection's prompt or the outcome of
     // the last trade action; UTF-8, lines broken by "\r\n".
     std::string TradeInfo {TradeStartInfo};
-    int NamedPlayer = 0; // the player the identity dialog edits
     std::string NotesText; // the notes window's text
 
     // Cost modifiers: NeutralModifier means no change, 0..30 gives -15..+15.

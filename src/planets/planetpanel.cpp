@@ -98,6 +98,7 @@ PlanetPanel::PlanetPanel(QWidget *parent)
         label->setColours(back, textOn(back));
         label->setMeaning(tr("Planet list"));
         label->setFocusPolicy(Qt::TabFocus);
+        label->setClickable(true);
         label->setAcceptDrops(true);
         label->installEventFilter(this);
         connect(label, &DesignLabel::clicked, this, [this, index] { emit ownerClicked(index); });
@@ -158,28 +159,6 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 
     // Drops on the panel's own background clear the drag highlights.
     setAcceptDrops(true);
-}
-
-DesignLabel *PlanetPanel::ownerLabel(int index) const
-{
-    if (index < 0 || index >= int(m_owners.size()))
-        return nullptr;
-    return m_owners[std::size_t(index)];
-}
-
-DesignLabel *PlanetPanel::planetName(int row) const
-{
-    return validRow(row) ? m_names[std::size_t(row)] : nullptr;
-}
-
-DesignLabel *PlanetPanel::resourceInfluence(int row) const
-{
-    return validRow(row) ? m_resInf[std::size_t(row)] : nullptr;
-}
-
-QScrollBar *PlanetPanel::scroller() const
-{
-    return m_scroller;
 }
 
 int PlanetPanel::rowTag(int row) const

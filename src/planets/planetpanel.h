@@ -45,15 +45,6 @@ public:
     // The game whose planets the panel lists; it must outlive the panel.
     void setGame(const GameModel *game) { m_game = game; }
 
-    // index 0 "Neutral", 1..10 the players, 20 "All planets"
-    DesignLabel *ownerLabel(int index) const;
-    DesignLabel *planetName(int row) const; // InvasionPlanet(row), row 0..11
-    DesignLabel *resourceInfluence(int row) const; // InvasionResInf(row)
-    QScrollBar *scroller() const; // PlanetScroller
-
-    // The planet slot a row shows, or EmptyRow.
-    int rowTag(int row) const;
-
     void showPlanet(int row, int slot, const PlanetRecord &planet);
     void showEmptyRow(int row);
 
@@ -96,6 +87,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The planet slot a row shows, or EmptyRow.
+    int rowTag(int row) const;
     // Both texts of a row, its specialty background and its tag.
     void setRow(int row, const QString &name, const QString &resInf, const QColor &back, int tag);
     void showRowTags(const GameModel &game, const std::array<int, Rows> &tags);

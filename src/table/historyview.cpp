@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/historyview.h"
 
-#include "dialogs/windowdesign.h"
+#include "table/steplist.h"
+#include "widgets/picturecache.h"
+#include "widgets/windowdesign.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QHash>
-#include <QImage>
 #include <QKeyEvent>
 #include <QListView>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUndoStack>
@@ -29,7 +28,7 @@ QString shownTime(const QDateTime &made)
 constexpr int MadeRole = Qt::UserRole;
 
 // The name on the left of a row, the time it was made on the right, both in
-// the row's colour (greyed when undone). Each text is drawn once into an image
+// the row's colour (greyed when undone). Each text is drawn once into a picture
 // that is kept: the list repaints all its rows whenever a step is added, and
 // laying their texts out and drawing their glyphs anew was most of that work.
 class StepDelegate : public QStyledItemDelegate
@@ -68,14 +67,14 @@ public:
         const QString time = index.data(MadeRole).toString();
         int nameRoom = room.width();
         if (!time.isEmpty()) {
-            const QImage shown = laidOut(time, -1, row, painter);
+            const QPixmap shown = laidOut(time, -1, row, painter);
             const int space = row.fontMetrics.horizontalAdvance(QLatin1Char(' '));
             const QRect place(room.right() - space - widthOf(shown) + 1, room.top(), widthOf(shown),
                               room.height());
             draw(painter, shown, QStyle::visualRect(row.direction, row.rect, place));
             nameRoom -= place.width() + 3 * space;
         }
-        const QImage shown = laidOut(name, nameRoom, row, painter);
+        const QPixmap shown = laidOut(name, nameRoom, row, painter);
         draw(painter, shown,
              QStyle::visualRect(row.direction, row.rect,
                                 QRect(room.topLeft(), QSize(nameRoom, room.height()))));
@@ -91,102 +90,50 @@ public:
 
 private:
     // `text` in the row's font and the painter's colour, cut with "…" to `width`
-    // pixels (-1: whole), drawn once into an image that each repaint copies.
-    QImage laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
-                   const QPainter *painter) const
+    // pixels (-1: whole), drawn once into a picture that each repaint copies.
+    QPixmap laidOut(const QString &text, int width, const QStyleOptionViewItem &row,
+                    const QPainter *painter) const
     {
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        if (row.font != m_font || ratio != m_ratio || m_kept > 300) {
-            m_texts.clear(); // a few dozen rows on screen
-            m_kept = 0;
+        if (row.font != m_font) {
             m_font = row.font;
-            m_ratio = ratio;
+            m_fontKey = row.font.key();
         }
         const QRgb colour = painter->pen().color().rgba();
-        QList<Drawn> &drawn = m_texts[text]; // the same text in other widths and colours
-        for (const Drawn &kept : std::as_const(drawn)) {
-            if (kept.width == width && kept.colour == colour)
-                return kept.image;
-        }
-        const QString shown
-            = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
-        const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
-                         row.fontMetrics.height());
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter onto(&image);
-        onto.setFont(row.font);
-        onto.setPen(QColor::fromRgba(colour));
-        onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
-        onto.end();
-        ++m_kept;
-        drawn.append({width, colour, image});
-        return drawn.last().image;
+        static const PictureCache texts(QLatin1String("HistoryText"));
+        const QStyle *style = row.widget ? row.widget->style() : QApplication::style();
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        PictureCache::Key key = texts.key(style, ratio);
+        key << text << width << qint64(colour) << m_fontKey;
+        return texts.picture(key, [&] {
+            const QString shown
+                = width < 0 ? text : row.fontMetrics.elidedText(text, Qt::ElideRight, width);
+            const QSize size(std::max(1, row.fontMetrics.horizontalAdvance(shown)),
+                             row.fontMetrics.height());
+            QPixmap picture = PictureCache::blank(size, ratio);
+            picture.fill(Qt::transparent);
+            QPainter onto(&picture);
+            onto.setFont(row.font);
+            onto.setPen(QColor::fromRgba(colour));
+            onto.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            onto.end();
+            return picture;
+        });
     }
 
-    static int widthOf(const QImage &image)
+    static int widthOf(const QPixmap &picture)
     {
-        return int(image.width() / image.devicePixelRatio());
+        return int(picture.width() / picture.devicePixelRatio());
     }
 
-    static void draw(QPainter *painter, const QImage &text, const QRect &place)
+    static void draw(QPainter *painter, const QPixmap &text, const QRect &place)
     {
         const qreal top
             = place.top() + (place.height() - text.height() / text.devicePixelRatio()) / 2;
-        painter->drawImage(QPointF(place.left(), std::round(top)), text);
+        painter->drawPixmap(QPointF(place.left(), std::round(top)), text);
     }
 
-    struct Drawn
-    {
-        int width;
-        QRgb colour;
-        QImage image;
-    };
-    mutable QHash<QString, QList<Drawn>> m_texts;
-    mutable int m_kept = 0; // images in m_texts
-    mutable QFont m_font;
-    mutable qreal m_ratio = 1;
-};
-
-// The list of steps. Its rows are all of one size, so a row whose data changes
-// (a step undone is greyed) never moves another: QListView would lay out every
-// row of a long game again and repaint them all, where only that row is drawn anew.
-//
-// Each row paints its own background, and the list only the part below the last
-// row: Qt fills a large area such as the whole list with the help of other
-// threads, whose waking costs a repaint more than the fill itself.
-class StepList : public QListView
-{
-public:
-    explicit StepList(QWidget *parent)
-        : QListView(parent)
-    {
-        viewport()->setAutoFillBackground(false);
-        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        const int rows = model() ? model()->rowCount() : 0;
-        const int below = rows > 0 ? visualRect(model()->index(rows - 1, 0)).bottom() + 1 : 0;
-        if (below < viewport()->height()) {
-            QPainter painter(viewport());
-            painter.fillRect(QRect(0, below, viewport()->width(), viewport()->height() - below),
-                             palette().brush(QPalette::Base));
-        }
-        QListView::paintEvent(event);
-    }
-
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                     const QList<int> &roles) override
-    {
-        if (uniformItemSizes())
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        else
-            QListView::dataChanged(topLeft, bottomRight, roles);
-    }
+    mutable QFont m_font; // of the rows
+    mutable QString m_fontKey; // m_font.key()
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/standingswindow.h"
 
-#include "dialogs/windowdesign.h"
+#include "widgets/windowdesign.h"
 
 #include "model/outsidetext.h"
 #include "model/spokennames.h"

@@ -75,6 +75,7 @@ TradePanel::TradePanel(QWidget *parent)
         label->setColours(defaults.TradeBack, defaults.TradeFore);
         // The keyboard picks players too: Tab to the label, Space or Enter.
         label->setFocusPolicy(Qt::TabFocus);
+        label->setClickable(true);
         m_players[static_cast<std::size_t>(slot)] = label;
         label->installEventFilter(this);
         connect(label, &DesignLabel::clicked, this, [this, slot] { emit playerClicked(slot); });

@@ -4,6 +4,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/contrast.h"
 #include "widgets/designfonts.h"
+#include "widgets/picturecache.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -121,6 +121,7 @@ bool bitmapFaceLacks(const QFont &font, QLatin1String style)
 
 void DesignLabel::updateOverstrike()
 {
+    m_fontKey = font().key();
     const bool overstrike = font().bold() && bitmapFaceLacks(font(), QLatin1String("Bold"));
     const bool slant = font().italic() && bitmapFaceLacks(font(), QLatin1String("Italic"));
     if (overstrike != m_overstrike || slant != m_slant) {
@@ -197,29 +198,6 @@ void DesignLabel::setShownText(const QString &text)
     setFocusPolicy(policy);
 }
 
-namespace {
-
-// What a label drawn by its container looks like, when it fills its background.
-struct Picture
-{
-    QString text;
-    QRgb back;
-    QRgb fore;
-    QSize size;
-    int ratio; // device pixels per pixel, in hundredths
-    int alignment;
-    QFont font;
-    bool operator==(const Picture &) const = default;
-};
-
-size_t qHash(const Picture &p, size_t seed = 0)
-{
-    return qHashMulti(seed, p.text, p.back, p.fore, p.size.width(), p.size.height(), p.ratio,
-                      p.alignment, p.font);
-}
-
-} // namespace
-
 QRect DesignLabel::drawnRect() const
 {
     return m_drawnSize.isValid() ? QRect(QPoint(), m_drawnSize) : rect();
@@ -238,30 +216,22 @@ void DesignLabel::drawInContainer(QPainter &painter) const
     }
     // A label that fills its background looks the same wherever it stands: its
     // picture is drawn once for each text, size and colours (laying a text out is
-    // what costs), and then copied.
+    // what costs), and then copied. A game has a few hundred: the rows of a whole
+    // planet list, in their few colours.
+    static const PictureCache pictures(QLatin1String("DesignLabel"));
     const qreal ratio = painter.device()->devicePixelRatio();
-    const Picture picture {text(),
-                           colours().color(QPalette::Window).rgba(),
-                           colours().color(QPalette::WindowText).rgba(),
-                           drawn.size(),
-                           qRound(ratio * 100),
-                           int(alignment()),
-                           font()};
-    static QHash<Picture, QPixmap> drawnBefore; // the GUI thread only
-    auto known = drawnBefore.constFind(picture);
-    if (known == drawnBefore.constEnd()) {
-        // A few hundred pictures at most in a game: the rows of a whole planet
-        // list, in their few colours; never more than this.
-        if (drawnBefore.size() >= 2000)
-            drawnBefore.clear();
-        QPixmap pixmap((QSizeF(drawn.size()) * ratio).toSize());
-        pixmap.setDevicePixelRatio(ratio);
+    PictureCache::Key key = pictures.key(style(), ratio);
+    key << text() << qint64(colours().color(QPalette::Window).rgba())
+        << qint64(colours().color(QPalette::WindowText).rgba()) << drawn.size()
+        << qint64(alignment()) << m_fontKey;
+    const QPixmap picture = pictures.picture(key, [&] {
+        QPixmap pixmap = PictureCache::blank(drawn.size(), ratio);
         QPainter onPixmap(&pixmap);
         drawContents(onPixmap, drawn);
         onPixmap.end();
-        known = drawnBefore.insert(picture, pixmap);
-    }
-    painter.drawPixmap(pos(), *known);
+        return pixmap;
+    });
+    painter.drawPixmap(pos(), picture);
 }
 
 void DesignLabel::drawContents(QPainter &painter, const QRect &drawn) const
@@ -474,8 +444,7 @@ void DesignLabel::paintEvent(QPaintEvent *event)
 void DesignLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (listensForClicks()
-        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (m_clickable && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         event->accept();
         emit clicked();
         return;
@@ -495,14 +464,9 @@ void DesignLabel::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-bool DesignLabel::listensForClicks() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&DesignLabel::clicked));
-}
-
 void DesignLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (listensForClicks() && event->button() == Qt::LeftButton)
+    if (m_clickable && event->button() == Qt::LeftButton)
         event->accept();
     else
         QLabel::mousePressEvent(event);
@@ -510,7 +474,7 @@ void DesignLabel::mousePressEvent(QMouseEvent *event)
 
 void DesignLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (listensForClicks() && event->button() == Qt::LeftButton) {
+    if (m_clickable && event->button() == Qt::LeftButton) {
         event->accept();
         if (rect().contains(event->position().toPoint()))
             emit clicked();

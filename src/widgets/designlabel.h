@@ -53,8 +53,12 @@ public:
     // spaces: "Player 3 resources, 4"; the meaning alone while there is no text.
     QString spokenName() const;
 
-    // True while a click does something: something listens to clicked().
-    bool actsOnClick() const { return listensForClicks(); }
+    // Whether a left click, Space and Enter emit clicked() and assistive
+    // technology reads the label as a button it can press. Off by default: the
+    // label is then plain static text, whoever listens to clicked(). Set where
+    // the label is made; the focus policy is the caller's own.
+    void setClickable(bool on) { m_clickable = on; }
+    bool actsOnClick() const { return m_clickable; }
     // A label that opens a menu on a right click or the Menu key (a planet row):
     // assistive technology presses it to open the menu.
     void setOpensMenu(bool on) { m_opensMenu = on; }
@@ -93,9 +97,9 @@ public:
     bool slantsItalic() const { return m_slant; }
 
 signals:
-    // A left click on the label, or Space or Enter while it has the keyboard
-    // focus. A label that nobody listens to passes its mouse events on to the
-    // widget beneath, as a plain label does.
+    // A left click on a clickable label, or Space or Enter while it has the
+    // keyboard focus. A label that is not clickable passes its mouse events on to
+    // the widget beneath, as a plain label does.
     void clicked();
 
 protected:
@@ -115,17 +119,18 @@ private:
     void drawContents(QPainter &painter, const QRect &drawn) const;
     // The palette, or the colours kept for a label drawn by its container.
     const QPalette &colours() const;
-    bool listensForClicks() const;
 
     bool m_flatFrame = false;
     bool m_overstrike = false;
     bool m_slant = false;
     bool m_opensMenu = false;
+    bool m_clickable = false;
     bool m_drawnByContainer = false;
     bool m_filled = false; // the container fills the background
     QSize m_drawnSize; // invalid: the whole label
     QPalette m_drawnColours; // of a label drawn by its container
     QString m_meaning;
+    QString m_fontKey; // font().key(), kept for the pictures of the label
     bool m_elides = false;
 };
 

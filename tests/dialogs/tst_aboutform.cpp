@@ -4,10 +4,10 @@
 
 #include "dialogs/aboutform.h"
 #include "dialogs/aboutlinks.h"
-#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
 #include "model/programversion.h"
 #include "widgets/designlabel.h"
+#include "widgets/windowdesign.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

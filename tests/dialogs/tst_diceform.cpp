@@ -3,8 +3,8 @@
 // behind it.
 
 #include "dialogs/diceform.h"
-#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
+#include "widgets/windowdesign.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // change the user makes reaches the game at once.
 
 #include "dialogs/noteform.h"
-#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
 #include "model/savedgame.h"
+#include "widgets/windowdesign.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -3,8 +3,7 @@
 // the prerequisite graph read back from the drawn paths, paths that pass no box
 // and end in visible arrowheads, and what a click closes.
 
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogtest.h"
 #include "widgets/designlabel.h"
 
@@ -20,8 +19,8 @@ using Design = TechChartDesign;
 std::unique_ptr<TechChart> makeChart(const QString &name)
 {
     if (name == QLatin1String("TechForm"))
-        return std::make_unique<TechForm>();
-    return std::make_unique<TechForm2>();
+        return std::make_unique<TechChart>(standardTechChart());
+    return std::make_unique<TechChart>(hopesEndTechChart());
 }
 
 // The pixels just outside a box, where paths start and arrowheads end.
@@ -166,8 +165,8 @@ void TestTechChart::boxes()
     QFETCH(QPoint, standard);
     QFETCH(QPoint, hopesEnd);
     QFETCH(int, hopesEndWidth);
-    const TechForm standardChart;
-    const TechForm2 hopesEndChart;
+    const TechChart standardChart(standardTechChart());
+    const TechChart hopesEndChart(hopesEndTechChart());
     const QString name = QStringLiteral("Label1(%1)").arg(index);
     QCOMPARE(standardChart.findChild<DesignLabel *>(name) != nullptr, standard != Absent);
 

@@ -6,11 +6,10 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/diceform.h"
 #include "dialogs/noteform.h"
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
-#include "dialogs/windowdesign.h"
 #include "dialogtest.h"
+#include "widgets/windowdesign.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -28,9 +27,9 @@ std::unique_ptr<QWidget> makeWindow(const QString &name, QWidget *parent = nullp
     if (name == QLatin1String("NoteForm"))
         return std::make_unique<NoteForm>(QString(), parent);
     if (name == QLatin1String("TechForm"))
-        return std::make_unique<TechForm>(parent);
+        return std::make_unique<TechChart>(standardTechChart(), parent);
     if (name == QLatin1String("TechForm2"))
-        return std::make_unique<TechForm2>(parent);
+        return std::make_unique<TechChart>(hopesEndTechChart(), parent);
     if (name == QLatin1String("TechModForm"))
         return std::make_unique<TechModForm>(TechModifiers {}, parent);
     if (name == QLatin1String("AboutForm"))

@@ -11,6 +11,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
+#include "planetrows.h"
 #include "planets/planetpanel.h"
 #include "setup/colorselectform.h"
 #include "testcatalogue.h"
@@ -704,10 +705,8 @@ void TestAccessibleTree::stepNews_isHeardWhereTheKeyboardIs_data()
     QTest::addColumn<WindowStep>("step");
     QTest::addColumn<QString>("news");
 
-    const auto planetOfRow = [](const Corvane &window, int row) {
-        const int slot = window.findChild<PlanetPanel *>()->rowTag(row);
-        return slot;
-    };
+    const auto planetOfRow
+        = [](const Corvane &window, int row) { return shownSlot(window, window.game(), row); };
     QTest::newRow("a planet dropped on a player")
         << "SpaceDocks(2)" << WindowStep([planetOfRow](Corvane &window) {
                emit window.findChild<PlanetPanel *>()->planetDropped(planetOfRow(window, 2), 4);

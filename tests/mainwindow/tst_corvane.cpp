@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "mainwindow/corvane.h"
 #include "model/statistics.h"
+#include "planetrows.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -333,13 +334,13 @@ void TestCorvane::planetRowsShowTheCatalogue()
     Corvane window(catalogue);
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
     for (int r = 0; r < PlanetPanel::Rows; ++r) {
-        QCOMPARE(panel->rowTag(r), r);
-        QCOMPARE(panel->planetName(r)->text(), QStringLiteral("P%1").arg(r));
-        QCOMPARE(panel->resourceInfluence(r)->text(),
+        QCOMPARE(shownSlot(*panel, window.game(), r), r);
+        QCOMPARE(planetName(*panel, r)->text(), QStringLiteral("P%1").arg(r));
+        QCOMPARE(resourceInfluence(*panel, r)->text(),
                  QStringLiteral("%1 %2").arg(r % 4).arg(r % 3));
     }
-    QCOMPARE(panel->scroller()->maximum(), 30 - 12);
-    QCOMPARE(panel->scroller()->value(), 0);
+    QCOMPARE(planetScroller(*panel)->maximum(), 30 - 12);
+    QCOMPARE(planetScroller(*panel)->value(), 0);
     QCOMPARE(window.game().PlanetCount, 30);
     QCOMPARE(computeStatistics(window.game()).PlanetsHeld[0], 30);
 }
@@ -348,11 +349,11 @@ void TestCorvane::shortCatalogueLeavesRowsEmpty()
 {
     Corvane window(testCatalogue(5));
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
-    QCOMPARE(panel->scroller()->maximum(), 0);
-    QCOMPARE(panel->rowTag(4), 4);
+    QCOMPARE(planetScroller(*panel)->maximum(), 0);
+    QCOMPARE(shownSlot(*panel, window.game(), 4), 4);
     for (int r = 5; r < PlanetPanel::Rows; ++r) {
-        QCOMPARE(panel->rowTag(r), PlanetPanel::EmptyRow);
-        QCOMPARE(panel->planetName(r)->text(), QString());
+        QCOMPARE(shownSlot(*panel, window.game(), r), PlanetPanel::EmptyRow);
+        QCOMPARE(planetName(*panel, r)->text(), QString());
     }
 }
 

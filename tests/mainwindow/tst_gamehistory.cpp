@@ -7,6 +7,7 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
+#include "planetrows.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -61,7 +62,7 @@ int rowOf(const Corvane &window, const QString &planet)
 {
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
-        if (panel->planetName(row)->text() == planet)
+        if (planetName(*panel, row)->text() == planet)
             return row;
     }
     return -1;

@@ -6,10 +6,10 @@
 #include "accessibleread.h"
 #include "controls.h"
 #include "keypress.h"
+#include "planetrows.h"
 #include "testcatalogue.h"
 
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "mainwindow/corvane.h"
 #include "model/savedgame.h"
 #include "planets/planetpanel.h"
@@ -184,7 +184,7 @@ void TestKeyboardGame::wholeGame_fromTheKeyboard()
 
     // The Menu key on the first planet row opens Give to; the planet goes to Alexandra.
     const auto *panel = window->findChild<const PlanetPanel *>();
-    const int slot = panel->rowTag(0);
+    const int slot = shownSlot(*panel, game, 0);
     QVERIFY(slot >= 0);
     const QString planet = QString::fromStdString(game.Planets[std::size_t(slot)].Name);
     QVERIFY(tabTo(*window, QStringLiteral("InvasionPlanet(0)")));

@@ -8,6 +8,7 @@
 #include "dragging.h"
 #include "mainwindow/corvane.h"
 #include "model/statistics.h"
+#include "planetrows.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -43,7 +44,7 @@ QStringList rowNames(const Corvane &window)
 {
     QStringList names;
     for (int row = 0; row < PlanetPanel::Rows; ++row)
-        names << panel(window)->planetName(row)->text();
+        names << planetName(window, row)->text();
     return names;
 }
 
@@ -132,7 +133,7 @@ void TestPlanetHandover::dropOnPlayer_closesUpTheOwnersView()
     drag.drop(owner(window, 1));
     QCOMPARE(ownerOf(window, QStringLiteral("Kamdorn")), 1);
     QCOMPARE(rowNames(window).mid(0, 3), QStringList({"Hercant", "Arretze", ""}));
-    QCOMPARE(panel(window)->rowTag(2), PlanetPanel::EmptyRow);
+    QCOMPARE(shownSlot(window, window.game(), 2), PlanetPanel::EmptyRow);
     QCOMPARE(control<DesignLabel>(window, "PlayerPlanets", 1)->text(), QStringLiteral("3"));
     QCOMPARE(control<DesignLabel>(window, "PlayerPlanets", 2)->text(), QStringLiteral("2"));
     QCOMPARE(owner(window, 2)->backColour(), Yellow);
@@ -152,7 +153,7 @@ void TestPlanetHandover::dropOnOwnHolder_onlyClearsHighlights()
     QCOMPARE(control<DesignLabel>(window, "PlayerPlanets", 1)->text(), QStringLiteral("2"));
     for (int k : {1, 3})
         QCOMPARE(owner(window, k)->backColour(), toQColor(Colour::buttonFace()));
-    QCOMPARE(panel(window)->planetName(row)->backColour(), toQColor(Colour::buttonFace()));
+    QCOMPARE(planetName(window, row)->backColour(), toQColor(Colour::buttonFace()));
 }
 
 void TestPlanetHandover::emptyRow_handsNothingOver()
@@ -177,7 +178,7 @@ void TestPlanetHandover::shownViewAndAllPlanets_areNoDropTargets()
     for (const auto &[k, colour] : {std::pair {1, Yellow}, std::pair {20, face}}) {
         drag.over(owner(window, k));
         QCOMPARE(owner(window, k)->backColour(), colour);
-        QCOMPARE(panel(window)->planetName(0)->backColour(), face);
+        QCOMPARE(planetName(window, 0)->backColour(), face);
         drag.drop(owner(window, k));
         QCOMPARE(owner(window, k)->backColour(), colour);
         QCOMPARE(ownerOf(window, QStringLiteral("Arc Prime")), 1);
@@ -188,7 +189,7 @@ void TestPlanetHandover::highlights_lastUntilADropOrAView()
 {
     Corvane &window = *m_window;
     const QColor face = toQColor(Colour::buttonFace());
-    DesignLabel *name = panel(window)->planetName(3);
+    DesignLabel *name = planetName(window, 3);
     Drag drag(3);
 
     drag.over(owner(window, 3));
@@ -230,18 +231,18 @@ void TestPlanetHandover::dropOnRowOrScrollBar_doesNothing()
     drag.over(owner(window, 3));
     PlanetPanel *pic = panel(window);
     for (const QRect &place :
-         {drawnPlace(pic->planetName(4)), drawnPlace(pic->resourceInfluence(4)),
-          pic->scroller()->geometry()}) {
+         {drawnPlace(planetName(*pic, 4)), drawnPlace(resourceInfluence(*pic, 4)),
+          planetScroller(*pic)->geometry()}) {
         drag.drop(pic, place.center());
         QCOMPARE(owner(window, 3)->backColour(), Red);
-        QCOMPARE(pic->planetName(0)->backColour(), Red);
+        QCOMPARE(planetName(*pic, 0)->backColour(), Red);
     }
     // Just beside a name is the background: the drop there clears the highlights.
-    const QRect name = drawnPlace(pic->planetName(4));
-    QVERIFY(pic->childAt(name.topRight() + QPoint(2, 0)) == pic->planetName(4));
+    const QRect name = drawnPlace(planetName(*pic, 4));
+    QVERIFY(pic->childAt(name.topRight() + QPoint(2, 0)) == planetName(*pic, 4));
     drag.drop(pic, name.topRight() + QPoint(2, 0));
     QCOMPARE(owner(window, 3)->backColour(), toQColor(Colour::buttonFace()));
-    QCOMPARE(pic->planetName(0)->backColour(), toQColor(Colour::buttonFace()));
+    QCOMPARE(planetName(*pic, 0)->backColour(), toQColor(Colour::buttonFace()));
 }
 
 void TestPlanetHandover::ownersChangedByARace_rebuildTheShownView()
@@ -253,7 +254,7 @@ void TestPlanetHandover::ownersChangedByARace_rebuildTheShownView()
     // Sardakk's two home planets replace Hacan's three.
     chooseRace(window, 2, QStringLiteral("Sardakk"));
     QCOMPARE(rowNames(window).mid(0, 3), QStringList({"Quinarra", "Tren'Lak", ""}));
-    QCOMPARE(panel(window)->rowTag(2), PlanetPanel::EmptyRow);
+    QCOMPARE(shownSlot(window, window.game(), 2), PlanetPanel::EmptyRow);
 
     // No stale row is left to drag: a drop from row 2 hands nothing over.
     Drag drag(2);
@@ -265,7 +266,7 @@ void TestPlanetHandover::ownersChangedByARace_rebuildTheShownView()
 void TestPlanetHandover::planetMenu_givesAsADropDoes()
 {
     Corvane &window = *m_window;
-    DesignLabel *name = panel(window)->planetName(rowOf(window, QStringLiteral("Arc Prime")));
+    DesignLabel *name = planetName(window, rowOf(window, QStringLiteral("Arc Prime")));
     QStringList offered;
     bool holderChecked = false;
     QTimer::singleShot(0, &window, [&] {
@@ -307,15 +308,15 @@ void TestPlanetHandover::keyboard_choosesViewsAndScrolls()
     QCOMPARE(window.game().PanelPlayer, int(GameModel::AllPlanets));
 
     // Down from the last row scrolls one planet; Page Down a page.
-    DesignLabel *last = panel(window)->planetName(11);
+    DesignLabel *last = planetName(window, 11);
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Down);
     QCOMPARE(window.game().PanelPosition, 1);
-    QCOMPARE(panel(window)->rowTag(0), 1);
+    QCOMPARE(shownSlot(window, window.game(), 0), 1);
     QTest::keyClick(last, Qt::Key_PageDown);
     QCOMPARE(window.game().PanelPosition, 13);
-    QCOMPARE(panel(window)->scroller()->value(), 13);
-    DesignLabel *first = panel(window)->planetName(0);
+    QCOMPARE(planetScroller(window)->value(), 13);
+    DesignLabel *first = planetName(window, 0);
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Up);
     QCOMPARE(window.game().PanelPosition, 12);

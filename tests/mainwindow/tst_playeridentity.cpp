@@ -135,11 +135,12 @@ void TestPlayerIdentity::openingAndClosing_changesNothing()
     window.show();
 
     // A player never named keeps the default captions.
-    inDialog(window, 4, [](ColorSelectForm &) {});
+    inDialog(window, 4, [](ColorSelectForm &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Player 4")); // the player clicked
+    });
     QCOMPARE(text(window, "PlayerName", 4), QStringLiteral("Player 4"));
     QCOMPARE(text(window, "InvasionPlayer", 4), QStringLiteral("Player 4"));
     QCOMPARE(text(window, "TradePlayer", 4), QStringLiteral("PL 4"));
-    QCOMPARE(window.game().NamedPlayer, 4);
 
     // A short name of the user's own survives reopening the dialog.
     inDialog(window, 2, [&](ColorSelectForm &dialog) {

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "mainwindow/corvane.h"
+#include "planetrows.h"
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
@@ -57,7 +58,7 @@ int ownerOf(const Corvane &window, const std::string &planet)
 int rowOf(const PlanetPanel &panel, const QString &planet)
 {
     for (int r = 0; r < PlanetPanel::Rows; ++r) {
-        if (panel.planetName(r)->text() == planet)
+        if (planetName(panel, r)->text() == planet)
             return r;
     }
     return -1;
@@ -94,8 +95,8 @@ void TestRealDrag::mouseDrag_handsThePlanetOver()
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
     const int row = rowOf(*panel, QStringLiteral("Jord"));
     QVERIFY(row >= 0);
-    DesignLabel *name = panel->planetName(row);
-    DesignLabel *target = panel->ownerLabel(3);
+    DesignLabel *name = planetName(*panel, row);
+    DesignLabel *target = ownerLabel(*panel, 3);
     QProcess mouse;
     dragWithTheMouse(mouse, name->mapToGlobal(name->drawnRect().center()),
                      target->mapToGlobal(target->rect().center()));
@@ -117,7 +118,7 @@ void TestRealDrag::givenNotice_letsTheMouseThrough()
     Corvane &window = *m_window;
     auto *panel = control<PlanetPanel>(window, QStringLiteral("InvasionPic"));
 
-    DesignLabel *jord = panel->planetName(rowOf(*panel, QStringLiteral("Jord")));
+    DesignLabel *jord = planetName(*panel, rowOf(*panel, QStringLiteral("Jord")));
     QTimer::singleShot(0, &window, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
@@ -139,27 +140,27 @@ void TestRealDrag::givenNotice_letsTheMouseThrough()
     const QRect told(notice->mapToGlobal(QPoint()), notice->size());
 
     // A planet whose name lies under the notice, dragged onto player 2 there.
-    DesignLabel *target = panel->ownerLabel(2);
+    DesignLabel *target = ownerLabel(*panel, 2);
     const QRect targetPlace(target->mapToGlobal(QPoint()), target->size());
     QVERIFY2(told.intersects(targetPlace), "the notice does not cover player 2");
     int row = -1;
     QRect namePlace;
     for (int r = 0; r < PlanetPanel::Rows && row < 0; ++r) {
-        DesignLabel *name = panel->planetName(r);
+        DesignLabel *name = planetName(*panel, r);
         namePlace = QRect(name->mapToGlobal(QPoint()), name->drawnRect().size()) & told;
-        if (panel->rowTag(r) != PlanetPanel::EmptyRow && !namePlace.isEmpty()
+        if (shownSlot(*panel, window.game(), r) >= 0 && !namePlace.isEmpty()
             && name->text() != QLatin1String("Jord"))
             row = r;
     }
     QVERIFY2(row >= 0, "the notice covers no planet name");
-    const std::string planet = panel->planetName(row)->text().toStdString();
+    const std::string planet = planetName(*panel, row)->text().toStdString();
     QCOMPARE(ownerOf(window, planet), 0);
     QProcess mouse;
     dragWithTheMouse(mouse, namePlace.center(), (told & targetPlace).center());
 
     QTRY_COMPARE_WITH_TIMEOUT(ownerOf(window, planet), 2, 15000);
     QVERIFY(notice->isVisible()); // it was there all along
-    QCOMPARE(panel->planetName(row)->backColour(), toQColor(Colour::buttonFace()));
+    QCOMPARE(planetName(*panel, row)->backColour(), toQColor(Colour::buttonFace()));
     QCOMPARE(target->backColour(), toQColor(Colour::buttonFace()));
     mouse.waitForFinished(30000);
 }

@@ -9,8 +9,7 @@
 #include "dialogs/loadform.h"
 #include "dialogs/noteform.h"
 #include "dialogs/saveform.h"
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/corvane.h"
 #include "setup/colorselectform.h"
@@ -42,9 +41,9 @@ std::unique_ptr<QWidget> openWindow(const QString &which)
     if (which == QLatin1String("Notes"))
         return std::make_unique<NoteForm>(QStringLiteral("Round 3"));
     if (which == QLatin1String("technology chart"))
-        return std::make_unique<TechForm>();
+        return std::make_unique<TechChart>(standardTechChart());
     if (which == QLatin1String("second technology chart"))
-        return std::make_unique<TechForm2>();
+        return std::make_unique<TechChart>(hopesEndTechChart());
     if (which == QLatin1String("Tech Modifiers"))
         return std::make_unique<TechModForm>(TechModifiers {});
     if (which == QLatin1String("Save Game"))

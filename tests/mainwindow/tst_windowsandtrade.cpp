@@ -5,8 +5,7 @@
 #include "controls.h"
 #include "dialogs/diceform.h"
 #include "dialogs/noteform.h"
-#include "dialogs/techform.h"
-#include "dialogs/techform2.h"
+#include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
@@ -128,11 +127,15 @@ void TestWindowsAndTrade::charts_areModal()
 {
     Corvane window(testCatalogue(20));
     window.show();
-    inModal<TechForm>(window, "Stech", [&](TechForm &chart) {
+    inModal<TechChart>(window, "Stech", [&](TechChart &chart) {
+        QCOMPARE(chart.objectName(), QStringLiteral("TechForm"));
         QCOMPARE(QApplication::activeModalWidget(), &chart); // the main window is blocked
         QCOMPARE(chart.pos(), window.frameGeometry().topLeft());
     });
-    inModal<TechForm2>(window, "HTech", [](TechForm2 &) {});
+    inModal<TechChart>(window, "HTech", [&](TechChart &chart) {
+        QCOMPARE(chart.objectName(), QStringLiteral("TechForm2"));
+        QCOMPARE(chart.pos(), window.frameGeometry().topLeft());
+    });
 }
 
 void TestWindowsAndTrade::techModifiers_shiftEveryPlayersCosts()

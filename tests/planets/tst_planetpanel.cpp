@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "planetrows.h"
 #include "planets/planetdrag.h"
 #include "planets/planetpanel.h"
 #include "widgets/designlabel.h"
@@ -109,8 +110,8 @@ public:
     {
         panel->installEventFilter(this);
         for (int row = 0; row < PlanetPanel::Rows; ++row) {
-            panel->planetName(row)->installEventFilter(this);
-            panel->resourceInfluence(row)->installEventFilter(this);
+            planetName(*panel, row)->installEventFilter(this);
+            resourceInfluence(*panel, row)->installEventFilter(this);
         }
     }
 
@@ -212,7 +213,7 @@ void TestPlanetPanel::ownerLabels()
     QCOMPARE(panel.objectName(), QStringLiteral("InvasionPic"));
     QCOMPARE(panel.size(), QSize(172, 180));
 
-    DesignLabel *label = panel.ownerLabel(index);
+    DesignLabel *label = ownerLabel(panel, index);
     QVERIFY(label);
     QCOMPARE(panel.findChild<DesignLabel *>(QStringLiteral("InvasionPlayer(%1)").arg(index)),
              label);
@@ -250,8 +251,8 @@ void TestPlanetPanel::rowGeometry()
     QFETCH(int, resInfTop);
 
     PlanetPanel panel;
-    DesignLabel *name = panel.planetName(row);
-    DesignLabel *resInf = panel.resourceInfluence(row);
+    DesignLabel *name = planetName(panel, row);
+    DesignLabel *resInf = resourceInfluence(panel, row);
     QVERIFY(name);
     QVERIFY(resInf);
     QCOMPARE(panel.findChild<DesignLabel *>(QStringLiteral("InvasionPlanet(%1)").arg(row)), name);
@@ -272,7 +273,7 @@ void TestPlanetPanel::rowGeometry()
 void TestPlanetPanel::scroller()
 {
     PlanetPanel panel;
-    QScrollBar *bar = panel.scroller();
+    QScrollBar *bar = planetScroller(panel);
     QVERIFY(bar);
     QCOMPARE(panel.findChild<QScrollBar *>(QStringLiteral("PlanetScroller")), bar);
     QCOMPARE(bar->orientation(), Qt::Vertical);
@@ -313,10 +314,10 @@ void TestPlanetPanel::newPanel_rowsEmpty()
 {
     PlanetPanel panel;
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
-        QCOMPARE(panel.rowTag(row), PlanetPanel::EmptyRow);
-        QCOMPARE(panel.planetName(row)->text(), QString());
-        QCOMPARE(panel.resourceInfluence(row)->text(), QString());
-        QCOMPARE(panel.resourceInfluence(row)->backColour(), buttonFace());
+        QCOMPARE(shownSlot(panel, GameModel(), row), PlanetPanel::EmptyRow);
+        QCOMPARE(planetName(panel, row)->text(), QString());
+        QCOMPARE(resourceInfluence(panel, row)->text(), QString());
+        QCOMPARE(resourceInfluence(panel, row)->backColour(), buttonFace());
     }
 }
 
@@ -354,17 +355,18 @@ void TestPlanetPanel::showAllPlanets()
     QFETCH(QList<QColor>, backs);
 
     PlanetPanel panel;
-    panel.showAllPlanets(smallGame(), position);
+    const GameModel game = smallGame();
+    panel.showAllPlanets(game, position);
 
     QList<int> shownTags;
     QStringList shownNames;
     QStringList shownResInf;
     QList<QColor> shownBacks;
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
-        shownTags.append(panel.rowTag(row));
-        shownNames.append(panel.planetName(row)->text());
-        shownResInf.append(panel.resourceInfluence(row)->text());
-        shownBacks.append(panel.resourceInfluence(row)->backColour());
+        shownTags.append(shownSlot(panel, game, row));
+        shownNames.append(planetName(panel, row)->text());
+        shownResInf.append(resourceInfluence(panel, row)->text());
+        shownBacks.append(resourceInfluence(panel, row)->backColour());
     }
     QCOMPARE(shownTags, tags);
     QCOMPARE(shownNames, names);
@@ -377,14 +379,14 @@ void TestPlanetPanel::rescrolling_resetsLeftoverRows()
     PlanetPanel panel;
     const GameModel game = smallGame();
     panel.showAllPlanets(game, 0);
-    DesignLabel *name = panel.planetName(3);
-    DesignLabel *resInf = panel.resourceInfluence(3);
+    DesignLabel *name = planetName(panel, 3);
+    DesignLabel *resInf = resourceInfluence(panel, 3);
     const int longWidth = name->drawnRect().width();
 
     // Row 0 goes from a blue planet to one without specialty, row 3 from red to empty.
     panel.showAllPlanets(game, 2);
-    QCOMPARE(panel.resourceInfluence(0)->backColour(), buttonFace());
-    QCOMPARE(panel.rowTag(3), PlanetPanel::EmptyRow);
+    QCOMPARE(resourceInfluence(panel, 0)->backColour(), buttonFace());
+    QCOMPARE(shownSlot(panel, game, 3), PlanetPanel::EmptyRow);
     QCOMPARE(name->text(), QString());
     QCOMPARE(resInf->backColour(), buttonFace());
     // The labels draw what fits their text, so an empty row leaves no wide name
@@ -411,12 +413,12 @@ void TestPlanetPanel::fullCatalogue_lastSlotIsHundred()
 
     PlanetPanel panel;
     panel.showAllPlanets(game, 92);
-    QCOMPARE(panel.rowTag(0), 92);
-    QCOMPARE(panel.rowTag(8), 100);
-    QCOMPARE(panel.planetName(8)->text(), QStringLiteral("Slot 100"));
-    QCOMPARE(panel.resourceInfluence(8)->text(), QStringLiteral("2 1"));
-    QCOMPARE(panel.rowTag(9), PlanetPanel::EmptyRow);
-    QCOMPARE(panel.rowTag(11), PlanetPanel::EmptyRow);
+    QCOMPARE(shownSlot(panel, game, 0), 92);
+    QCOMPARE(shownSlot(panel, game, 8), 100);
+    QCOMPARE(planetName(panel, 8)->text(), QStringLiteral("Slot 100"));
+    QCOMPARE(resourceInfluence(panel, 8)->text(), QStringLiteral("2 1"));
+    QCOMPARE(shownSlot(panel, game, 9), PlanetPanel::EmptyRow);
+    QCOMPARE(shownSlot(panel, game, 11), PlanetPanel::EmptyRow);
 }
 
 void TestPlanetPanel::specialtyColour_data()
@@ -470,26 +472,26 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
 
     if (highlighted >= 0) {
         const std::unique_ptr<QMimeData> data(PlanetDrag::data(highlighted));
-        DesignLabel *target = panel.ownerLabel(1);
+        DesignLabel *target = ownerLabel(panel, 1);
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
-        QCOMPARE(panel.planetName(highlighted)->backColour(), QColor(Qt::red));
+        QCOMPARE(planetName(panel, highlighted)->backColour(), QColor(Qt::red));
     }
     if (focused >= 0) {
         panel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&panel));
         // Reached by the keyboard, so the focus frame shows.
-        panel.planetName(focused - 1)->setFocus();
-        QTest::keyClick(panel.planetName(focused - 1), Qt::Key_Tab);
-        QVERIFY(panel.planetName(focused)->hasFocus());
+        planetName(panel, focused - 1)->setFocus();
+        QTest::keyClick(planetName(panel, focused - 1), Qt::Key_Tab);
+        QVERIFY(planetName(panel, focused)->hasFocus());
     }
     const QImage drawn = panel.grab().toImage();
     QVERIFY(drawn != empty); // the rows are drawn at all
     // A row painted again on its own, as after a change, looks the same.
     for (int row : {0, 5, 11}) {
-        const DesignLabel *name = panel.planetName(row);
-        const DesignLabel *resInf = panel.resourceInfluence(row);
+        const DesignLabel *name = planetName(panel, row);
+        const DesignLabel *resInf = resourceInfluence(panel, row);
         QImage again = drawn;
         const QRect place = name->drawnRect().translated(name->pos())
             | resInf->drawnRect().translated(resInf->pos());
@@ -498,7 +500,7 @@ void TestPlanetPanel::rows_drawnAsTheirLabelsWould()
     }
 
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
-        for (DesignLabel *label : {panel.planetName(row), panel.resourceInfluence(row)}) {
+        for (DesignLabel *label : {planetName(panel, row), resourceInfluence(panel, row)}) {
             QVERIFY(label->isDrawnByContainer());
             label->resize(label->drawnRect().size());
             label->setDrawnByContainer(false);
@@ -518,17 +520,17 @@ void TestPlanetPanel::changedRow_aloneRepainted()
     PaintWatch watch(&panel);
 
     // Row 3 gets a planet with a longer name and another specialty.
-    const QRect nameBefore = panel.planetName(3)->drawnRect();
+    const QRect nameBefore = planetName(panel, 3)->drawnRect();
     auto rowPlace = [&panel](int row) {
-        const DesignLabel *name = panel.planetName(row);
-        const DesignLabel *resInf = panel.resourceInfluence(row);
+        const DesignLabel *name = planetName(panel, row);
+        const DesignLabel *resInf = resourceInfluence(panel, row);
         return name->drawnRect().translated(name->pos())
             | resInf->drawnRect().translated(resInf->pos());
     };
     const QRect before = rowPlace(3);
     panel.showPlanet(3, 7, game.Planets[7]);
     const QRect after = rowPlace(3);
-    QVERIFY(panel.planetName(3)->drawnRect().width() > nameBefore.width());
+    QVERIFY(planetName(panel, 3)->drawnRect().width() > nameBefore.width());
     QApplication::processEvents();
     QCOMPARE(watch.painted, QList<QRect>({before | after}));
     QCOMPARE(watch.labelPaints, 0); // the labels are never painted by Qt
@@ -563,7 +565,7 @@ void TestPlanetPanel::scroller_looksAsAPlainBar()
 {
     QFETCH(int, position);
     PlanetPanel panel;
-    QScrollBar *bar = panel.scroller();
+    QScrollBar *bar = planetScroller(panel);
     auto *plain = new QScrollBar(Qt::Vertical, &panel);
     plain->setGeometry(bar->geometry().translated(-60, 0)); // over the empty rows
     plain->setRange(bar->minimum(), bar->maximum());
@@ -600,8 +602,8 @@ void TestPlanetPanel::wideFigures_shownWhole()
     GameModel game = wideGame();
     PlanetPanel panel;
     QVERIFY(showOnScreen(panel, game));
-    const int scrollerLeft = panel.scroller()->x();
-    QCOMPARE(panel.scroller()->geometry(), QRect(158, 16, 10, 148));
+    const int scrollerLeft = planetScroller(panel)->x();
+    QCOMPARE(planetScroller(panel)->geometry(), QRect(158, 16, 10, 148));
 
     // Where the ink of a label's text lies in the panel.
     auto ink = [](const DesignLabel *label) {
@@ -610,9 +612,11 @@ void TestPlanetPanel::wideFigures_shownWhole()
             .translated(label->pos());
     };
     for (int row = 0; row < PlanetPanel::Rows; ++row) {
-        const DesignLabel *name = panel.planetName(row);
-        const DesignLabel *figures = panel.resourceInfluence(row);
-        const PlanetRecord &planet = game.Planets[std::size_t(panel.rowTag(row))];
+        const DesignLabel *name = planetName(panel, row);
+        const DesignLabel *figures = resourceInfluence(panel, row);
+        const int slot = shownSlot(panel, game, row);
+        QVERIFY(slot >= 0);
+        const PlanetRecord &planet = game.Planets[std::size_t(slot)];
         QCOMPARE(figures->text(),
                  QStringLiteral("%1 %2").arg(planet.Resources).arg(planet.Influence));
         const QRect shown = ink(figures);

@@ -160,8 +160,8 @@ void TestAccessibility::labelActingOnAClick_isAButton()
     QCOMPARE(read(&label)->role(), QAccessible::StaticText);
     QVERIFY(!actions(&label).contains(QAccessibleActionInterface::pressAction()));
     int clicks = 0;
-    const QMetaObject::Connection listening
-        = connect(&label, &DesignLabel::clicked, this, [&clicks] { ++clicks; });
+    connect(&label, &DesignLabel::clicked, this, [&clicks] { ++clicks; });
+    label.setClickable(true);
     QCOMPARE(read(&label)->role(), QAccessible::Button);
     QVERIFY(actions(&label).contains(QAccessibleActionInterface::pressAction()));
 
@@ -170,8 +170,8 @@ void TestAccessibility::labelActingOnAClick_isAButton()
     QCOMPARE(clicks, 0);
     QTRY_COMPARE(clicks, 1);
 
-    // Nobody listens: a plain label again.
-    disconnect(listening);
+    // No longer clickable: a plain label again.
+    label.setClickable(false);
     QCOMPARE(read(&label)->role(), QAccessible::StaticText);
     QVERIFY(!actions(&label).contains(QAccessibleActionInterface::pressAction()));
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap faces have no bold or italic style of their own; the label
 // draws both styles itself, so that they show. A label that shows a name ends
-// a name too long for it in "...", and keeps it whole where it is read.
+// a name too long for it in "...", and keeps it whole where it is read. A label
+// acts on clicks because it is made clickable, not because someone listens.
 
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 
@@ -69,6 +71,26 @@ std::unique_ptr<DesignLabel> nameLabel(const QString &text, QSize size, bool bol
 
 const QString LongName = QStringLiteral("Alexandra Konstantinova"); // 23 characters
 
+// The widget a label stands on, counting the presses and keys that reach it.
+class Beneath : public QWidget
+{
+public:
+    int presses = 0;
+    int keys = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        event->accept();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        ++keys;
+        event->accept();
+    }
+};
+
 } // namespace
 
 class TestDesignLabel : public QObject
@@ -86,6 +108,8 @@ private slots:
     void fittingName_isDrawnAsBefore();
     void wrappedMessage_shortensOnlyTheWordTooWide();
     void shortenedName_isWholeInTheTooltipAndToAssistiveTechnology();
+    void listeningToClicks_changesNothing_data();
+    void listeningToClicks_changesNothing();
 };
 
 void TestDesignLabel::bitmapFaceStyles_areDrawn_data()
@@ -300,6 +324,62 @@ void TestDesignLabel::shortenedName_isWholeInTheTooltipAndToAssistiveTechnology(
     label->setText(QStringLiteral("Chen"));
     QCOMPARE(tooltip(), QStringLiteral("Click to name the player"));
     label->setParent(nullptr);
+}
+
+void TestDesignLabel::listeningToClicks_changesNothing_data()
+{
+    QTest::addColumn<bool>("clickable");
+    QTest::addColumn<QStringList>("behaviour");
+    QTest::newRow("plain label") << false
+                                 << QStringList {"static text", "no press action", "Tab focus",
+                                                 "mouse passed on", "keys passed on"};
+    QTest::newRow("clickable label")
+        << true << QStringList {"button", "press action", "Tab focus", "mouse kept", "keys kept"};
+}
+
+void TestDesignLabel::listeningToClicks_changesNothing()
+{
+    QFETCH(bool, clickable);
+    QFETCH(QStringList, behaviour);
+    Beneath window;
+    window.resize(120, 60);
+    auto *label = new DesignLabel(QStringLiteral("Player 3"), &window);
+    label->setGeometry(10, 10, 60, 18);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setClickable(clickable);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // What the user and assistive technology find: a click, Space and Enter.
+    auto observe = [&] {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        const QAccessible::Role role = read ? read->role() : QAccessible::NoRole;
+        const QAccessibleActionInterface *actions = read ? read->actionInterface() : nullptr;
+        const bool pressable
+            = actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        const int presses = window.presses;
+        const int keys = window.keys;
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, 8));
+        QTest::keyClick(label, Qt::Key_Space);
+        QTest::keyClick(label, Qt::Key_Return);
+        return QStringList {
+            role == QAccessible::Button           ? "button"
+                : role == QAccessible::StaticText ? "static text"
+                                                  : "another role",
+            pressable ? "press action" : "no press action",
+            label->focusPolicy() == Qt::TabFocus ? "Tab focus" : "another focus policy",
+            window.presses == presses + 1   ? "mouse passed on"
+                : window.presses == presses ? "mouse kept"
+                                            : "mouse pressed twice",
+            window.keys == keys + 2   ? "keys passed on"
+                : window.keys == keys ? "keys kept"
+                                      : "one key passed on",
+        };
+    };
+    QCOMPARE(observe(), behaviour);
+    const QSignalSpy clicks(label, &DesignLabel::clicked);
+    QCOMPARE(observe(), behaviour);
+    QCOMPARE(clicks.count(), clickable ? 3 : 0);
 }
 
 QTEST_MAIN(TestDesignLabel)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/windowdesign.h"
+#include "widgets/windowdesign.h"
 
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"

@@ -411,11 +411,8 @@ void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 
 void Corvane::runTrade(const TradeAction &action, const QString &what)
 {
-    act(what, [this, &action](GameModel &g) {
-        const TradeResult result = action(m_trade);
-        if (result.info)
-            g.TradeInfo = *result.info;
-    });
+    // The rule writes the information label's text into the game itself.
+    act(what, [this, &action](GameModel &) { action(m_trade); });
 }
 
 void Corvane::PlayerName_Click(int i)

@@ -30,7 +30,7 @@
 #include "mainwindow/mainmenus.h"
 #include "model/gamemodel.h"
 #include "model/statistics.h"
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "setup/activationtoken.h"
 #include "setup/autosave.h"
 #include "setup/autosavewriter.h"
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 
 #include <QApplication>
 #include <QDir>

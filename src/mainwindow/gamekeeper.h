@@ -23,7 +23,7 @@
 #include "model/historystep.h"
 #include "model/savedgame.h"
 #include "setup/autosavewriter.h"
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -15,7 +15,7 @@
 // replays only what changed; while the window is hidden nothing is read.
 
 #include "model/scorehistory.h"
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 #include "table/scorechart.h"
 #include "table/tablecharts.h"
 

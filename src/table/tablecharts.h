@@ -7,7 +7,7 @@
 // window reaches them only through these two interfaces (see chartsloader.h).
 
 #include "table/chartchoice.h"
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 
 #include <QDialog>
 

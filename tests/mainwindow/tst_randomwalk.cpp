@@ -24,7 +24,7 @@
 #include "planets/planetpanel.h"
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 #include "widgets/designlabel.h"
 #include "windowstate.h"
 

@@ -135,14 +135,14 @@ void GameSession::closeStep(const GameModel &before, const QString &what)
             keep();
             return;
         }
-        keep();
         emitChanged(SessionChange::Kind::Step, wasDone, true);
+        keep();
         return;
     }
     if (before.NotesText != m_game.NotesText)
         m_unsaved = true; // the notes are the user's too
-    keep();
     emitChanged(SessionChange::Kind::Step, wasDone);
+    keep();
 }
 
 void GameSession::startPlay()
@@ -158,11 +158,11 @@ void GameSession::startPlay()
     m_historyBytes = 0;
     m_historyEdit = {};
     m_unsaved = true;
+    emitChanged(SessionChange::Kind::Started, 0);
     // The first write of a game just started is on the disk before the next
     // click: left to the writer's thread, a kill in the moment before it lands
     // would lose the game whole, set-up and all.
     keep(KeepAt::Once);
-    emitChanged(SessionChange::Kind::Started, 0);
 }
 
 void GameSession::settle()
@@ -186,10 +186,8 @@ void GameSession::restore(const GameDelta &step, bool forward)
     m_done = forward ? m_done + 1 : m_done - 1;
     if (m_quiet)
         return;
-    settleTradeSelection(m_game);
-    settlePanelPosition(m_game);
+    settle();
     m_unsaved = true;
-    keep();
 }
 
 void GameSession::historyMoved()
@@ -199,6 +197,7 @@ void GameSession::historyMoved()
     m_moving = false;
     emitChanged(m_done < m_movedFrom ? SessionChange::Kind::Undone : SessionChange::Kind::Redone,
                 m_movedFrom);
+    keep();
 }
 
 GameHistory GameSession::stepsDone() const
@@ -227,8 +226,8 @@ void GameSession::goToStep(int done)
     m_quiet = false;
     settle();
     m_unsaved = true;
-    keep();
     emitChanged(SessionChange::Kind::Jumped, wasDone);
+    keep();
 }
 
 QByteArray GameSession::savedGame() const

@@ -10,10 +10,11 @@
 //
 // Every user action is one step: act() runs a model command inside a Step, and
 // the Step's end closes it. When the step changed what a player records, it
-// joins the history; when it changed anything else that is kept (the trade
-// selection, the notes), the game is kept; a change of the planet panel's view
-// alone travels with the next write, or the one at exit; and in every case
-// changed() is emitted once. Undo, Redo, a jump in the history, loading,
+// joins the history; changed() is emitted once, so that every window shows the
+// game, and then the game is handed to the autosave when the step changed
+// anything kept (a step of the history, the trade selection, the notes); a
+// change of the planet panel's view alone travels with the next write, or the
+// one at exit. Undo, Redo, a jump in the history, loading,
 // recovery and New Game replace the game as a whole and say so.
 //
 //   GameSession session(startState(catalogue));

@@ -12,12 +12,13 @@
 #include "dragging.h"
 #include "findcontrol.h"
 #include "mainwindow/corvane.h"
-#include "mainwindow/gamechange.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 #include "planets/planetlistfile.h"
 #include "planets/planetpanel.h"
+#include "session/gamechange.h"
+#include "session/gamesession.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -177,7 +178,7 @@ int main(int argc, char *argv[])
         (n % 2 ? redo : undo)->trigger();
         settle();
     });
-    window.keeper().waitForWrites();
+    window.session().waitForWrites();
 
     std::printf("\nThe statistics alone (ten players, %d planets):\n", window.game().PlanetCount);
     int sink = 0;
@@ -187,7 +188,7 @@ int main(int argc, char *argv[])
     });
 
     // The history after 1,000 changes.
-    QUndoStack *history = window.history();
+    QUndoStack *history = window.session().history();
     for (int n = 0; history->count() < 1000; ++n) {
         switch (n % 3) {
         case 0:
@@ -203,7 +204,7 @@ int main(int argc, char *argv[])
             break;
         }
     }
-    window.keeper().waitForWrites();
+    window.session().waitForWrites();
     std::size_t bytes = 0;
     for (int k = 0; k < history->count(); ++k) {
         const HistoryStep &step = static_cast<const GameChange *>(history->command(k))->step();
@@ -215,13 +216,13 @@ int main(int argc, char *argv[])
     std::printf("\nThe history: %d steps, %.0f bytes per step\n", history->count(),
                 double(bytes) / history->count());
     // What the saved game and the autosave hold of it.
-    const auto saved = double(window.keeper().savedGame().size() - saveGame(window.game()).size());
+    const auto saved = double(window.session().savedGame().size() - saveGame(window.game()).size());
     std::printf("in the saved game: %.0f bytes per step\n", saved / history->count());
     // Save Game and Load Game of it, on the GUI thread (the autosave turns each
     // step once, on its own thread).
     QElapsedTimer clock;
     clock.start();
-    const QByteArray text = window.keeper().savedGame();
+    const QByteArray text = window.session().savedGame();
     const double saving = double(clock.nsecsElapsed()) / 1e6;
     clock.restart();
     const SavedGameResult loaded = loadGame(text, window.freshGame());

@@ -2,8 +2,6 @@
 #include "mainwindow/corvane.h"
 
 #include "dialogs/aboutform.h"
-#include "dialogs/diceform.h"
-#include "dialogs/noteform.h"
 #include "dialogs/techchart.h"
 #include "dialogs/techmodform.h"
 #include "mainwindow/gamekeeper.h"
@@ -11,19 +9,14 @@
 #include "mainwindow/panelkeys.h"
 #include "mainwindow/playercolumn.h"
 #include "mainwindow/rankingpanel.h"
+#include "mainwindow/tablewindows.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "model/spokennames.h"
-#include "model/standings.h"
 #include "planets/planetpanel.h"
+#include "session/gamesession.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
-#include "table/chartsloader.h"
-#include "table/historyexport.h"
-#include "table/historyview.h"
-#include "table/standingsexport.h"
-#include "table/standingswindow.h"
-#include "table/tablecharts.h"
 #include "trade/tradepanel.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
@@ -31,13 +24,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
-#include <QUndoStack>
 
 namespace {
 
@@ -76,20 +66,10 @@ TechColour modelColour(TechModForm::TechColour colour)
 
 Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     : QMainWindow(parent)
-    , m_game(startState(catalogue))
+    , m_session(new GameSession(startState(catalogue), this))
 {
     DesignFonts::load();
-    m_keeper = new GameKeeper(m_game, m_game, this, [this](bool whole) {
-        // A game shown whole may list other planets than the position was made for.
-        if (whole)
-            settlePanelPosition(m_game);
-        refresh(whole);
-    });
-    // What a step changed is heard where the keyboard is.
-    connect(m_keeper, &GameKeeper::stepShown, this, [this](const GameModel &before) {
-        Accessibility::announce(focusWidget() ? focusWidget() : this,
-                                toQString(spokenNews(before, m_game)));
-    });
+    m_keeper = new GameKeeper(*m_session, this);
 
     setObjectName(QStringLiteral("Corvane"));
     setWindowTitle(tr("Quellar Manager II"));
@@ -108,7 +88,10 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     central->setFont(DesignFonts::sansSerif());
     setCentralWidget(central);
 
-    m_menus = buildMainMenus(menuBar(), history());
+    m_menus = buildMainMenus(menuBar(), m_session->history());
+    // This window follows the session first, the table windows after it.
+    connect(m_session, &GameSession::changed, this, &Corvane::follow);
+    m_tables = new TableWindows(*m_session, this, m_menus.keys);
     connectMenus(m_menus);
 
     // Stacking: the turn-order and planet panels lie beneath the set-up panel,
@@ -116,7 +99,6 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     m_ranking = new RankingPanel(central);
     m_invasionPic = new PlanetPanel(central);
     m_invasionPic->move(163, 0);
-    m_invasionPic->setGame(&m_game);
     connect(m_invasionPic, &PlanetPanel::ownerClicked, this, &Corvane::InvasionPlayer_Click);
     connect(m_invasionPic, &PlanetPanel::positionChanged, this, &Corvane::PlanetScroller_Change);
     connect(m_invasionPic, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
@@ -127,7 +109,6 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
 
     m_tradePic = new TradePanel(central);
     m_tradePic->move(338, 0);
-    m_tradePic->setGame(&m_game);
     connect(m_tradePic, &TradePanel::addClicked, this,
             [this] { runTrade(&TradeSelection::pressAdd, tr("Trade Agreement")); });
     connect(m_tradePic, &TradePanel::removeClicked, this,
@@ -143,7 +124,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     }
 
     new PanelKeys(this, {m_gameSetupPic, m_ranking, m_invasionPic, m_tradePic, central, [this] {
-                             return m_game.Started;
+                             return m_session->game().Started;
                          }});
 
     // The client area keeps its size; the window wraps it and the menu bar.
@@ -161,9 +142,9 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
 
 Corvane::~Corvane()
 {
-    // The keeper outlives this window's own members: its history, cleared as it
-    // goes, must find no follower of this window.
-    disconnect(history(), nullptr, this, nullptr);
+    // The session outlives this window's own members: it must find no follower
+    // of this window as it goes.
+    disconnect(m_session, nullptr, this, nullptr);
 }
 
 void Corvane::connectMenus(const MainMenus &menus)
@@ -173,9 +154,6 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.saveGame, &QAction::triggered, m_keeper, &GameKeeper::saveGame);
     connect(menus.quit, &QAction::triggered, this, &Corvane::Quit_Click);
     connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
-    connect(menus.notes, &QAction::triggered, this, &Corvane::Notes_Click);
-    connect(menus.dice, &QAction::triggered, this, &Corvane::Dice_Click);
-    connect(menus.viewHistory, &QAction::triggered, this, &Corvane::ViewHistory_Click);
     connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
     connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
     connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
@@ -191,23 +169,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.tradeStop, &QAction::triggered, this,
             [this] { runTrade(&TradeSelection::stopTrade, tr("Trade Stop")); });
     connect(menus.about, &QAction::triggered, this, &Corvane::About_Click);
-    connect(menus.viewStandings, &QAction::triggered, this, &Corvane::ViewStandings_Click);
-    connect(menus.exportStandings, &QAction::triggered, this, &Corvane::ExportStandings_Click);
-    // The standings name the last step: an undo shows the game before the
-    // history moves, so they follow both.
-    connect(this, &Corvane::refreshed, this, &Corvane::showStandings);
-    connect(history(), &QUndoStack::indexChanged, this, &Corvane::showStandings);
-    connect(menus.viewCharts, &QAction::triggered, this, &Corvane::ViewCharts_Click);
-    connect(menus.exportHistory, &QAction::triggered, this, &Corvane::ExportHistory_Click);
-    connect(menus.printStandings, &QAction::triggered, this, &Corvane::PrintStandings_Click);
-    // The chart follows every change of the game and of its history; an undo
-    // changes the game before the history moves, so the chart reads both later.
-    const auto follow = [this] {
-        if (m_chartsForm)
-            m_chartsForm->gameChanged();
-    };
-    connect(this, &Corvane::refreshed, this, follow);
-    connect(history(), &QUndoStack::indexChanged, this, follow);
+    m_tables->connectMenus(menus);
 }
 
 void Corvane::connectColumn(int i)
@@ -224,24 +186,24 @@ void Corvane::connectColumn(int i)
             [this, i](int step) { SpaceDocks_Step(i, step); });
 }
 
-QUndoStack *Corvane::history()
+const GameModel &Corvane::game() const
 {
-    return m_keeper->history();
+    return m_session->game();
 }
 
 GameModel Corvane::freshGame() const
 {
-    return m_keeper->start();
+    return m_session->start();
 }
 
 void Corvane::showGame(const GameModel &game)
 {
-    m_keeper->showGame(game);
+    m_session->replace(game);
 }
 
 void Corvane::setAutosaveFolder(const QString &folder)
 {
-    m_keeper->setAutosaveFolder(folder);
+    m_session->setAutosaveFolder(folder);
 }
 
 void Corvane::offerRecovery()
@@ -254,6 +216,16 @@ void Corvane::setGamesFolder(const QString &folder)
     m_keeper->setGamesFolder(folder);
 }
 
+void Corvane::follow(const SessionChange &change)
+{
+    refresh(change.whole());
+    // What a step changed is heard where the keyboard is.
+    if (change.beforeStep) {
+        Accessibility::announce(focusWidget() ? focusWidget() : this,
+                                toQString(spokenNews(*change.beforeStep, m_session->game())));
+    }
+}
+
 void Corvane::UpdateValues()
 {
     refresh(false);
@@ -261,57 +233,55 @@ void Corvane::UpdateValues()
 
 void Corvane::ArrangePlayerColumns()
 {
+    const GameModel &game = m_session->game();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i)
-        m_columns[static_cast<std::size_t>(i)]->place(m_game.PlayerCount, m_game.Started);
-    m_placedFor = m_game.PlayerCount;
-    m_placedStarted = m_game.Started;
+        m_columns[static_cast<std::size_t>(i)]->place(game.PlayerCount, game.Started);
+    m_placedFor = game.PlayerCount;
+    m_placedStarted = game.Started;
 }
 
 void Corvane::refresh(bool whole)
 {
-    m_stats = computeStatistics(m_game);
+    const GameModel &game = m_session->game();
+    m_stats = computeStatistics(game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
     // Tab passes by what the opaque set-up panel covers.
-    m_gameSetupPic->show(m_game);
-    m_invasionPic->setTabStops(m_game.Started);
-    if (m_placedFor != m_game.PlayerCount || m_placedStarted != int(m_game.Started))
+    m_gameSetupPic->show(game);
+    m_invasionPic->setTabStops(game.Started);
+    if (m_placedFor != game.PlayerCount || m_placedStarted != int(game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerColumn *column = m_columns[static_cast<std::size_t>(i)];
-        column->listRaces(m_game.ExpansionListed);
-        column->show(m_game, m_stats.Player[static_cast<std::size_t>(i)]);
+        column->listRaces(game.ExpansionListed);
+        column->show(game, m_stats.Player[static_cast<std::size_t>(i)]);
     }
 
-    m_menus.labour->setChecked(m_game.Law.LabourUnion);
-    m_menus.tavrin->setChecked(m_game.Law.TavrinHouseRules);
-    m_menus.economicIndependance->setChecked(m_game.Law.EconomicIndependance);
-    m_menus.freeTrade->setChecked(m_game.Law.FreeTrade);
-    m_menus.tradeRestrictions->setChecked(m_game.Law.TradeRestrictions);
+    m_menus.labour->setChecked(game.Law.LabourUnion);
+    m_menus.tavrin->setChecked(game.Law.TavrinHouseRules);
+    m_menus.economicIndependance->setChecked(game.Law.EconomicIndependance);
+    m_menus.freeTrade->setChecked(game.Law.FreeTrade);
+    m_menus.tradeRestrictions->setChecked(game.Law.TradeRestrictions);
 
     // A game back at its start shows the ranking's start-up captions.
-    m_ranking->show(m_game, m_stats,
-                    !m_game.Started && sameRecordedInputs(m_game, m_keeper->start()));
+    m_ranking->show(game, m_stats, !game.Started && sameRecordedInputs(game, m_session->start()));
 
     // A new view also clears the drag highlights; owners that changed only
     // change the rows.
+    m_invasionPic->setGame(game);
     m_invasionPic->showOwners();
-    if (whole || m_shownView != m_game.PanelPlayer)
+    if (whole || m_shownView != game.PanelPlayer)
         m_invasionPic->showView();
     else
         m_invasionPic->showRows();
-    m_shownView = m_game.PanelPlayer;
-    m_tradePic->showGame(m_stats.AgreementCount);
-
-    if (whole && m_noteForm)
-        m_noteForm->setNotes(toQString(m_game.NotesText));
+    m_shownView = game.PanelPlayer;
+    m_tradePic->showGame(game, m_stats.AgreementCount);
     emit refreshed();
 }
 
 void Corvane::act(const QString &what, const std::function<void(GameModel &)> &command)
 {
-    const GameKeeper::Step step(*m_keeper, what);
-    command(m_game);
+    m_session->act(what, command);
 }
 
 // The step a click on player i's trade label makes: an agreement made or broken
@@ -319,8 +289,9 @@ void Corvane::act(const QString &what, const std::function<void(GameModel &)> &c
 // the barred pair is chosen is a step of that law.
 QString Corvane::tradeStepName(int i) const
 {
-    const QString first = playerCaption(m_game.TradeFirstPlayer);
-    switch (m_game.TradeState) {
+    const GameModel &game = m_session->game();
+    const QString first = playerCaption(game.TradeFirstPlayer);
+    switch (game.TradeState) {
     case TradeSelection::BarFirst:
     case TradeSelection::BarSecond:
         return tr("Economic Independance");
@@ -335,7 +306,7 @@ QString Corvane::tradeStepName(int i) const
 
 QString Corvane::playerCaption(int i) const
 {
-    return toQString(tableName(m_game, i));
+    return toQString(tableName(m_session->game(), i));
 }
 
 void Corvane::PlayNumScroll_Change(int players)
@@ -356,10 +327,7 @@ void Corvane::Race_Click(int i, const QString &race)
 
 void Corvane::StartGameButton_Click()
 {
-    startPlay(m_game);
-    refresh(false);
-    // There is no way back to set-up, so the history begins here.
-    m_keeper->beginHistory();
+    m_session->startPlay();
 }
 
 void Corvane::TechBox_Click(int i, TechCheck box, bool ticked)
@@ -409,43 +377,41 @@ void Corvane::PlanetScroller_Change(int position)
 
 void Corvane::InvasionPlayer_DragDrop(int slot, int target)
 {
+    const GameModel &game = m_session->game();
     act(tr("Give %1 to %2")
-            .arg(toQString(m_game.Planets[static_cast<std::size_t>(slot)].Name),
-                 target == 0 ? toQString(ownerCaption(m_game, 0)) : playerCaption(target)),
+            .arg(toQString(game.Planets[static_cast<std::size_t>(slot)].Name),
+                 target == 0 ? toQString(ownerCaption(game, 0)) : playerCaption(target)),
         [=](GameModel &g) { handOver(g, slot, target); });
 }
 
 void Corvane::runTrade(const TradeAction &action, const QString &what)
 {
-    act(what, [this, &action](GameModel &g) {
-        const TradeResult result = action(m_trade);
-        if (result.info)
-            g.TradeInfo = *result.info;
-    });
+    // The rule writes the information label's text into the game itself.
+    m_session->trade(what, [&action](TradeSelection &trade) { action(trade); });
 }
 
 void Corvane::PlayerName_Click(int i)
 {
-    const GameKeeper::Step step(*m_keeper, tr("Name of %1").arg(playerCaption(i)));
+    const GameSession::Step step(*m_session, tr("Name of %1").arg(playerCaption(i)));
+    const GameModel &game = m_session->game();
     const auto slot = static_cast<std::size_t>(i);
-    ColorSelectForm dialog({i, toQString(m_game.Players[slot].Name),
-                            toQString(m_game.Setup[slot].ShortName),
-                            toQColor(m_game.Setup[slot].NameBack)},
+    ColorSelectForm dialog({i, toQString(game.Players[slot].Name),
+                            toQString(game.Setup[slot].ShortName),
+                            toQColor(game.Setup[slot].NameBack)},
                            this);
     // Every keystroke and every colour shows at once.
     connect(&dialog, &ColorSelectForm::nameChanged, this, [this, i](const QString &name) {
-        setPlayerName(m_game, i, name.toStdString());
-        m_keeper->refreshNow();
+        m_session->edit([&](GameModel &g) { setPlayerName(g, i, name.toStdString()); });
     });
     connect(&dialog, &ColorSelectForm::shortNameChanged, this, [this, i](const QString &shortName) {
-        setShortName(m_game, i, shortName.toStdString());
-        m_keeper->refreshNow();
+        m_session->edit([&](GameModel &g) { setShortName(g, i, shortName.toStdString()); });
     });
     connect(&dialog, &ColorSelectForm::colourChosen, this,
             [this, i](const QColor &back, const QColor &fore) {
-                setPlayerColours(m_game, i, Colour::fromRgb(back.rgb()),
-                                 Colour::fromRgb(fore.rgb()));
-                m_keeper->refreshNow();
+                m_session->edit([&](GameModel &g) {
+                    setPlayerColours(g, i, Colour::fromRgb(back.rgb()),
+                                     Colour::fromRgb(fore.rgb()));
+                });
             });
 
     const QScreen *screen = this->screen();
@@ -457,52 +423,16 @@ void Corvane::PlayerName_Click(int i)
 
 void Corvane::MenuTechMod_Click()
 {
-    const GameKeeper::Step step(*m_keeper, tr("Tech Modifiers"));
-    TechModForm dialog({modifier(m_game, TechColour::Green), modifier(m_game, TechColour::Blue),
-                        modifier(m_game, TechColour::Red), modifier(m_game, TechColour::Yellow)},
+    const GameSession::Step step(*m_session, tr("Tech Modifiers"));
+    const GameModel &game = m_session->game();
+    TechModForm dialog({modifier(game, TechColour::Green), modifier(game, TechColour::Blue),
+                        modifier(game, TechColour::Red), modifier(game, TechColour::Yellow)},
                        this);
     connect(&dialog, &TechModForm::modifierChanged, this,
             [this](TechModForm::TechColour colour, std::int16_t value) {
-                setModifier(m_game, modelColour(colour), value);
-                m_keeper->refreshNow();
+                m_session->edit([&](GameModel &g) { setModifier(g, modelColour(colour), value); });
             });
     WindowDesign::runModal(dialog);
-}
-
-void Corvane::Dice_Click()
-{
-    WindowDesign::showOnce(m_diceForm, [this] {
-        auto *dice = new DiceForm(this);
-        // The main window's keys work while the dice roller has the keyboard.
-        dice->addActions(m_menus.keys);
-        return dice;
-    });
-}
-
-void Corvane::Notes_Click()
-{
-    WindowDesign::showOnce(m_noteForm, [this] {
-        auto *notes = new NoteForm(toQString(m_game.NotesText), this);
-        // The main window's keys work while the notes have the keyboard; the box
-        // keeps its editing keys.
-        notes->addActions(m_menus.keys);
-        connect(notes, &NoteForm::notesChanged, this, [this](const QString &text) {
-            act(tr("Notes"), [text = text.toStdString()](GameModel &g) { g.NotesText = text; });
-        });
-        return notes;
-    });
-}
-
-void Corvane::ViewHistory_Click()
-{
-    WindowDesign::showOnce(m_historyView, [this] {
-        auto *view = new HistoryView(
-            history(), [this](int step) { return m_keeper->step(step).Made; }, this);
-        // The main window's keys work while the history has the keyboard.
-        view->addActions(m_menus.keys);
-        connect(view, &HistoryView::stepChosen, m_keeper, &GameKeeper::goToStep);
-        return view;
-    });
 }
 
 void Corvane::Stech_Click()
@@ -521,80 +451,6 @@ void Corvane::About_Click()
 {
     AboutForm about(this);
     WindowDesign::runModal(about);
-}
-
-void Corvane::ViewStandings_Click()
-{
-    const bool opening = !m_standings;
-    WindowDesign::showOnce(m_standings, [this] {
-        auto *standings = new StandingsWindow(this);
-        // The main window's keys work while the standings have the keyboard.
-        standings->addActions(m_menus.keys);
-        return standings;
-    });
-    if (opening)
-        showStandings();
-}
-
-void Corvane::showStandings()
-{
-    if (!m_standings)
-        return;
-    StandingsWindow::LastChange last;
-    if (const int done = history()->index(); done > 0)
-        last = {toQString(m_keeper->step(done - 1).Name), m_keeper->step(done - 1).Made};
-    m_standings->showStandings(m_game, computeStandings(m_game, m_stats), last);
-}
-
-void Corvane::ExportStandings_Click()
-{
-    StandingsExport::exportWithDialog(this, computeStandings(m_game, m_stats));
-}
-
-void Corvane::ViewCharts_Click()
-{
-    TableCharts *table = tableCharts();
-    if (!table)
-        return;
-    WindowDesign::showOnce(m_chartsForm, [this, table] {
-        ScoreChartsWindow *charts
-            = table->scoreCharts([this] { return m_keeper->stepsDone(); }, this);
-        // The main window's keys work while the charts have the keyboard.
-        charts->addActions(m_menus.keys);
-        return charts;
-    });
-}
-
-void Corvane::ExportHistory_Click()
-{
-    HistoryExport::run(this, m_keeper->stepsDone());
-}
-
-void Corvane::PrintStandings_Click()
-{
-    TableCharts *table = tableCharts();
-    if (!table)
-        return;
-    // The chart printed is the one the table is looking at.
-    const QString pdf = table->printStandings(
-        this, m_keeper->stepsDone(), m_chartsForm ? m_chartsForm->choice() : ChartChoice {},
-        HistoryExport::folder());
-    if (!pdf.isEmpty())
-        HistoryExport::rememberFolder(QFileInfo(pdf).absolutePath());
-}
-
-TableCharts *Corvane::tableCharts()
-{
-    QString why;
-    TableCharts *table = loadTableCharts(&why);
-    if (!table) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("The score charts cannot be shown: %1.").arg(why), QMessageBox::Ok,
-                        this);
-        box.setObjectName(QStringLiteral("ChartsMissing"));
-        box.exec();
-    }
-    return table;
 }
 
 void Corvane::Quit_Click()
@@ -618,22 +474,9 @@ bool Corvane::event(QEvent *event)
 
 void Corvane::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    // Closing the main window closes every other window, never refused.
+    m_tables->closeAll();
     // What is on the disk is the game on screen, the planet panel's view included.
-    m_keeper->flush();
+    m_session->flush();
     event->accept();
-}
-
-void Corvane::Form_Unload()
-{
-    // The dice roller first and the notes last; the modal windows in between
-    // cannot be open while the main window takes a close.
-    if (m_diceForm)
-        m_diceForm->close();
-    for (QWidget *window : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (window->isWindow() && window != m_noteForm)
-            window->close();
-    }
-    if (m_noteForm)
-        m_noteForm->close();
 }

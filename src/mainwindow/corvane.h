@@ -5,52 +5,50 @@
 // window from its parts, makes every connection, and turns each user action into
 // one command of the game.
 //
-// The parts: the game (model/GameModel, every input, changed only by the
-// game's commands in model/gamecommands.h, the trade selection in
-// trade/TradeSelection and the planet hand-over in model/planetview.h); one
-// PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order panel
-// (RankingPanel); the planet ownership panel (planets/PlanetPanel); the trade
-// panel (trade/TradePanel); the table-side windows (dialogs/) and the windows the
-// whole table sees (table/: the History), built when first opened; and the GameKeeper, which owns
-// the history, the autosave, New, Save and Load. The parts speak values and signals; none changes
-// the game itself.
+// The parts: the session (session/GameSession), the one owner of the game in
+// play (model/GameModel, changed only by the model's commands in
+// model/gamecommands.h, the trade selection in model/tradeselection.h and the
+// planet hand-over in model/planetview.h), its undo history and its keeping; one
+// PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order
+// panel (RankingPanel); the planet ownership panel (planets/PlanetPanel); the
+// trade panel (trade/TradePanel); the GameKeeper, which asks the questions of
+// New, Save, Load and recovery; and TableWindows, which opens the windows beside
+// this one and those for the whole table (dice, notes, Standings, History, Score
+// Charts) and keeps them following the session. The parts are given values and
+// speak signals; none holds the game or changes it.
 //
 // One event, end to end: the user drops the planet "Jord" on player 2's label in
-// the planet panel -> the panel checks the drop and emits planetDropped(slot, 2)
-// -> the window's handler opens a step of the keeper and runs the model's
-// hand-over -> the step closes: the window refreshes once (UpdateValues: every
-// figure computed from the game by computeStatistics, every column, the ranking,
-// both panels), the step joins the history (Edit > Undo) and the game is handed
-// to the autosave, which writes it off the GUI thread. No other path changes a
-// figure.
+// the planet panel -> the panel checks the drop against the game it was last
+// shown and emits planetDropped(slot, 2) -> the window's handler asks the session
+// for a step around the model's hand-over -> the step closes: it joins the
+// history (Edit > Undo), the session hands the game to the autosave, which writes
+// it off the GUI thread, and emits changed(Step) once -> this window refreshes
+// (UpdateValues: every figure computed from the game by computeStatistics, every
+// column, the ranking, both panels) and every open table window follows the
+// same signal. No other path changes a figure.
 //
 // Positions are in the window's layout unit, device-independent pixels, so
 // high-density screens scale.
 
 #include "mainwindow/mainmenus.h"
 #include "model/gamemodel.h"
+#include "model/sessionchange.h"
 #include "model/statistics.h"
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QUndoStack>
 
 #include <array>
 #include <functional>
 #include <vector>
 
-class DiceForm;
 class GameKeeper;
-class HistoryView;
-class NoteForm;
+class GameSession;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
-class ScoreChartsWindow;
-class TableCharts;
 class SetupPanel;
-class StandingsWindow;
+class TableWindows;
 class TradePanel;
 enum class TechCheck;
 
@@ -63,17 +61,18 @@ public:
     explicit Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent = nullptr);
     ~Corvane() override;
 
-    const GameModel &game() const { return m_game; }
+    // The game in play, its history and its keeping.
+    GameSession &session() { return *m_session; }
+    const GameModel &game() const;
     // The game as the program starts it, with this window's planet catalogue.
     GameModel freshGame() const;
     // Shows a whole game in every window: it replaces the game in progress with
     // its history. The game must hold this window's planet catalogue.
     void showGame(const GameModel &game);
 
-    // History, autosave and recovery, New, Save and Load.
+    // New, Save, Load, recovery and their questions.
     GameKeeper &keeper() { return *m_keeper; }
-    QUndoStack *history();
-    // See GameKeeper.
+    // See GameSession and GameKeeper.
     void setAutosaveFolder(const QString &folder);
     void offerRecovery();
     void setGamesFolder(const QString &folder);
@@ -99,11 +98,12 @@ protected:
 private:
     void connectMenus(const MainMenus &menus);
     void connectColumn(int i);
-    // Shows the game: `whole` after it was replaced (start-up, undo, loading), when
-    // the planet panel's view, the race lists and the notes are shown anew too.
+    void follow(const SessionChange &change);
+    // Shows the game: `whole` after it was replaced (start-up, undo, loading),
+    // when the planet panel's view and the race lists are shown anew too. It
+    // reads the game and changes nothing of it.
     void refresh(bool whole);
 
-    // Runs one user action: a step of the keeper around the command.
     void act(const QString &what, const std::function<void(GameModel &)> &command);
     QString playerCaption(int i) const;
     QString tradeStepName(int i) const;
@@ -126,34 +126,18 @@ private:
     using TradeAction = std::function<TradeResult(TradeSelection &)>;
     void runTrade(const TradeAction &action, const QString &what);
 
-    // The table-side windows. The dice roller and the notes stay open beside the
-    // main window and share its keys (MainMenus::keys); the others are modal, and
-    // give the keyboard back to the main window when they close.
-    void Dice_Click();
-    void Notes_Click();
-    void ViewHistory_Click();
+    // The modal windows, which give the keyboard back to the main window when
+    // they close; the others are the table windows'.
     void Stech_Click();
     void HTech_Click();
     void MenuTechMod_Click();
     void About_Click();
-    // The standings: a window that follows the game, and its export to a file.
-    void ViewStandings_Click();
-    void showStandings();
-    void ExportStandings_Click();
-    // The windows for the whole table, non-modal, and what they export and print.
-    void ViewCharts_Click();
-    void ExportHistory_Click();
-    void PrintStandings_Click();
-    // The charts' library, loaded on first use; nullptr, said in a message, when it cannot be.
-    TableCharts *tableCharts();
     void Quit_Click();
-    // Closes every other window of the program; never refused.
-    void Form_Unload();
 
-    GameModel m_game;
+    GameSession *m_session = nullptr;
     Statistics m_stats; // the figures last shown
     GameKeeper *m_keeper = nullptr;
-    TradeSelection m_trade {m_game};
+    TableWindows *m_tables = nullptr;
 
     std::array<PlayerColumn *, GameModel::MaxPlayers + 1> m_columns {}; // 1..10 are used
     SetupPanel *m_gameSetupPic = nullptr;
@@ -168,10 +152,4 @@ private:
     int m_placedStarted = -1;
     int m_shownView = -1; // PanelPlayer
     bool m_iconAsked = false; // the window icon is on its way
-
-    QPointer<DiceForm> m_diceForm; // open from the first "Dice Roller" until closed
-    QPointer<NoteForm> m_noteForm;
-    QPointer<StandingsWindow> m_standings; // built when first opened
-    QPointer<ScoreChartsWindow> m_chartsForm;
-    QPointer<HistoryView> m_historyView;
 };

@@ -148,7 +148,7 @@ inline constexpr qint64 SavedGameSizeLimit = qint64 {64} * 1024 * 1024;
 //  - The players' texts are bounded by PlayerTextLimit, and the planet names come
 //    from a planet list of at most 1 MiB: 6 MiB saved at the most.
 //  - The history's steps, each counted as savedStepBytes, take at most
-//    HistorySizeLimit bytes: the game keeper drops the oldest steps beyond.
+//    HistorySizeLimit bytes: the session (GameSession) drops the oldest steps beyond.
 // The rest of the game is a few dozen KiB, so 16 MiB are left to all but the
 // history, with room to spare.
 inline constexpr qsizetype NotesLimit = qsizetype {1024} * 1024;

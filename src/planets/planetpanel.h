@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class DesignLabel;
 class Notice;
@@ -42,8 +43,9 @@ public:
 
     explicit PlanetPanel(QWidget *parent = nullptr);
 
-    // The game whose planets the panel lists; it must outlive the panel.
-    void setGame(const GameModel *game) { m_game = game; }
+    // The game whose planets the panel lists, as a copy: the panel shows it and
+    // checks drops against it until the next game is set.
+    void setGame(const GameModel &game) { m_game = game; }
 
     void showPlanet(int row, int slot, const PlanetRecord &planet);
     void showEmptyRow(int row);
@@ -116,7 +118,7 @@ private:
     void tellGiven(const QString &planet, int owner);
     void setBack(DesignLabel *label, const QColor &back);
 
-    const GameModel *m_game = nullptr;
+    std::optional<GameModel> m_game; // none until the first game is set
     std::array<DesignLabel *, 21> m_owners {}; // 0..10 and 20 are used
     std::array<DesignLabel *, Rows> m_names {};
     std::array<DesignLabel *, Rows> m_resInf {};

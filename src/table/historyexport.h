@@ -7,7 +7,7 @@
 // a file that cannot be written is said in a message that names it and the
 // reason, and an existing file then stays as it was.
 
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 
 #include <QString>
 

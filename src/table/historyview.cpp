@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,16 +137,13 @@ private:
 
 } // namespace
 
-// The rows of the list: START and then every step of the stack.
+// The rows of the list: START and then every step of the history.
 class HistoryView::Steps : public QAbstractListModel
 {
 public:
-    Steps(QUndoStack *history, MadeAt madeAt, QObject *parent)
-        : QAbstractListModel(parent)
-        , m_history(history)
-        , m_madeAt(std::move(madeAt))
-    {
-    }
+    using QAbstractListModel::QAbstractListModel;
+
+    int done() const { return m_done; }
 
     // The list asks for the index of every row each time it lays them out.
     QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override
@@ -165,8 +161,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int row = index.row();
-        // (While the rows of dropped steps are removed, the stack no longer has them.)
-        if (!index.isValid() || row > int(m_shown.size()) || row > m_history->count())
+        if (!index.isValid() || row > int(m_shown.size()))
             return {};
         if (row == 0) {
             switch (role) {
@@ -179,9 +174,10 @@ public:
             }
         }
         const bool undone = row > m_done;
+        const HistoryStep &step = *m_shown[std::size_t(row - 1)].step;
         switch (role) {
         case Qt::DisplayRole:
-            return m_history->text(row - 1);
+            return QString::fromStdString(step.Name);
         case Qt::ForegroundRole:
             // The steps undone, which Redo brings again, are greyed.
             return undone
@@ -191,38 +187,43 @@ public:
             // Kept once read: turning a time to local time reads the time zone anew.
             QString &time = m_shown[std::size_t(row - 1)].time;
             if (time.isNull())
-                time = shownTime(m_madeAt(row - 1));
+                time = shownTime(step.Made);
             return time;
         }
         case Qt::AccessibleTextRole: {
-            const QString spoken = spokenStep(row, m_history->text(row - 1), m_madeAt(row - 1));
+            const QString spoken = spokenStep(row, QString::fromStdString(step.Name), step.Made);
             return undone ? HistoryView::tr("%1, undone").arg(spoken) : spoken;
         }
         case Qt::ToolTipRole:
-            return m_madeAt(row - 1).toLocalTime().toString(Qt::TextDate);
+            return step.Made.toLocalTime().toString(Qt::TextDate);
         default:
             return {};
         }
     }
 
-    // The stack changed. Only what changed is signalled, so that the list lays
-    // out and repaints only the rows concerned: a long game has thousands of
-    // them, and a reset costs every action a full layout and repaint.
+    // The history changed as `change` says. Only what changed is signalled, so
+    // that the list lays out and repaints only the rows concerned: a long game
+    // has thousands of them, and a reset costs every action a full layout and
+    // repaint.
     //   a step made          -> its row inserted at the end
     //   a step after Undo    -> the rows undone removed, the first replaced
     //   Undo, Redo, a choice -> the rows between the two current rows changed
-    //   New Game, loading    -> the rows from the first step that differs
-    // A step is known by its command: a command lives as long as its step, and
-    // its name and time are fixed when it is made.
-    void follow()
+    //   New Game, loading    -> every row read anew
+    void follow(const SessionChange &change, const std::vector<const HistoryStep *> &steps,
+                std::size_t done)
     {
-        const int count = m_history->count();
+        const int count = int(steps.size());
         const int wasDone = m_done;
-        m_done = m_history->index();
-        const int kept = std::min<int>(count, int(m_shown.size()));
-        int same = 0; // the steps shown before that still are
-        while (same < kept && m_shown[std::size_t(same)].step == m_history->command(same))
-            ++same;
+        m_done = int(done);
+        // The steps shown before that still are: a step made replaces the last
+        // row, a game replaced every row.
+        int same = count;
+        if (change.kind == SessionChange::Kind::Replaced
+            || change.kind == SessionChange::Kind::Started)
+            same = 0;
+        else if (change.kind == SessionChange::Kind::Step && change.recorded)
+            same = count - 1;
+        same = std::min<int>(same, int(m_shown.size()));
         // Rows are step + 1; rows 1..same are unchanged steps.
         const int shownSteps = int(m_shown.size());
         if (count < shownSteps) {
@@ -231,13 +232,13 @@ public:
             endRemoveRows();
         }
         for (int step = same; step < std::min(count, shownSteps); ++step)
-            m_shown[std::size_t(step)] = {m_history->command(step), {}};
+            m_shown[std::size_t(step)] = {steps[std::size_t(step)], {}};
         if (same < std::min(count, shownSteps))
             emit dataChanged(index(same + 1), index(std::min(count, shownSteps)));
         if (count > shownSteps) {
             beginInsertRows({}, shownSteps + 1, count);
             for (int step = shownSteps; step < count; ++step)
-                m_shown.push_back({m_history->command(step), {}});
+                m_shown.push_back({steps[std::size_t(step)], {}});
             endInsertRows();
         }
         // The steps done before and undone now, or the reverse, are read and
@@ -250,11 +251,9 @@ public:
     }
 
 private:
-    QUndoStack *m_history;
-    MadeAt m_madeAt;
     struct Shown
     {
-        const QUndoCommand *step;
+        const HistoryStep *step; // the session's, valid until the next change
         QString time; // hh:mm:ss, null until first shown
     };
     mutable std::vector<Shown> m_shown; // each row after START
@@ -266,10 +265,9 @@ QString HistoryView::spokenStep(int done, const QString &name, const QDateTime &
     return tr("Step %1, %2, made at %3").arg(done).arg(name, shownTime(made));
 }
 
-HistoryView::HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent)
+HistoryView::HistoryView(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_history(history)
-    , m_steps(new Steps(history, std::move(madeAt), this))
+    , m_steps(new Steps(this))
     , m_list(new StepList(this))
 {
     setObjectName(QStringLiteral("History"));
@@ -288,22 +286,21 @@ HistoryView::HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent)
     setFocusProxy(m_list);
     resize(360, 420);
 
-    connect(m_history, &QUndoStack::indexChanged, this, &HistoryView::follow);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                if (!m_following && current.isValid() && current.row() != m_history->index())
+                if (!m_following && current.isValid() && current.row() != m_steps->done())
                     emit stepChosen(current.row());
             });
-    follow();
 }
 
 HistoryView::~HistoryView() = default;
 
-void HistoryView::follow()
+void HistoryView::follow(const SessionChange &change, const std::vector<const HistoryStep *> &steps,
+                         std::size_t done)
 {
     m_following = true;
-    m_steps->follow();
-    const QModelIndex current = m_steps->index(m_history->index());
+    m_steps->follow(change, steps, done);
+    const QModelIndex current = m_steps->index(int(done));
     m_list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(current);
     m_following = false;

@@ -10,31 +10,37 @@
 // Choosing a row (a click, or the arrow keys) asks for the game after that step
 // with stepChosen(done), which the main window carries out as that many Undo or
 // Redo; a change made from there drops the steps after it, as Undo does. The
-// window follows the undo stack at once, whatever changes it (a step, Undo,
-// Redo, New Game, loading, recovery). Escape closes it (or leaves full screen
-// first).
+// window is told of every change of the history (a step, Undo, Redo, New Game,
+// loading, recovery) with the steps as they then are, and changes only the rows
+// the change concerns. Escape closes it (or leaves full screen first).
 //
-//   auto *view = new HistoryView(keeper->history(), madeAt, mainWindow);
-//   connect(view, &HistoryView::stepChosen, keeper, &GameKeeper::goToStep);
+//   auto *view = new HistoryView(mainWindow);
+//   view->follow({SessionChange::Kind::Replaced}, session.steps(), session.done());
+//   connect(view, &HistoryView::stepChosen, &session, &GameSession::goToStep);
+
+#include "model/historystep.h"
+#include "model/sessionchange.h"
 
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
+#include <vector>
 
 class QListView;
-class QUndoStack;
 
 class HistoryView : public QWidget
 {
     Q_OBJECT
 
 public:
-    // When step n (0 = the oldest) of the stack was made, UTC.
-    using MadeAt = std::function<QDateTime(int step)>;
-
-    HistoryView(QUndoStack *history, MadeAt madeAt, QWidget *parent = nullptr);
+    explicit HistoryView(QWidget *parent = nullptr);
     ~HistoryView() override;
+
+    // The history changed as `change` says: `steps` are every step, the undone
+    // ones too, oldest first, and the first `done` are done. The steps must stay
+    // valid until the next call; a first call says Replaced.
+    void follow(const SessionChange &change, const std::vector<const HistoryStep *> &steps,
+                std::size_t done);
 
     // "Step 3, Give Jord to Player 3, made at 16:30:38": what a row is read as.
     static QString spokenStep(int done, const QString &name, const QDateTime &made);
@@ -46,9 +52,6 @@ signals:
 private:
     class Steps;
 
-    void follow();
-
-    QUndoStack *m_history;
     Steps *m_steps;
     QListView *m_list;
     bool m_following = false; // while the list is set to the stack's current step

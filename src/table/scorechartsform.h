@@ -16,7 +16,7 @@
 // fonts and the players' colours are the program's (`look`, which outlives it).
 
 #include "model/scorehistory.h"
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 #include "table/scorechart.h"
 #include "table/tablecharts.h"
 

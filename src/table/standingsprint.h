@@ -8,7 +8,7 @@
 // (influence along the steps while it is closed). Printed through the
 // system's print dialog, which also offers printing to a PDF file.
 
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 #include "table/scorechart.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 // (tablelook.h): it links the game's model and none of the program's widgets.
 
 #include "table/chartchoice.h"
-#include "table/gamehistory.h"
+#include "model/gamehistory.h"
 
 #include <QDialog>
 #include <QtPlugin>

@@ -82,10 +82,9 @@ TradePanel::TradePanel(QWidget *parent)
     }
 }
 
-void TradePanel::showGame(int agreementsInPlay)
+void TradePanel::showGame(const GameModel &game, int agreementsInPlay)
 {
-    if (!m_game)
-        return;
+    m_game = game;
     const int players = m_game->PlayerCount;
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
         DesignLabel *label = m_players[static_cast<std::size_t>(slot)];
@@ -122,9 +121,15 @@ void TradePanel::showGame(int agreementsInPlay)
     }
 }
 
-void TradePanel::setGame(const GameModel *game)
+void TradePanel::setGame(const GameModel &game)
 {
     m_game = game;
+    update();
+}
+
+void TradePanel::clearGame()
+{
+    m_game.reset();
     update();
 }
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/gamemodel.h"
 #include "model/trade.h"
 #include "widgets/drawnpanel.h"
 
 #include <array>
+#include <optional>
 
 class DesignLabel;
 class QPainter;
-struct GameModel;
 
 // The trade panel (TradePic): one label per player on a ring, the Add and Remove
 // buttons, the information label that guides the two clicks of an agreement, and
@@ -31,15 +32,16 @@ class TradePanel : public DrawnPanel
 public:
     explicit TradePanel(QWidget *parent = nullptr);
 
-    // The game shown; none (the default) draws no line. The game must outlive the
-    // panel or be unset first.
-    void setGame(const GameModel *game);
+    // The game whose agreements the lines show, as a copy; none (the default, or
+    // after clearGame) draws no line. The labels stay as they are.
+    void setGame(const GameModel &game);
+    void clearGame();
 
     // Shows the game: the players' labels (short names and colours, placed for
     // the number of players, the others hidden), the information text, the count
     // sentence of the agreements in play (as the statistics counted them) and the
     // lines.
-    void showGame(int agreementsInPlay);
+    void showGame(const GameModel &game, int agreementsInPlay);
 
 signals:
     void addClicked(); // AddTAbutton
@@ -68,7 +70,7 @@ private:
         bool operator==(const Drawn &) const = default;
     };
 
-    const GameModel *m_game = nullptr;
+    std::optional<GameModel> m_game;
     Drawn m_drawn;
     DesignLabel *m_tradeNumber = nullptr;
     DesignLabel *m_info = nullptr;

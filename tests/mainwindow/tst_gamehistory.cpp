@@ -8,6 +8,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "planetrows.h"
+#include "session/gamesession.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -137,7 +138,7 @@ void TestGameHistory::undoAndRedo_walkEveryStep()
     // Each action changed something, and each is one step.
     for (qsizetype k = 1; k < states.size(); ++k)
         QVERIFY2(states[k] != states[k - 1], qPrintable(names[k - 1]));
-    QCOMPARE(window.history()->count(), int(names.size()));
+    QCOMPARE(window.session().history()->count(), int(names.size()));
 
     QAction *undo = command(window, "Undo");
     QAction *redo = command(window, "Redo");
@@ -186,12 +187,14 @@ void TestGameHistory::unnamedPlayer_readsAsItsCaption()
     choosePlayers(window, players);
     Drag drag(rowOf(window, QStringLiteral("Jord")));
     drag.drop(control(window, "InvasionPlayer", players));
-    QCOMPARE(window.history()->undoText(), QStringLiteral("Give Jord to %1").arg(caption));
+    QCOMPARE(window.session().history()->undoText(),
+             QStringLiteral("Give Jord to %1").arg(caption));
     QCOMPARE(control<DesignLabel>(window, "PolPlay", 1)->text(), caption);
 
     control<QScrollBar>(window, "DockScroll", players)
         ->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(window.history()->undoText(), QStringLiteral("Space Docks of %1").arg(caption));
+    QCOMPARE(window.session().history()->undoText(),
+             QStringLiteral("Space Docks of %1").arg(caption));
 
     QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
     QTest::mouseClick(control(window, "TradePlayer", 1), Qt::LeftButton);
@@ -220,9 +223,9 @@ void TestGameHistory::start_beginsAFreshHistory()
     Corvane window(shippedCatalogue());
     window.show();
     chooseRace(window, 1, QStringLiteral("Hacan"));
-    QVERIFY(window.history()->canUndo());
+    QVERIFY(window.session().history()->canUndo());
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
-    QVERIFY(!window.history()->canUndo());
+    QVERIFY(!window.session().history()->canUndo());
     QVERIFY(!control<QAction>(window, QStringLiteral("Undo"))->isEnabled());
 }
 
@@ -250,7 +253,7 @@ void TestGameHistory::newGame_returnsToStartUp()
     QCOMPARE(shown(window), shown(fresh));
     QVERIFY(control(window, QStringLiteral("GameSetupPic"))->isVisibleTo(&window));
     QVERIFY(control(window, "Race", 1)->isVisibleTo(&window));
-    QVERIFY(!window.history()->canUndo());
+    QVERIFY(!window.session().history()->canUndo());
     QVERIFY(sameRecordedInputs(window.game(), fresh.game()));
 }
 
@@ -274,17 +277,17 @@ void TestGameHistory::savedHistory_loadsAndGoesOn()
     command(window, "Undo")->trigger();
 
     const QString path = folder.filePath(QStringLiteral("history.kor"));
-    QCOMPARE(writeSavedGame(path, window.keeper().savedGame()), std::string());
+    QCOMPARE(writeSavedGame(path, window.session().savedGame()), std::string());
     Corvane loaded(shippedCatalogue());
     loaded.show();
     loaded.keeper().openGame(path);
 
     QCOMPARE(shown(loaded), states[2]);
-    QCOMPARE(loaded.history()->count(), 3);
-    QCOMPARE(loaded.history()->index(), 2);
+    QCOMPARE(loaded.session().history()->count(), 3);
+    QCOMPARE(loaded.session().history()->index(), 2);
     QCOMPARE(command(loaded, "Undo")->text(), QStringLiteral("&Undo Labour Union"));
     QCOMPARE(command(loaded, "Redo")->text(), QStringLiteral("&Redo Give Arc Prime to Player 2"));
-    QCOMPARE(loaded.keeper().savedGame(), window.keeper().savedGame());
+    QCOMPARE(loaded.session().savedGame(), window.session().savedGame());
     command(loaded, "Redo")->trigger();
     QCOMPARE(shown(loaded), states[3]);
     for (int k = 2; k >= 0; --k) {
@@ -294,7 +297,7 @@ void TestGameHistory::savedHistory_loadsAndGoesOn()
     QVERIFY(!command(loaded, "Undo")->isEnabled());
     // A change from here drops the steps after it.
     command(loaded, "MenuTavrin")->trigger();
-    QCOMPARE(loaded.history()->count(), 1);
+    QCOMPARE(loaded.session().history()->count(), 1);
     QCOMPARE(command(loaded, "Undo")->text(), QStringLiteral("&Undo Tavrin house rules"));
 }
 

@@ -13,7 +13,8 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/temporaryfilerecord.h"
-#include "setup/autosave.h"
+#include "session/autosave.h"
+#include "session/gamesession.h"
 #include "testcatalogue.h"
 
 #include <QAction>
@@ -129,7 +130,7 @@ void TestGameKeeper::newGame_asksOnlyWithAGameToLose()
     k.answers->yes = true;
     k.window->keeper().newGame();
     QVERIFY(!k.window->game().Law.LabourUnion);
-    QVERIFY(!k.window->history()->canUndo());
+    QVERIFY(!k.window->session().history()->canUndo());
 }
 
 void TestGameKeeper::recovery_followsTheAnswer_data()
@@ -164,7 +165,7 @@ void TestGameKeeper::autosaveFailing_isSaidOnce()
     k.window->setAutosaveFolder(folderInsideAFile(dir));
     for (int n = 0; n < 3; ++n) {
         k.change();
-        k.window->keeper().waitForWrites();
+        k.window->session().waitForWrites();
     }
     QCOMPARE(k.answers->asked, QStringList {"cannot keep"});
 }
@@ -232,7 +233,7 @@ void TestGameKeeper::saveCutShort_leftoverGoesAtTheNextStart()
     QCOMPARE(k.answers->asked, QStringList {"replace game.kor"});
     QCOMPARE(folder.entryList(QDir::Files), usersFiles);
     QVERIFY(readSavedGame(folder.filePath(QStringLiteral("game.kor")), k.window->freshGame()).game);
-    k.window->keeper().waitForWrites();
+    k.window->session().waitForWrites();
     QVERIFY(!QFileInfo::exists(killed.recordPath()));
 }
 
@@ -265,7 +266,7 @@ void TestGameKeeper::handedGame_asksOnlyWithAGameToLose()
     QCOMPARE(k.window->game().Law.FreeTrade, loaded);
     QCOMPARE(k.window->game().Law.LabourUnion, inProgress && !loaded);
     // The game it replaced, with changes not saved, is kept as a backup.
-    k.window->keeper().waitForWrites();
+    k.window->session().waitForWrites();
     QCOMPARE(QFile::exists(Autosave(kept).backupPath(1)), inProgress && loaded);
 }
 
@@ -377,10 +378,10 @@ void TestGameKeeper::historyAtItsBound_dropsTheOldestStepsAndReadsBack()
         for (int n = 0; n < 11; ++n)
             measure.change();
         for (int n = 0; n < 11; ++n)
-            bytes += savedStepBytes(measure.window->keeper().step(n));
+            bytes += savedStepBytes(measure.window->session().step(n));
     }
     Keeper k;
-    GameKeeper &keeper = k.window->keeper();
+    GameSession &keeper = k.window->session();
     keeper.setHistoryLimit(bytes);
     k.window->setAutosaveFolder(folder.path());
     const GameModel start = k.window->freshGame();
@@ -394,16 +395,16 @@ void TestGameKeeper::historyAtItsBound_dropsTheOldestStepsAndReadsBack()
     // Just under the bound: every step stays.
     for (int n = 0; n < 11; ++n)
         k.change();
-    QCOMPARE(k.window->history()->count(), 11);
+    QCOMPARE(k.window->session().history()->count(), 11);
     QCOMPARE(k.answers->asked, QStringList());
 
     // Just over it: the oldest steps go, down to seven eighths, and it is said.
     k.change();
-    const int count = k.window->history()->count();
+    const int count = k.window->session().history()->count();
     QVERIFY2(count >= 9 && count < 12, qPrintable(QString::number(count)));
     QCOMPARE(k.answers->asked, QStringList {"shortened"});
     QVERIFY(!k.window->game().Law.LabourUnion); // twelve toggles
-    QCOMPARE(k.window->history()->index(), count);
+    QCOMPARE(k.window->session().history()->index(), count);
     qint64 kept = 0;
     for (int n = 0; n < count; ++n)
         kept += savedStepBytes(keeper.step(n));
@@ -426,10 +427,10 @@ void TestGameKeeper::historyAtItsBound_dropsTheOldestStepsAndReadsBack()
     // Undo still goes back over every step kept, and the bound is said once.
     for (int n = 0; n < 20; ++n)
         k.change();
-    QVERIFY(k.window->history()->count() <= 11);
+    QVERIFY(k.window->session().history()->count() <= 11);
     QCOMPARE(k.answers->asked, QStringList {"shortened"});
-    const int left = k.window->history()->count();
-    k.window->history()->setIndex(0);
+    const int left = k.window->session().history()->count();
+    k.window->session().history()->setIndex(0);
     QCOMPARE(k.window->game().Law.LabourUnion, left % 2 == 1);
 }
 

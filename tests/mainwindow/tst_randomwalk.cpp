@@ -20,11 +20,12 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
+#include "model/tradeselection.h"
 #include "model/turnorder.h"
 #include "planets/planetpanel.h"
+#include "session/gamesession.h"
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
-#include "trade/tradeselection.h"
 #include "widgets/designlabel.h"
 #include "windowstate.h"
 
@@ -152,19 +153,19 @@ public:
     void act()
     {
         const QByteArray before = historyState(m_window.game());
-        const int index = m_window.history()->index();
+        const int index = m_window.session().history()->index();
         const bool started = m_window.game().Started;
         const bool throughHistory = pickAndRun();
         // An Undo or Redo with nothing to take back or do again changes nothing.
-        m_movedInHistory = throughHistory && m_window.history()->index() != index;
+        m_movedInHistory = throughHistory && m_window.session().history()->index() != index;
         if (throughHistory)
             return;
         if (m_window.game().Started != started) {
             // START begins a history of its own.
             m_before = {QByteArray()};
             m_after = {historyState(m_window.game())};
-        } else if (m_window.history()->index() != index) {
-            const auto step = static_cast<qsizetype>(m_window.history()->index());
+        } else if (m_window.session().history()->index() != index) {
+            const auto step = static_cast<qsizetype>(m_window.session().history()->index());
             m_before.resize(step + 1);
             m_after.resize(step + 1);
             m_before[step] = before;
@@ -201,7 +202,7 @@ public:
     // game comes back in turn, and every check holds on the way.
     QString walkTheHistory()
     {
-        QUndoStack *history = m_window.history();
+        QUndoStack *history = m_window.session().history();
         const qsizetype end = m_after.size() - 1;
         while (history->canUndo()) {
             const auto step = static_cast<qsizetype>(history->index());
@@ -406,7 +407,7 @@ private:
     // on screen; the planet panel's view alone travels with the next write.
     QString checkAutosave()
     {
-        m_window.keeper().waitForWrites();
+        m_window.session().waitForWrites();
         const QByteArray shown = withoutView(m_window.game());
         QFile file(QDir(m_keep.path()).filePath(QStringLiteral("autosave.kor")));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -419,7 +420,7 @@ private:
         if (withoutView(*kept.game) != shown)
             return QStringLiteral("the kept game is not the game on screen");
         // And its history is the window's, step for step, where Undo is.
-        const QUndoStack *history = m_window.history();
+        const QUndoStack *history = m_window.session().history();
         if (kept.history.size() != std::size_t(history->count())
             || kept.done != std::size_t(history->index()))
             return QStringLiteral("the kept history has %1 steps, %2 done, not %3 and %4")
@@ -428,7 +429,7 @@ private:
                 .arg(history->count())
                 .arg(history->index());
         for (int n = 0; n < history->count(); ++n) {
-            const HistoryStep &step = m_window.keeper().step(n);
+            const HistoryStep &step = m_window.session().step(n);
             if (kept.history[std::size_t(n)].After != step.After
                 || kept.history[std::size_t(n)].Name != step.Name)
                 return QStringLiteral("the kept history differs at step %1").arg(n + 1);
@@ -485,7 +486,7 @@ private:
     // The game at the history's step is the one that step made.
     QString checkHistoryStep()
     {
-        const auto step = static_cast<qsizetype>(m_window.history()->index());
+        const auto step = static_cast<qsizetype>(m_window.session().history()->index());
         if (step >= m_after.size())
             return QStringLiteral("the history is at step %1 of %2").arg(step).arg(m_after.size());
         // As the step left it, or changed since only by the trade selection.

@@ -20,7 +20,8 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
-#include "setup/autosave.h"
+#include "session/autosave.h"
+#include "session/gamesession.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -66,11 +67,11 @@ int play(const QString &folder, bool killed)
     control<QScrollBar>(window, "DockScroll", 1)
         ->triggerAction(QAbstractSlider::SliderSingleStepSub);
     control<QAction>(window, QStringLiteral("MenuTavrin"))->trigger();
-    window.history()->undo();
+    window.session().history()->undo();
     // The game is kept off the GUI thread: what is printed is on the disk.
-    window.keeper().waitForWrites();
+    window.session().waitForWrites();
 
-    std::fputs(window.keeper().savedGame().toBase64().constData(), stdout);
+    std::fputs(window.session().savedGame().toBase64().constData(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
     if (killed)
@@ -103,7 +104,7 @@ int churn(const QString &folder)
         // The first game reaches the disk before the run goes on: a kill before
         // any write has landed would find nothing, however sound the writer.
         if (step == 0)
-            window.keeper().waitForWrites();
+            window.session().waitForWrites();
         std::printf("%d\n", step);
         std::fflush(stdout);
         QCoreApplication::processEvents();
@@ -196,9 +197,9 @@ void TestRecovery::lastGame_isOfferedAndRestored()
              qPrintable(question));
 
     // The game with its history, the step undone and the times included.
-    QCOMPARE(window.keeper().savedGame(), played);
-    QCOMPARE(window.history()->count(), 3);
-    QCOMPARE(window.history()->index(), 2);
+    QCOMPARE(window.session().savedGame(), played);
+    QCOMPARE(window.session().history()->count(), 3);
+    QCOMPARE(window.session().history()->index(), 2);
     QCOMPARE(control<QAction>(window, QStringLiteral("Redo"))->text(),
              QStringLiteral("&Redo Tavrin house rules"));
     QCOMPARE(control<QAction>(window, QStringLiteral("Undo"))->text(),
@@ -277,7 +278,7 @@ void TestRecovery::unreadableKeptGame_isRefusedAndSetAside()
 
     // The next change is kept in the place of the one set aside.
     control<QAction>(window, QStringLiteral("MenuLabour"))->trigger();
-    window.keeper().waitForWrites();
+    window.session().waitForWrites();
     QVERIFY(autosave.pending());
     QCOMPARE(autosave.pending()->error, QString());
 }

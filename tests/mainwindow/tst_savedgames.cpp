@@ -9,6 +9,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "planets/planetpanel.h"
+#include "session/gamesession.h"
 #include "setup/filesizesignal.h"
 #include "testcatalogue.h"
 #include "trade/tradepanel.h"
@@ -247,7 +248,7 @@ void TestSavedGames::fileSizeLimit_isReportedAndTheProgramGoesOn()
     QString warning;
     answerNext(&shown, QMessageBox::Ok, &warning);
     control<QAction>(shown, QStringLiteral("MenuLabour"))->trigger();
-    shown.keeper().waitForWrites(); // the game is kept off the GUI thread
+    shown.session().waitForWrites(); // the game is kept off the GUI thread
     QCOMPARE(warning,
              QStringLiteral("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
                  .arg(kept.path(), qt_error_string(EFBIG)));

@@ -13,6 +13,7 @@
 #include "model/gamecommands.h"
 #include "model/replay.h"
 #include "model/standings.h"
+#include "session/gamesession.h"
 #include "table/historyexport.h"
 #include "table/programlook.h"
 #include "table/programsettings.h"
@@ -139,8 +140,8 @@ Shown play(Corvane &window, int players, int actions)
         settle();
         shown << columns(window);
     }
-    if (window.history()->index() != actions)
-        qFatal("%d actions made %d steps", actions, window.history()->index());
+    if (window.session().history()->index() != actions)
+        qFatal("%d actions made %d steps", actions, window.session().history()->index());
     return shown;
 }
 
@@ -190,7 +191,7 @@ void compareLines(QWidget &charts, int measure, const Shown &shown)
 // The chart of each measure against the replay of the window's history.
 void compareWithReplay(Corvane &window, QWidget &charts)
 {
-    const GameHistory history = window.keeper().stepsDone();
+    const GameHistory history = window.session().stepsDone();
     const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
     for (const ScoreMeasure measure : ScoreMeasures) {
         choose(charts, {measure, ChartAxis::Steps});
@@ -352,7 +353,7 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
     play(window, 3, 5);
     QWidget *charts = openCharts(window);
     choose(*charts, {ScoreMeasure::Resources, ChartAxis::Clock});
-    const GameHistory history = window.keeper().stepsDone();
+    const GameHistory history = window.session().stepsDone();
     QList<qint64> times;
     for (const QDateTime &made : history.made)
         times << made.toMSecsSinceEpoch();
@@ -512,7 +513,7 @@ void TestScoreCharts::exportHistory_readsBackAsTheFigures()
              QStringList({"Time", "Step", "Player 1 influence", "Player 1 resources",
                           "Player 2 influence", "Player 2 resources", "Player 3 influence",
                           "Player 3 resources"}));
-    const GameHistory history = window.keeper().stepsDone();
+    const GameHistory history = window.session().stepsDone();
     for (qsizetype n = 1; n < rows.size(); ++n) {
         const QStringList &row = rows.at(n);
         const QDateTime made = history.made[std::size_t(n - 1)];
@@ -540,7 +541,7 @@ void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
         said = box->text();
         box->accept();
     });
-    HistoryExport::exportTo(&window, path, window.keeper().stepsDone());
+    HistoryExport::exportTo(&window, path, window.session().stepsDone());
     QCOMPARE(said,
              QStringLiteral("The history was not exported: cannot write \"%1\": No such file or "
                             "directory.")
@@ -581,7 +582,7 @@ void TestScoreCharts::printStandings_putsEveryPlayerOnAPdfPage()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QCOMPARE(StandingsPrint::print(printer, window.keeper().stepsDone(), {}, programLook()),
+    QCOMPARE(StandingsPrint::print(printer, window.session().stepsDone(), {}, programLook()),
              QString());
 
     QProcess text;
@@ -701,7 +702,7 @@ void TestScoreCharts::printedChart_showsEveryLineOnWhite()
     // Two steps that change no figure: every line is one straight piece.
     command(window, "MenuTavrin")->trigger();
     command(window, "MenuTavrin")->trigger();
-    const GameHistory history = window.keeper().stepsDone();
+    const GameHistory history = window.session().stepsDone();
     ScoreHistory scores;
     scores.update(*history.game, history.steps);
 

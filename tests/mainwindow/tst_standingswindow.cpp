@@ -14,6 +14,7 @@
 #include "model/savedgame.h"
 #include "model/standings.h"
 #include "model/turnorder.h"
+#include "session/gamesession.h"
 #include "setup/colorselectform.h"
 #include "table/historyexport.h"
 #include "table/programsettings.h"
@@ -595,7 +596,7 @@ void TestStandingsWindow::notes_sayTheLawsTheLastChangeAndTheItalics()
         return label->isVisibleTo(standings) ? label->text() : QStringLiteral("(hidden)");
     };
     const auto last = [&window](const QString &name) {
-        const QDateTime made = window.keeper().step(window.history()->index() - 1).Made;
+        const QDateTime made = window.session().step(window.session().history()->index() - 1).Made;
         return QStringLiteral("Last: %1, %2")
             .arg(name, made.toLocalTime().toString(QStringLiteral("hh:mm")));
     };
@@ -628,7 +629,7 @@ void TestStandingsWindow::notes_sayTheLawsTheLastChangeAndTheItalics()
     GameModel after = window.game();
     setSpaceDocks(after, 2, 3);
     const QString odd = QStringLiteral("Space Docks\nof ") + QString(80, QLatin1Char('B'));
-    window.keeper().showGame(
+    window.session().replace(
         after,
         {HistoryStep(odd.toStdString(), QDateTime::currentDateTimeUtc(), window.game(), after)}, 1);
     QVERIFY2(note("StandingsLast").startsWith(QLatin1String("Last: Space Docks\\nof BBB")),
@@ -636,7 +637,7 @@ void TestStandingsWindow::notes_sayTheLawsTheLastChangeAndTheItalics()
     QVERIFY2(note("StandingsLast").size() < 90, qPrintable(note("StandingsLast")));
 
     // A game without the Letnev player: no name in italics, and no note on them.
-    window.keeper().showGame(gameInPlay(window, 3));
+    window.session().replace(gameInPlay(window, 3));
     QCOMPARE(note("StandingsItalics"), QStringLiteral("(hidden)"));
     QCOMPARE(note("StandingsLast"), QStringLiteral("(hidden)"));
 }

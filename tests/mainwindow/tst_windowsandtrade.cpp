@@ -11,6 +11,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
+#include "session/gamesession.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -300,7 +301,7 @@ void TestWindowsAndTrade::halfChosenBarredPair_savesUndoesAndLoads()
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
     command(window, "Tres")->trigger();
     clickTrade(window, 3);
-    QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
+    QCOMPARE(window.session().history()->undoText(), QStringLiteral("Economic Independance"));
     const QString waiting = info(window);
     QCOMPARE(waiting, QStringLiteral("Player 3 is not allowed to trade with..."));
 
@@ -323,7 +324,7 @@ void TestWindowsAndTrade::halfChosenBarredPair_savesUndoesAndLoads()
     clickTrade(window, 2);
     QCOMPARE(window.game().NoTradeFirst, 6);
     QCOMPARE(window.game().NoTradeSecond, 2);
-    QCOMPARE(window.history()->undoText(), QStringLiteral("Economic Independance"));
+    QCOMPARE(window.session().history()->undoText(), QStringLiteral("Economic Independance"));
 }
 
 // Whoever takes an agreement or a barred pair back means to take it back, not
@@ -360,7 +361,7 @@ void TestWindowsAndTrade::undoOfAnAgreement_leavesNoHalfMadeSelection()
         QTest::mouseClick(control(window, QStringLiteral("AddTAbutton")), Qt::LeftButton);
     clickTrade(window, 3);
     clickTrade(window, 4);
-    const int made = window.history()->index();
+    const int made = window.session().history()->index();
     QCOMPARE(info(window),
              barring
                  ? QStringLiteral("Player 4 and Player 3 are not allowed to trade with eachother")
@@ -372,7 +373,7 @@ void TestWindowsAndTrade::undoOfAnAgreement_leavesNoHalfMadeSelection()
         else if (step == u"redo")
             command(window, "Redo")->trigger();
         else
-            window.keeper().goToStep(made - 1);
+            window.session().goToStep(made - 1);
     }
     QCOMPARE(info(window), infoAfter);
 

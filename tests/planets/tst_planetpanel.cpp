@@ -93,7 +93,7 @@ GameModel wideGame()
 // The panel showing the game's view, on the screen.
 bool showOnScreen(PlanetPanel &panel, const GameModel &game)
 {
-    panel.setGame(&game);
+    panel.setGame(game);
     panel.showOwners();
     panel.showView();
     panel.show();

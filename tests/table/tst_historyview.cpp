@@ -8,6 +8,7 @@
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/testcatalogue.h"
 #include "model/savedgame.h"
+#include "session/gamesession.h"
 #include "table/historyview.h"
 #include "widgets/designlabel.h"
 
@@ -122,7 +123,7 @@ void TestHistoryView::window_showsEveryStepWithItsTime()
     QCOMPARE(spoken[0], QStringLiteral("START, before the first step"));
     for (int n = 1; n < spoken.size(); ++n) {
         const QString time
-            = main.keeper().step(n - 1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss"));
+            = main.session().step(n - 1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss"));
         QCOMPARE(spoken[n],
                  QStringLiteral("Step %1, %2, made at %3").arg(n).arg(PlayedSteps[n], time));
     }
@@ -158,7 +159,7 @@ void TestHistoryView::choosingAStep_givesTheGameOfAsManyUndo()
     Corvane undone(shippedCatalogue());
     undone.show();
     play(undone);
-    const int steps = undone.history()->count();
+    const int steps = undone.session().history()->count();
     for (int n = steps; n > row; --n)
         command(undone, "Undo")->trigger();
 
@@ -174,7 +175,7 @@ void TestHistoryView::choosingAStep_givesTheGameOfAsManyUndo()
     else
         QTest::keyClick(history.list, Qt::Key_Home);
 
-    QCOMPARE(main.history()->index(), row);
+    QCOMPARE(main.session().history()->index(), row);
     QCOMPARE(currentRow(history.list), row);
     QCOMPARE(saveGame(main.game()), saveGame(undone.game()));
     QCOMPARE(command(main, "Undo")->text(), command(undone, "Undo")->text());
@@ -191,7 +192,7 @@ void TestHistoryView::window_followsEveryChangeOfTheHistory()
     Corvane main(shippedCatalogue());
     main.show();
     play(main);
-    const QByteArray played = main.keeper().savedGame();
+    const QByteArray played = main.session().savedGame();
     const Opened history = openHistory(main);
     QVERIFY(history.list);
 
@@ -222,7 +223,7 @@ void TestHistoryView::window_followsEveryChangeOfTheHistory()
     QCOMPARE(rows(history.list), PlayedSteps);
     QCOMPARE(currentRow(history.list), 6);
     QCOMPARE(spokenRows(history.list)[2].section(QStringLiteral(", made at "), 1),
-             main.keeper().step(1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+             main.session().step(1).Made.toLocalTime().toString(QStringLiteral("hh:mm:ss")));
 }
 
 // A long game has thousands of rows: each action must tell the list of the rows
@@ -269,7 +270,7 @@ void TestHistoryView::list_isToldOnlyOfTheRowsThatChange()
     QVERIFY(!spokenRows(history.list)[6].endsWith(QStringLiteral(", undone")));
     // Choosing START: every step between is undone.
     clickRow(history.list, 0);
-    QCOMPARE(main.history()->index(), 0);
+    QCOMPARE(main.session().history()->index(), 0);
     QCOMPARE(span(changed), Rows({{1, 6}}));
     clickRow(history.list, 5);
     QCOMPARE(span(changed), Rows({{1, 5}}));
@@ -298,7 +299,7 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
 
     // Ctrl+Z, which the list follows.
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(main.history()->index(), 5);
+    QCOMPARE(main.session().history()->index(), 5);
     QCOMPARE(currentRow(list), 5);
     // F5, the main window's standard chart, opens from here too.
     QString opened;
@@ -316,7 +317,7 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
     QVERIFY(QTest::qWaitForWindowActive(history));
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
-    QCOMPARE(main.history()->index(), 5); // closing changes nothing
+    QCOMPARE(main.session().history()->index(), 5); // closing changes nothing
 }
 
 QTEST_MAIN(TestHistoryView)

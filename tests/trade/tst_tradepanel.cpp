@@ -47,8 +47,18 @@ struct Fixture
         // As in the window, the labels of players not in the game are hidden.
         for (int i = 1; i <= GameModel::MaxPlayers; ++i)
             label(panel, i)->setVisible(i <= game.PlayerCount);
-        panel.setGame(&game);
+        panel.setGame(game);
     }
+
+    // The panel is given the game as it now is, as the window gives it after
+    // each change; not once the game was taken away.
+    void sync()
+    {
+        if (hasGame)
+            panel.setGame(game);
+    }
+
+    bool hasGame = true;
 
     void place(int player, int left, int top, const QColor &back)
     {
@@ -112,13 +122,15 @@ void TestTradePanel::picture_data()
     QTest::newRow("diagonal line") << Arrange(agreement(3, 1)) << QPoint(80, 93) << Green;
     QTest::newRow("no game, no lines") << Arrange([](Fixture &f) {
         f.game.Trade.makeAgreement(1, 2);
-        f.panel.setGame(nullptr);
+        f.hasGame = false;
+        f.panel.clearGame();
     }) << lineOf1And2 << background;
 
     // What changed after the picture was last drawn shows at once.
     auto afterDrawing = [](const Arrange &before, const Arrange &change) {
         return Arrange([=](Fixture &f) {
             before(f);
+            f.sync();
             f.panel.grab();
             change(f);
         });
@@ -179,6 +191,7 @@ void TestTradePanel::picture()
     Fixture f;
     const QColor background = pixel(f.panel.grab().toImage(), at);
     arrange(f);
+    f.sync();
     const QImage picture = f.panel.grab().toImage();
     QCOMPARE(pixel(picture, at), expected.isValid() ? expected : background);
 }
@@ -206,6 +219,7 @@ void TestTradePanel::repaintsOnScreen_whenALabelChanges()
 
     Fixture f;
     f.game.Trade.makeAgreement(1, 2);
+    f.sync();
     f.panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.panel));
     auto onScreen = [&f] {

@@ -5,8 +5,8 @@
 
 #include "hostilefiles.h"
 #include "model/savedgame.h"
-#include "setup/autosave.h"
-#include "setup/autosavewriter.h"
+#include "session/autosave.h"
+#include "session/autosavewriter.h"
 
 #include <QDir>
 #include <QFile>

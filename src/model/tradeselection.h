@@ -13,10 +13,9 @@
 // selection is pending. The messages name the player clicked second first.
 //
 // Each handler changes the game (TradeState, TradeFirstPlayer, the agreements,
-// the barred pair, the laws' flags) and returns what the window must then do:
-// write the text into the information label, recompute every figure when asked,
-// repaint the trade panel (which draws the agreements from the game) and show
-// the Trade menu's check marks from the laws' flags.
+// the barred pair, the laws' flags, and TradeInfo, the information label's
+// text, when it has a new one) and returns what it did: the new text, and
+// whether the figures must be recomputed. The windows show the game as it then is.
 
 #include "model/gamemodel.h"
 
@@ -26,8 +25,8 @@
 // What a trade handler asks of the window.
 struct TradeResult
 {
-    // The information label's new text, UTF-8, lines broken by "\r\n"; no value:
-    // the label keeps what it shows.
+    // The information label's new text, UTF-8, lines broken by "\r\n", as
+    // written into TradeInfo; no value: TradeInfo keeps what it holds.
     std::optional<std::string> info;
     // The agreements or a law that the figures read changed: every figure must
     // be recomputed.
@@ -83,6 +82,9 @@ public:
     TradeResult stopTrade();
 
 private:
+    // Writes the result's text into the game and returns the result.
+    TradeResult told(TradeResult result);
+    TradeResult pick(int i);
     // The player as the table reads it: the default caption before a name is typed.
     std::string name(int player) const;
     TradeResult clickWhileAdding(int i);

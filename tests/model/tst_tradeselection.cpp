@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two-click selection of trade agreements and the trade laws, driven on the
 // game alone, as the window drives them: each result's text replaces what the
-// information label shows, and a recomputation follows when one is asked for.
+// information label shows, the rule writes that same text into the game, and a
+// recomputation follows when one is asked for.
 
 #include "model/statistics.h"
 #include "model/tradeincome.h"
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 
 #include <QtTest>
 
@@ -342,6 +343,7 @@ void TestTradeSelection::clicks()
     table.run(clicks);
 
     QCOMPARE(table.info, info);
+    QCOMPARE(QString::fromStdString(table.game.TradeInfo), info);
     QCOMPARE(table.game.TradeState, state);
     QCOMPARE(table.cells(), cells);
     QCOMPARE(table.barred(), barred);

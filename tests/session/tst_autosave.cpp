@@ -4,7 +4,7 @@
 // the folder earlier versions kept it in.
 
 #include "hostilefiles.h"
-#include "setup/autosave.h"
+#include "session/autosave.h"
 
 #include <QDir>
 #include <QFile>

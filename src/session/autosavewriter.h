@@ -15,7 +15,7 @@
 
 #include "model/gamemodel.h"
 #include "model/historystep.h"
-#include "setup/autosave.h"
+#include "session/autosave.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trade/tradeselection.h"
+#include "model/tradeselection.h"
 
 #include "model/statistics.h"
 
@@ -26,6 +26,13 @@ void settleTradeSelection(GameModel &game)
     }
 }
 
+TradeResult TradeSelection::told(TradeResult result)
+{
+    if (result.info)
+        m_game.TradeInfo = *result.info;
+    return result;
+}
+
 std::string TradeSelection::name(int player) const
 {
     return tableName(m_game, player);
@@ -43,7 +50,7 @@ TradeResult TradeSelection::pressAdd()
     if (m_game.TradeState != Idle)
         return {};
     m_game.TradeState = AddFirst;
-    return {LineBreak + "Select first player...", false};
+    return told({LineBreak + "Select first player...", false});
 }
 
 TradeResult TradeSelection::pressRemove()
@@ -51,13 +58,18 @@ TradeResult TradeSelection::pressRemove()
     if (m_game.TradeState != Idle)
         return {};
     if (agreementsInPlay(m_game) == 0)
-        return {"There are no Trade Agreements to remove.", false};
+        return told({"There are no Trade Agreements to remove.", false});
     m_game.TradeState = RemoveFirst;
-    return {LineBreak + "Select first player...", false};
+    return told({LineBreak + "Select first player...", false});
+}
+
+TradeResult TradeSelection::pickPlayer(int i)
+{
+    return told(pick(i));
 }
 
 // In every message the player clicked second is named first.
-TradeResult TradeSelection::pickPlayer(int i)
+TradeResult TradeSelection::pick(int i)
 {
     assert(i >= 1 && i <= GameModel::MaxPlayers);
     switch (m_game.TradeState) {
@@ -137,29 +149,30 @@ TradeResult TradeSelection::toggleEconomicIndependance()
         m_game.NoTradeFirst = m_game.NoTradeSecond = 0;
         if (m_game.TradeState == BarFirst || m_game.TradeState == BarSecond)
             m_game.TradeState = Idle;
-        return {"Forced Economic Independance dissolved.", false};
+        return told({"Forced Economic Independance dissolved.", false});
     }
     law.EconomicIndependance = true;
     m_game.TradeState = BarFirst;
-    return {ChoosePairInfo, false};
+    return told({std::string(ChoosePairInfo), false});
 }
 
 TradeResult TradeSelection::toggleFreeTrade()
 {
     bool &inForce = m_game.Law.FreeTrade;
     inForce = !inForce;
-    return {LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."), true};
+    return told({LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."), true});
 }
 
 TradeResult TradeSelection::toggleTradeRestrictions()
 {
     bool &inForce = m_game.Law.TradeRestrictions;
     inForce = !inForce;
-    return {LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."), true};
+    return told(
+        {LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."), true});
 }
 
 TradeResult TradeSelection::stopTrade()
 {
     m_game.Trade.clear();
-    return {LineBreak + LineBreak + "TRADE STOP!", true};
+    return told({LineBreak + LineBreak + "TRADE STOP!", true});
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "setup/autosave.h"
+#include "session/autosave.h"
 
 #include "model/regularfile.h"
 #include "model/savedgame.h"

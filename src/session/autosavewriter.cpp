@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "setup/autosavewriter.h"
+#include "session/autosavewriter.h"
 
 #include "model/savedgame.h"
 

@@ -10,10 +10,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # moves the pointer and presses its button. The packaging tests validate the
 # desktop entry, the metainfo and the MIME type, ask the desktop's own tools
 # what a saved game is and what opens it, and build and check the Debian package.
-# pdftotext reads back what a print to PDF holds.
+# pdftotext reads back what a print to PDF holds. scripts/format-check, one of
+# the tests, holds the C++ files to clang-format 14's layout.
+FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils poppler-utils)
+               dpkg-dev lintian file binutils poppler-utils "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)

@@ -19,6 +19,8 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)
+# scripts/tidy runs clang-tidy (and its run-clang-tidy) over a build of the tests.
+TIDY_PACKAGES=(clang-tidy)
 # scripts/render-icons draws the icon's pictures from its SVG.
 ICON_PACKAGES=(librsvg2-bin)
 # The sizes of those pictures, in pixels: each goes to share/icons/hicolor/<size>x<size>/.

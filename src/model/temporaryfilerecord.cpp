@@ -20,7 +20,7 @@
 namespace {
 
 // One name a save left at most, as saves come one at a time; room for many.
-constexpr qint64 RecordLimit = 64 * 1024;
+constexpr qint64 RecordLimit = qint64 {64} * 1024;
 
 // "game.kor" -> "game.kor.k3Zq81Xa": beside the file, so that the rename that
 // puts it in place never crosses file systems.

@@ -182,7 +182,10 @@ protected:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles) override
     {
+        // Leaving QListView's own out, which lays out every row again, is the point
+        // (see the class's comment): clang-tidy takes it for a slip.
         if (uniformItemSizes())
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call)
             QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
         else
             QListView::dataChanged(topLeft, bottomRight, roles);

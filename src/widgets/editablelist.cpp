@@ -25,7 +25,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString shown = list()->shownText();
+        QString shown = list()->shownText();
         if (t == QAccessible::Name) {
             const QString name = list()->accessibleName();
             if (name.isEmpty() || shown.isEmpty())

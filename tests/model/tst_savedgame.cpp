@@ -743,7 +743,7 @@ void TestSavedGame::save_gameOfTheLargestParts_leavesTheHistoryItsRoom()
         game.Setup[std::size_t(slot)].ShortName = most.toStdString();
         game.Setup[std::size_t(slot)].Race = most.toStdString();
     }
-    game.TradeInfo = QString(4 * PlayerTextLimit, widest).toStdString();
+    game.TradeInfo = QString(4 * qsizetype {PlayerTextLimit}, widest).toStdString();
     const QByteArray text = saveGame(game);
     QCOMPARE(loadGame(text, freshGame(planets)).error, std::string());
     // The history's framing is a hundred bytes or so.

@@ -13,13 +13,18 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # pdftotext reads back what a print to PDF holds. The menu keys are tried under
 # a window manager, openbox, which their test starts on the virtual display. The
 # accessible tree test hears what Qt tells a screen reader through Qt's private
-# headers.
+# headers. scripts/format-check, one of the tests, holds the C++ files to
+# clang-format 14's layout.
+FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev)
+               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev
+               "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)
+# scripts/tidy runs clang-tidy (and its run-clang-tidy) over a build of the tests.
+TIDY_PACKAGES=(clang-tidy)
 # scripts/render-icons draws the icon's pictures from its SVG.
 ICON_PACKAGES=(librsvg2-bin)
 # The sizes of those pictures, in pixels: each goes to share/icons/hicolor/<size>x<size>/.

@@ -3,7 +3,6 @@
 
 #include "dialogs/diceform.h"
 #include "dialogs/noteform.h"
-#include "widgets/windowdesign.h"
 #include "mainwindow/mainmenus.h"
 #include "model/standings.h"
 #include "model/statistics.h"
@@ -14,6 +13,7 @@
 #include "table/standingsexport.h"
 #include "table/standingswindow.h"
 #include "table/tablecharts.h"
+#include "widgets/windowdesign.h"
 
 #include <QAction>
 #include <QFileInfo>

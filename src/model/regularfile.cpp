@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -60,10 +61,10 @@ RegularFileResult readRegularFile(const QByteArray &name, qint64 limit)
     // Never waits, even for a FIFO put in the file's place since the look above.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return refused(qt_error_string(errno));
+        return refused(systemReason(errno));
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     if (::fstat(fd, &info) != 0)
-        return refused(qt_error_string(errno));
+        return refused(systemReason(errno));
     if (!S_ISREG(info.st_mode))
         return refused(notRegular(info.st_mode));
 
@@ -83,7 +84,7 @@ RegularFileResult readRegularFile(const QByteArray &name, qint64 limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return refused(qt_error_string(errno));
+            return refused(systemReason(errno));
         if (got == 0)
             break;
         done += got;
@@ -101,7 +102,7 @@ QString regularFileOrNothing(const QString &path)
     if (::stat(name.constData(), &info) == 0)
         return S_ISREG(info.st_mode) ? QString() : notRegular(info.st_mode);
     if (errno != ENOENT)
-        return qt_error_string(errno);
+        return systemReason(errno);
     // A link that leads nowhere would be written through, making its target.
     if (::lstat(name.constData(), &info) == 0)
         return QStringLiteral("it is a link to a missing file");
@@ -137,17 +138,22 @@ QString writeWhole(QFileDevice &file, const QByteArray &bytes)
     return {};
 }
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
+}
+
 QString syncFolderOf(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return qt_error_string(errno);
+        return systemReason(errno);
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     // EINVAL: the file system keeps no folder to flush.
     if (synced != 0 && error != EINVAL)
-        return qt_error_string(error);
+        return systemReason(error);
     return {};
 }

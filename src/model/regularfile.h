@@ -51,6 +51,13 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 class QFileDevice;
 QString writeWhole(QFileDevice &file, const QByteArray &bytes);
 
+// The system's words for an errno value, as strerror gives them in the user's
+// language (English without one):
+//   ENOENT       -> "No such file or directory"
+//   EFBIG        -> "File too large"
+//   ENAMETOOLONG -> "File name too long"
+QString systemReason(int error);
+
 // Writes the folder that holds `path` to the disk, so that a file just made or
 // renamed in it is still there after a power cut. "" or the system's reason; a
 // file system that cannot flush a folder at all is no failure.

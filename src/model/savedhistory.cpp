@@ -192,12 +192,12 @@ StepChanges readChanges(const Fields &step, int planetCount)
 void applySide(const StepChanges &changes, Side side, GameModel &game)
 {
     const char *key = sideKey(side);
-    for (const QJsonValue &value : changes.planets) {
+    for (const QJsonValue value : changes.planets) {
         const Fields change(value.toObject(), {});
         const auto planet = static_cast<std::size_t>(change.whole("planet") - 1);
         game.Planets[planet].Owner = static_cast<std::uint8_t>(change.whole(key));
     }
-    for (const QJsonValue &value : changes.agreements) {
+    for (const QJsonValue value : changes.agreements) {
         const Fields change(value.toObject(), {});
         const auto a = static_cast<int>(change.whole("first"));
         const auto b = static_cast<int>(change.whole("second"));
@@ -208,7 +208,7 @@ void applySide(const StepChanges &changes, Side side, GameModel &game)
                        .arg(std::max(a, b)));
         }
     }
-    for (const QJsonValue &value : changes.players) {
+    for (const QJsonValue value : changes.players) {
         const Fields change(value.toObject(), {});
         const auto slot = static_cast<int>(change.whole("player"));
         const auto s = static_cast<std::size_t>(slot);

@@ -55,7 +55,7 @@ std::string spokenPlayer(const GameModel &game, int slot)
     for (int other = 1; other <= game.PlayerCount; ++other) {
         if (other != slot && isNamed(game, other)
             && game.Players[static_cast<std::size_t>(other)].Name == name)
-            return name + ", player " + number;
+            return std::string(name).append(", player ").append(number);
     }
     return name;
 }

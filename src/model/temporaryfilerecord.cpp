@@ -15,18 +15,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
 
 // One name a save left at most, as saves come one at a time; room for many.
-constexpr qint64 RecordLimit = 64 * 1024;
-
-QString systemWords(int error)
-{
-    return QString::fromStdString(std::generic_category().message(error));
-}
+constexpr qint64 RecordLimit = qint64 {64} * 1024;
 
 // "game.kor" -> "game.kor.k3Zq81Xa": beside the file, so that the rename that
 // puts it in place never crosses file systems.
@@ -71,17 +65,17 @@ QString TemporaryFileRecord::record(const QByteArray &name) const
         = ::open(record.constData(),
                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
-        return systemWords(errno);
+        return systemReason(errno);
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
     if (!S_ISREG(info.st_mode))
         return QStringLiteral("it is not a regular file");
     // On the disk before the temporary file exists, or a power cut could keep
     // the file and lose its record.
     if (!writeWhole(fd, name.constData(), name.size() + 1) || ::fsync(fd) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
     return syncFolderOf(m_record);
 }
 
@@ -127,7 +121,7 @@ void TemporaryFileRecord::removeLeftovers() const
             continue; // not ours: a link, a folder, someone else's file
         if (::unlink(name.constData()) != 0) {
             qWarning("An unfinished save %s cannot be removed: %s",
-                     qUtf8Printable(shownFileName(name)), qUtf8Printable(systemWords(errno)));
+                     qUtf8Printable(shownFileName(name)), qUtf8Printable(systemReason(errno)));
         }
     }
     clear();
@@ -146,9 +140,9 @@ QString TemporaryFileRecord::writeFileAtomically(const QString &path, const QByt
     struct stat existing = {};
     const bool exists = ::stat(name.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return systemWords(EISDIR);
+        return systemReason(EISDIR);
     if (exists && ::access(name.constData(), W_OK) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
 
     QByteArray temporary = temporaryNameFor(name);
     struct stat taken = {};
@@ -169,7 +163,7 @@ QString TemporaryFileRecord::writeFileAtomically(const QString &path, const QByt
     if (fd < 0) {
         const int error = errno;
         clear(); // the name may be someone else's file now
-        return systemWords(error);
+        return systemReason(error);
     }
     if (m_stopOnceMade) {
         m_stopOnceMade = false;
@@ -184,13 +178,13 @@ QString TemporaryFileRecord::writeFileAtomically(const QString &path, const QByt
         clear();
     });
     if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
     if (!writeWhole(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0 || ::rename(temporary.constData(), name.constData()) != 0)
-        return systemWords(errno);
+        return systemReason(errno);
     undo.dismiss();
     clear();
     // A power cut could still undo the rename until the folder is on the disk.

@@ -63,7 +63,7 @@ QString AutosaveWriter::storeAtOnce(const QString &folder, const GameModel &game
         }
         m_writing = true; // the thread waits until this write is done
     }
-    const QString problem = write(job, Autosave::Flush::No);
+    QString problem = write(job, Autosave::Flush::No);
     {
         const std::lock_guard lock(m_mutex);
         m_writing = false;

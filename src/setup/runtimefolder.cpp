@@ -116,7 +116,7 @@ QString makeOwn(const QString &path)
     if (!QDir().mkpath(QFileInfo(QDir::cleanPath(path)).absolutePath()))
         return QStringLiteral("its parent folder cannot be made");
     // Nothing is made in a folder another user holds.
-    if (const QString problem = parentProblem(path); !problem.isEmpty())
+    if (QString problem = parentProblem(path); !problem.isEmpty())
         return problem;
     // Made with 0700 from the start, so it is never open to others; a umask
     // that takes the user's own bits away leaves a folder problemWith refuses.

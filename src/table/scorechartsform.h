@@ -15,8 +15,8 @@
 // replays only what changed; while the window is hidden nothing is read. Its
 // fonts and the players' colours are the program's (`look`, which outlives it).
 
-#include "model/scorehistory.h"
 #include "model/gamehistory.h"
+#include "model/scorehistory.h"
 #include "table/scorechart.h"
 #include "table/tablecharts.h"
 

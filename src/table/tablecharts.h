@@ -8,8 +8,8 @@
 // and the plugin reaches the program only through the look it is given
 // (tablelook.h): it links the game's model and none of the program's widgets.
 
-#include "table/chartchoice.h"
 #include "model/gamehistory.h"
+#include "table/chartchoice.h"
 
 #include <QDialog>
 #include <QtPlugin>

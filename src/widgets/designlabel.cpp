@@ -319,7 +319,7 @@ QString elided(const QString &text, const QFontMetrics &metrics, int width)
 
 QString DesignLabel::shownText() const
 {
-    const QString whole = text();
+    QString whole = text();
     if (!m_elides || whole.isEmpty())
         return whole;
     const QFontMetrics metrics = fontMetrics();

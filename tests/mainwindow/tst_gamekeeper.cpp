@@ -102,7 +102,7 @@ QByteArray writeHandedGame(const QTemporaryDir &dir, const QByteArray &name, int
     GameModel game = Corvane(testCatalogue(planets)).freshGame();
     game.Law.FreeTrade = true;
     game.NotesText = notes;
-    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
     if (!writeFileNamed(path, saveGame(game)))
         qFatal("cannot write %s", path.constData());
     return path;
@@ -386,7 +386,7 @@ void TestGameKeeper::historyAtItsBound_dropsTheOldestStepsAndReadsBack()
     k.window->setAutosaveFolder(folder.path());
     const GameModel start = k.window->freshGame();
     const auto readBack = [&](const QByteArray &text) {
-        const SavedGameResult loaded = loadGame(text, start);
+        SavedGameResult loaded = loadGame(text, start);
         if (!loaded.game)
             qWarning("%s", loaded.error.c_str());
         return loaded;

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
+#include "model/regularfile.h"
 #include "model/savedgame.h"
 #include "planets/planetpanel.h"
 #include "session/gamesession.h"
@@ -251,13 +252,13 @@ void TestSavedGames::fileSizeLimit_isReportedAndTheProgramGoesOn()
     shown.session().waitForWrites(); // the game is kept off the GUI thread
     QCOMPARE(warning,
              QStringLiteral("The game cannot be kept in %1:\n%2\nSave it to a file to keep it.")
-                 .arg(kept.path(), qt_error_string(EFBIG)));
+                 .arg(kept.path(), systemReason(EFBIG)));
     QVERIFY(shown.game().Law.LabourUnion);
 
     const QString path = QDir(m_folder.path()).filePath(QStringLiteral("limited.kor"));
     QCOMPARE(throughDialog(shown, "SGame", QStringLiteral("limited.kor"), "Sav"),
              QStringLiteral("An error occured saving the file.\ncannot write \"%1\": %2")
-                 .arg(path, qt_error_string(EFBIG)));
+                 .arg(path, systemReason(EFBIG)));
     QVERIFY(!QFile::exists(path));
     QVERIFY(shown.game().Law.LabourUnion);
 }

@@ -16,6 +16,7 @@
 inline std::vector<PlanetRecord> catalogue()
 {
     std::vector<PlanetRecord> planets;
+    planets.reserve(40);
     for (int p = 0; p < 40; ++p)
         planets.push_back({"Planet " + std::to_string(p), std::uint8_t(p % 4), std::uint8_t(p % 3),
                            std::uint8_t(p % 4), 0});
@@ -82,6 +83,7 @@ inline Played play(int players, int actions, quint32 seed)
 inline std::vector<const GameDelta *> pointers(const std::vector<GameDelta> &steps)
 {
     std::vector<const GameDelta *> list;
+    list.reserve(steps.size());
     for (const GameDelta &step : steps)
         list.push_back(&step);
     return list;

@@ -57,7 +57,7 @@ void TestOutsideText::shownText()
 void TestOutsideText::hugeText_isCutAtTheLimit()
 {
     // 64 Mi line breaks, as a hostile file's key: 30 escapes, then the mark.
-    const QString huge(64 * 1024 * 1024, u'\n');
+    const QString huge(qsizetype {64} * 1024 * 1024, u'\n');
     QCOMPARE(::shownText(huge),
              QString(30, u'x').replace(u'x', QStringLiteral("\\n")) + QStringLiteral("..."));
 }

@@ -10,18 +10,28 @@
 #include <QTest>
 
 #include <cerrno>
+#include <clocale>
 
 class TestRegularFile : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sizeLimit_data();
     void sizeLimit();
     void linkToARegularFile_isRead();
     void fileThatClaimsNoSize_isReadToTheLimit();
     void missingFile_givesTheSystemsWords();
+    void errorNumber_givesTheSystemsWords_data();
+    void errorNumber_givesTheSystemsWords();
 };
+
+void TestRegularFile::initTestCase()
+{
+    // The system's words are checked in English, whatever the user's language.
+    QVERIFY(std::setlocale(LC_MESSAGES, "C"));
+}
 
 void TestRegularFile::sizeLimit_data()
 {
@@ -93,8 +103,28 @@ void TestRegularFile::missingFile_givesTheSystemsWords()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const RegularFileResult read = readRegularFile(dir.filePath(QStringLiteral("lost.kor")), 100);
-    QCOMPARE(read.error, qt_error_string(ENOENT));
+    QCOMPARE(read.error, QStringLiteral("No such file or directory"));
     QCOMPARE(read.bytes, QByteArray());
+}
+
+void TestRegularFile::errorNumber_givesTheSystemsWords_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << ENOENT << QStringLiteral("No such file or directory");
+    QTest::newRow("too large") << EFBIG << QStringLiteral("File too large");
+    QTest::newRow("name too long") << ENAMETOOLONG << QStringLiteral("File name too long");
+    QTest::newRow("disk full") << ENOSPC << QStringLiteral("No space left on device");
+    QTest::newRow("not allowed") << EACCES << QStringLiteral("Permission denied");
+    QTest::newRow("not a folder") << ENOTDIR << QStringLiteral("Not a directory");
+}
+
+void TestRegularFile::errorNumber_givesTheSystemsWords()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QCOMPARE(systemReason(error), reason);
 }
 
 QTEST_GUILESS_MAIN(TestRegularFile)

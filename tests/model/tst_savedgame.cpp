@@ -4,6 +4,7 @@
 
 #include "hostilefiles.h"
 #include "model/outsidetext.h"
+#include "model/regularfile.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 
@@ -742,7 +743,7 @@ void TestSavedGame::save_gameOfTheLargestParts_leavesTheHistoryItsRoom()
         game.Setup[std::size_t(slot)].ShortName = most.toStdString();
         game.Setup[std::size_t(slot)].Race = most.toStdString();
     }
-    game.TradeInfo = QString(4 * PlayerTextLimit, widest).toStdString();
+    game.TradeInfo = QString(4 * qsizetype {PlayerTextLimit}, widest).toStdString();
     const QByteArray text = saveGame(game);
     QCOMPARE(loadGame(text, freshGame(planets)).error, std::string());
     // The history's framing is a hundred bytes or so.
@@ -818,7 +819,7 @@ void TestSavedGame::write_failingMidway_leavesTheOldFileByteForByte()
         error = writeSavedGame(path, game);
     }
     QCOMPARE(QString::fromStdString(error),
-             QStringLiteral("cannot write \"%1\": %2").arg(path, qt_error_string(EFBIG)));
+             QStringLiteral("cannot write \"%1\": %2").arg(path, systemReason(EFBIG)));
     QCOMPARE(readAll(path), old);
     QCOMPARE(filesIn(dir), QStringList {"savegame.kor"});
 
@@ -832,12 +833,12 @@ void TestSavedGame::write_refused_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder missing") << "no such folder/savegame.kor" << qt_error_string(ENOENT);
+    QTest::newRow("folder missing") << "no such folder/savegame.kor" << systemReason(ENOENT);
     QTest::newRow("name of a folder") << "folder"
                                       << "Filename refers to a directory";
-    QTest::newRow("name too long") << QString(300, u'n') + ".kor" << qt_error_string(ENAMETOOLONG);
+    QTest::newRow("name too long") << QString(300, u'n') + ".kor" << systemReason(ENAMETOOLONG);
     QTest::newRow("line break in the folder's name")
-        << "no\nfolder/savegame.kor" << qt_error_string(ENOENT);
+        << "no\nfolder/savegame.kor" << systemReason(ENOENT);
 }
 
 void TestSavedGame::write_refused()
@@ -865,7 +866,7 @@ void TestSavedGame::read_refused_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("file missing") << "lost.kor"
-                                  << "cannot read \"%1\": " + qt_error_string(ENOENT);
+                                  << "cannot read \"%1\": " + systemReason(ENOENT);
     QTest::newRow("empty file") << "empty.kor"
                                 << "the file is empty";
 }

@@ -22,6 +22,7 @@ namespace {
 std::vector<PlanetRecord> catalogue()
 {
     std::vector<PlanetRecord> planets;
+    planets.reserve(30);
     for (int p = 0; p < 30; ++p)
         planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
                            std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
@@ -128,6 +129,7 @@ Played play(int actions, quint32 seed)
 std::vector<const HistoryStep *> pointers(const std::vector<HistoryStep> &steps)
 {
     std::vector<const HistoryStep *> list;
+    list.reserve(steps.size());
     for (const HistoryStep &step : steps)
         list.push_back(&step);
     return list;

@@ -258,12 +258,12 @@ void TestScoreHistory::historyCsv_readsBackAsTheFigures()
                << QString::fromStdString(name) + " resources";
     QCOMPARE(rows.at(0), header);
     for (std::size_t n = 0; n < steps.size(); ++n) {
-        const QStringList &row = rows.at(qsizetype(n + 1));
+        const QStringList &row = rows.at(qsizetype(n) + 1);
         QCOMPARE(row.size(), header.size());
         QCOMPARE(row[0], QString::fromStdString(labels[n].made));
         QCOMPARE(row[1], QString::fromStdString(labels[n].name));
         const Statistics after = computeStatistics(played.games[n + 1]);
-        for (int p = 1; p <= 3; ++p) {
+        for (qsizetype p = 1; p <= 3; ++p) {
             QCOMPARE(row[2 * p].toInt(), after.Player[static_cast<std::size_t>(p)].Influence);
             QCOMPARE(row[2 * p + 1].toInt(), after.Player[static_cast<std::size_t>(p)].Resources);
         }

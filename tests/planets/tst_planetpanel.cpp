@@ -50,6 +50,7 @@ GameModel longGame()
 {
     GameModel game;
     std::vector<PlanetRecord> catalogue;
+    catalogue.reserve(15);
     const std::array<const char *, 5> names {"Jord", "Arc Prime", "Wren Terra", "Mecatol", "Lodor"};
     for (int slot = 0; slot < 15; ++slot)
         catalogue.push_back(
@@ -68,6 +69,7 @@ GameModel fittingGame()
                                               "Archon Tau", "Jol",    "Nar",         "Quillan",
                                               "Wren Terra", "Vaskel", "Harrowmere",  "Tren'Lak"};
     std::vector<PlanetRecord> catalogue;
+    catalogue.reserve(names.size());
     for (int slot = 0; slot < 12; ++slot)
         catalogue.push_back(
             planet(names[std::size_t(slot)], (slot * 7) % 10, 9 - slot % 10, Specialty(slot % 4)));

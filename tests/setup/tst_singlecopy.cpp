@@ -301,6 +301,7 @@ void TestSingleCopy::handOff_answersEachPeer()
     const QString socket = SingleCopy(path).handOffPath();
 
     std::vector<std::unique_ptr<RawPeer>> quiet;
+    quiet.reserve(static_cast<std::size_t>(silent));
     for (int n = 0; n < silent; ++n)
         quiet.push_back(std::make_unique<RawPeer>(socket));
     QVERIFY(silent == 0 || quiet.front()->connected());

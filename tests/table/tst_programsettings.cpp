@@ -27,7 +27,7 @@ namespace {
 // (which nobody else may replace).
 QString nullDevice(const QTemporaryDir &dir)
 {
-    const QString own = QDir(dir.path()).filePath(QStringLiteral("null"));
+    QString own = QDir(dir.path()).filePath(QStringLiteral("null"));
     if (::mknod(QFile::encodeName(own).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         return own;
     return QStringLiteral("/dev/null");

@@ -96,7 +96,10 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
             continue;
         const std::string owner
             = planet.Owner == 0 ? ownerCaption(after, 0) : spokenPlayer(after, planet.Owner);
-        news = join(news, planet.Name + " given to " + owner);
+        std::string given = planet.Name;
+        given += " given to ";
+        given += owner;
+        news = join(news, given);
     }
 
     // Agreements between players in the game before and after: a lower number
@@ -113,7 +116,10 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
             const bool aFirst = made.Trade.cell(a, b) != 0;
             const std::string first = spokenPlayer(after, aFirst ? a : b);
             const std::string second = spokenPlayer(after, aFirst ? b : a);
-            news = join(news, first + (is ? " trades with " : " no longer trades with ") + second);
+            std::string trade = first;
+            trade += is ? " trades with " : " no longer trades with ";
+            trade += second;
+            news = join(news, trade);
         }
     }
 

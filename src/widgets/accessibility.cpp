@@ -266,7 +266,7 @@ public:
     {
         // An EditableList draws its text before it has an edit field.
         const auto *editable = qobject_cast<const EditableList *>(list());
-        const QString shown = editable ? editable->shownText() : list()->currentText();
+        QString shown = editable ? editable->shownText() : list()->currentText();
         if (t == QAccessible::Name) {
             const QString name = list()->accessibleName();
             if (name.isEmpty() || shown.isEmpty())

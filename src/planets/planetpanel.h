@@ -44,8 +44,8 @@ public:
 
     explicit PlanetPanel(QWidget *parent = nullptr);
 
-    // The game whose planets the panel lists, as a copy: the panel shows it and
-    // checks drops against it until the next game is set.
+    // The game whose planets the panel lists, as a copy: the panel shows it, and
+    // its giving checks drops against it, until the next game is set.
     void setGame(const GameModel &game);
 
     void showPlanet(int row, int slot, const PlanetRecord &planet);
@@ -114,6 +114,7 @@ private:
     void placeFigures(int row);
     // Where a row label draws, in the panel.
     static QRect drawnPlace(const DesignLabel *label);
+    // The giving's "Give to" menu for a row, with what the owner labels show.
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
     void setBack(DesignLabel *label, const QColor &back);

@@ -97,23 +97,23 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     // Stacking: the turn-order and planet panels lie beneath the set-up panel,
     // so they are created first.
     m_ranking = new RankingPanel(central);
-    m_invasionPic = new PlanetPanel(central);
-    m_invasionPic->move(163, 0);
-    connect(m_invasionPic, &PlanetPanel::ownerClicked, this, &Corvane::InvasionPlayer_Click);
-    connect(m_invasionPic, &PlanetPanel::positionChanged, this, &Corvane::PlanetScroller_Change);
-    connect(m_invasionPic, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
-    m_gameSetupPic = new SetupPanel(central);
-    connect(m_gameSetupPic, &SetupPanel::playerCountChosen, this, &Corvane::PlayNumScroll_Change);
-    connect(m_gameSetupPic, &SetupPanel::gameTypeChosen, this, &Corvane::Option_Click);
-    connect(m_gameSetupPic, &SetupPanel::startClicked, this, &Corvane::StartGameButton_Click);
+    m_planetPanel = new PlanetPanel(central);
+    m_planetPanel->move(163, 0);
+    connect(m_planetPanel, &PlanetPanel::ownerClicked, this, &Corvane::InvasionPlayer_Click);
+    connect(m_planetPanel, &PlanetPanel::positionChanged, this, &Corvane::PlanetScroller_Change);
+    connect(m_planetPanel, &PlanetPanel::planetDropped, this, &Corvane::InvasionPlayer_DragDrop);
+    m_setupPanel = new SetupPanel(central);
+    connect(m_setupPanel, &SetupPanel::playerCountChosen, this, &Corvane::PlayNumScroll_Change);
+    connect(m_setupPanel, &SetupPanel::gameTypeChosen, this, &Corvane::Option_Click);
+    connect(m_setupPanel, &SetupPanel::startClicked, this, &Corvane::StartGameButton_Click);
 
-    m_tradePic = new TradePanel(central);
-    m_tradePic->move(338, 0);
-    connect(m_tradePic, &TradePanel::addClicked, this,
+    m_tradePanel = new TradePanel(central);
+    m_tradePanel->move(338, 0);
+    connect(m_tradePanel, &TradePanel::addClicked, this,
             [this] { runTrade(&TradeSelection::pressAdd, tr("Trade Agreement")); });
-    connect(m_tradePic, &TradePanel::removeClicked, this,
+    connect(m_tradePanel, &TradePanel::removeClicked, this,
             [this] { runTrade(&TradeSelection::pressRemove, tr("Trade Agreement")); });
-    connect(m_tradePic, &TradePanel::playerClicked, this, [this](int i) {
+    connect(m_tradePanel, &TradePanel::playerClicked, this, [this](int i) {
         runTrade([i](TradeSelection &trade) { return trade.pickPlayer(i); }, tradeStepName(i));
     });
 
@@ -123,7 +123,7 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
         connectColumn(i);
     }
 
-    new PanelKeys(this, {m_gameSetupPic, m_ranking, m_invasionPic, m_tradePic, central, [this] {
+    new PanelKeys(this, {m_setupPanel, m_ranking, m_planetPanel, m_tradePanel, central, [this] {
                              return m_session->game().Started;
                          }});
 
@@ -193,7 +193,7 @@ const GameModel &Corvane::game() const
 
 GameModel Corvane::freshGame() const
 {
-    return m_session->start();
+    return m_session->startState();
 }
 
 void Corvane::showGame(const GameModel &game)
@@ -247,14 +247,14 @@ void Corvane::refresh(bool whole)
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
     // Tab passes by what the opaque set-up panel covers.
-    m_gameSetupPic->show(game);
-    m_invasionPic->setTabStops(game.Started);
+    m_setupPanel->showGame(game);
+    m_planetPanel->setTabStops(game.Started);
     if (m_placedFor != game.PlayerCount || m_placedStarted != int(game.Started))
         ArrangePlayerColumns();
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerColumn *column = m_columns[static_cast<std::size_t>(i)];
         column->listRaces(game.ExpansionListed);
-        column->show(game, m_stats.Player[static_cast<std::size_t>(i)]);
+        column->showGame(game, m_stats.Player[static_cast<std::size_t>(i)]);
     }
 
     m_menus.labour->setChecked(game.Law.LabourUnion);
@@ -264,18 +264,19 @@ void Corvane::refresh(bool whole)
     m_menus.tradeRestrictions->setChecked(game.Law.TradeRestrictions);
 
     // A game back at its start shows the ranking's start-up captions.
-    m_ranking->show(game, m_stats, !game.Started && sameRecordedInputs(game, m_session->start()));
+    m_ranking->showGame(game, m_stats,
+                        !game.Started && sameRecordedInputs(game, m_session->startState()));
 
     // A new view also clears the drag highlights; owners that changed only
     // change the rows.
-    m_invasionPic->setGame(game);
-    m_invasionPic->showOwners();
+    m_planetPanel->setGame(game);
+    m_planetPanel->showOwners();
     if (whole || m_shownView != game.PanelPlayer)
-        m_invasionPic->showView();
+        m_planetPanel->showView();
     else
-        m_invasionPic->showRows();
+        m_planetPanel->showRows();
     m_shownView = game.PanelPlayer;
-    m_tradePic->showGame(game, m_stats.AgreementCount);
+    m_tradePanel->showGame(game, m_stats.AgreementCount);
     emit refreshed();
 }
 

@@ -140,10 +140,10 @@ private:
     TableWindows *m_tables = nullptr;
 
     std::array<PlayerColumn *, GameModel::MaxPlayers + 1> m_columns {}; // 1..10 are used
-    SetupPanel *m_gameSetupPic = nullptr;
+    SetupPanel *m_setupPanel = nullptr;
     RankingPanel *m_ranking = nullptr;
-    PlanetPanel *m_invasionPic = nullptr;
-    TradePanel *m_tradePic = nullptr;
+    PlanetPanel *m_planetPanel = nullptr;
+    TradePanel *m_tradePanel = nullptr;
     MainMenus m_menus;
 
     // What the last refresh laid out and showed, so that it does it again only

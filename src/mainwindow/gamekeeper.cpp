@@ -152,7 +152,7 @@ void GameKeeper::offerRecovery()
         autosave.setAside();
         return;
     }
-    SavedGameResult loaded = ::loadGame(pending->game, m_session.start());
+    SavedGameResult loaded = ::loadGame(pending->game, m_session.startState());
     if (!loaded.game) {
         refuse(QString::fromStdString(loaded.error));
         return;
@@ -208,7 +208,7 @@ void GameKeeper::loadGame()
     LoadForm dialog(
         gamesFolder(),
         [this](const QString &path) {
-            SavedGameResult loaded = readSavedGame(path, m_session.start());
+            SavedGameResult loaded = readSavedGame(path, m_session.startState());
             if (!loaded.game)
                 return QString::fromStdString(loaded.error);
             replaceWithLoaded(std::move(loaded));
@@ -239,7 +239,7 @@ void GameKeeper::openGame(const QByteArray &fileName)
     // Read now, so that no question is asked about a file that cannot be loaded.
     auto handed = std::make_unique<HandedGame>();
     handed->name = shownFileName(fileName);
-    handed->loaded = readSavedGame(fileName, m_session.start());
+    handed->loaded = readSavedGame(fileName, m_session.startState());
     m_handed = std::move(handed);
     // Minimised or behind other windows, the window comes to the front, so the
     // question is seen where the game is kept.

@@ -220,7 +220,7 @@ void PlayerColumn::listRaces(bool expansion)
     m_shownRace.clear();
 }
 
-void PlayerColumn::show(const GameModel &game, const PlayerFigures &figures)
+void PlayerColumn::showGame(const GameModel &game, const PlayerFigures &figures)
 {
     if (!isBuilt())
         return;

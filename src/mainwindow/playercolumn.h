@@ -45,7 +45,7 @@ public:
     void listRaces(bool expansion);
 
     // Shows the player's set-up and figures from the game.
-    void show(const GameModel &game, const PlayerFigures &figures);
+    void showGame(const GameModel &game, const PlayerFigures &figures);
 
     // Lays the column out for the number of players in the game: shown and spread
     // over the players' band when the player is in the game, hidden (or not built

@@ -95,7 +95,7 @@ RankingPanel::RankingPanel(QWidget *parent)
     }
 }
 
-void RankingPanel::show(const GameModel &game, const Statistics &stats, bool asAtStart)
+void RankingPanel::showGame(const GameModel &game, const Statistics &stats, bool asAtStart)
 {
     const TurnOrderList order = rankPlayers(game, stats);
     for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {

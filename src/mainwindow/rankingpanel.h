@@ -23,7 +23,7 @@ public:
 
     // Ranks 1..PlayerCount from the figures; the rows below are hidden. A game as
     // it starts shows the start-up captions instead ("Player", 0, 0).
-    void show(const GameModel &game, const Statistics &stats, bool asAtStart);
+    void showGame(const GameModel &game, const Statistics &stats, bool asAtStart);
 
 private:
     struct Row

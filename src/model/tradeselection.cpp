@@ -28,8 +28,8 @@ void settleTradeSelection(GameModel &game)
 
 TradeResult TradeSelection::told(TradeResult result)
 {
-    if (result.info)
-        m_game.TradeInfo = *result.info;
+    if (result)
+        m_game.TradeInfo = *result;
     return result;
 }
 
@@ -50,7 +50,7 @@ TradeResult TradeSelection::pressAdd()
     if (m_game.TradeState != Idle)
         return {};
     m_game.TradeState = AddFirst;
-    return told({LineBreak + "Select first player...", false});
+    return told(LineBreak + "Select first player...");
 }
 
 TradeResult TradeSelection::pressRemove()
@@ -58,9 +58,9 @@ TradeResult TradeSelection::pressRemove()
     if (m_game.TradeState != Idle)
         return {};
     if (agreementsInPlay(m_game) == 0)
-        return told({"There are no Trade Agreements to remove.", false});
+        return told("There are no Trade Agreements to remove.");
     m_game.TradeState = RemoveFirst;
-    return told({LineBreak + "Select first player...", false});
+    return told(LineBreak + "Select first player...");
 }
 
 TradeResult TradeSelection::pickPlayer(int i)
@@ -76,19 +76,19 @@ TradeResult TradeSelection::pick(int i)
     case AddFirst:
         m_game.TradeFirstPlayer = i;
         m_game.TradeState = AddSecond;
-        return {name(i) + " makes Trade Agreement with...", false};
+        return name(i) + " makes Trade Agreement with...";
     case AddSecond:
         return clickWhileAdding(i);
     case RemoveFirst:
         m_game.TradeFirstPlayer = i;
         m_game.TradeState = RemoveSecond;
-        return {name(i) + " breaks Trade Agreement with...", false};
+        return name(i) + " breaks Trade Agreement with...";
     case RemoveSecond:
         return clickWhileRemoving(i);
     case BarFirst:
         m_game.NoTradeFirst = i;
         m_game.TradeState = BarSecond;
-        return {name(i) + " is not allowed to trade with...", false};
+        return name(i) + " is not allowed to trade with...";
     case BarSecond:
         return clickChoosingSecondBarred(i);
     default:
@@ -103,12 +103,11 @@ TradeResult TradeSelection::clickWhileAdding(int i)
         return {};
     m_game.TradeState = Idle;
     if (barred(i, first))
-        return {name(i) + " and " + name(first) + " are not allowed to trade with eachother",
-                false};
+        return name(i) + " and " + name(first) + " are not allowed to trade with eachother";
     if (m_game.Trade.hasAgreement(first, i))
-        return {name(i) + " and " + name(first) + " already have a TA", false};
+        return name(i) + " and " + name(first) + " already have a TA";
     m_game.Trade.makeAgreement(first, i);
-    return {name(i) + " and " + name(first) + " make a TA", true};
+    return name(i) + " and " + name(first) + " make a TA";
 }
 
 TradeResult TradeSelection::clickWhileRemoving(int i)
@@ -118,9 +117,9 @@ TradeResult TradeSelection::clickWhileRemoving(int i)
         return {};
     m_game.TradeState = Idle;
     if (!m_game.Trade.hasAgreement(first, i))
-        return {name(i) + " & " + name(first) + " don't have a TA to break", false};
+        return name(i) + " & " + name(first) + " don't have a TA to break";
     m_game.Trade.breakAgreement(first, i);
-    return {name(i) + " and " + name(first) + " break their TA", true};
+    return name(i) + " and " + name(first) + " break their TA";
 }
 
 // A second click on the player already chosen is ignored, as when adding or
@@ -131,12 +130,11 @@ TradeResult TradeSelection::clickChoosingSecondBarred(int i)
     if (i == first)
         return {};
     // The two may no longer trade, so an agreement they hold ends here.
-    const bool ended = m_game.Trade.hasAgreement(first, i);
-    if (ended)
+    if (m_game.Trade.hasAgreement(first, i))
         m_game.Trade.breakAgreement(first, i);
     m_game.NoTradeSecond = i;
     m_game.TradeState = Idle;
-    return {name(i) + " and " + name(first) + " are not allowed to trade with eachother", ended};
+    return name(i) + " and " + name(first) + " are not allowed to trade with eachother";
 }
 
 // Dissolving also ends a barred pair still being chosen: otherwise the next
@@ -149,30 +147,29 @@ TradeResult TradeSelection::toggleEconomicIndependance()
         m_game.NoTradeFirst = m_game.NoTradeSecond = 0;
         if (m_game.TradeState == BarFirst || m_game.TradeState == BarSecond)
             m_game.TradeState = Idle;
-        return told({"Forced Economic Independance dissolved.", false});
+        return told("Forced Economic Independance dissolved.");
     }
     law.EconomicIndependance = true;
     m_game.TradeState = BarFirst;
-    return told({std::string(ChoosePairInfo), false});
+    return told(std::string(ChoosePairInfo));
 }
 
 TradeResult TradeSelection::toggleFreeTrade()
 {
     bool &inForce = m_game.Law.FreeTrade;
     inForce = !inForce;
-    return told({LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."), true});
+    return told(LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."));
 }
 
 TradeResult TradeSelection::toggleTradeRestrictions()
 {
     bool &inForce = m_game.Law.TradeRestrictions;
     inForce = !inForce;
-    return told(
-        {LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."), true});
+    return told(LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."));
 }
 
 TradeResult TradeSelection::stopTrade()
 {
     m_game.Trade.clear();
-    return told({LineBreak + LineBreak + "TRADE STOP!", true});
+    return told(LineBreak + LineBreak + "TRADE STOP!");
 }

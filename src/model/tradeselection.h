@@ -14,26 +14,18 @@
 //
 // Each handler changes the game (TradeState, TradeFirstPlayer, the agreements,
 // the barred pair, the laws' flags, and TradeInfo, the information label's
-// text, when it has a new one) and returns what it did: the new text, and
-// whether the figures must be recomputed. The windows show the game as it then is.
+// text, when it has a new one) and returns the new text. The windows show the
+// game as it then is.
 
 #include "model/gamemodel.h"
 
 #include <optional>
 #include <string>
 
-// What a trade handler asks of the window.
-struct TradeResult
-{
-    // The information label's new text, UTF-8, lines broken by "\r\n", as
-    // written into TradeInfo; no value: TradeInfo keeps what it holds.
-    std::optional<std::string> info;
-    // The agreements or a law that the figures read changed: every figure must
-    // be recomputed.
-    bool recompute = false;
-
-    bool operator==(const TradeResult &) const = default;
-};
+// What a trade handler says: the information label's new text, UTF-8, lines
+// broken by "\r\n", as written into TradeInfo; no value: TradeInfo keeps what
+// it holds.
+using TradeResult = std::optional<std::string>;
 
 // The selection after Undo, Redo or a jump in the history. Whoever takes back a
 // step means to take it back, not to finish half of a selection made before it:

@@ -1,112 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The planet panel's giving of planets: a row dragged onto an owner, dropped on
-// the panel's background to call the drag off, or given through its "Give to"
-// menu, and the notice that tells what was given.
+#include "planets/planetgiving.h"
 
 #include "planets/planetdrag.h"
-#include "planets/planetpanel.h"
-#include "planets/planetpanelcolours.h"
 #include "widgets/accessibility.h"
-#include "widgets/designlabel.h"
 #include "widgets/notice.h"
 
+#include <QCursor>
 #include <QDrag>
-#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
 
-using namespace PlanetPanelColours;
-
-void PlanetPanel::startDrag(int row)
+PlanetGiving::PlanetGiving(QWidget *panel)
+    : QObject(panel)
+    , m_panel(panel)
 {
-    if (rowTag(row) == EmptyRow)
-        return; // nothing to hand over
-    DesignLabel *name = m_names[std::size_t(row)];
+}
+
+void PlanetGiving::startDrag(QWidget *name, int row, const QPixmap &picture)
+{
     auto *drag = new QDrag(name);
     drag->setMimeData(PlanetDrag::data(row));
-    drag->setPixmap(grab(drawnPlace(name))); // the row is drawn by the panel
+    drag->setPixmap(picture);
     drag->setHotSpot(name->mapFromGlobal(QCursor::pos()));
     drag->exec(Qt::MoveAction);
 }
 
+// Every owner label takes the drop, so none reaches the background; the rules
+// decide whether it does anything.
+bool PlanetGiving::ownerDragEvent(int owner, QDropEvent *event, const RowSlots &rowSlots)
+{
+    const int row = PlanetDrag::row(event->mimeData(), PanelRows);
+    if (row < 0)
+        return false;
+    event->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        InvasionPlayer_DragDrop(owner, rowSlots[std::size_t(row)]);
+    else
+        InvasionPlayer_DragOver(owner, row);
+    return true;
+}
+
 // The panel's background is the panel itself and its shape; a drag over a row
 // or the scroll bar cannot be dropped there.
-void PlanetPanel::dragEnterEvent(QDragEnterEvent *event)
+void PlanetGiving::panelDragEvent(QDropEvent *event, bool onBackground)
 {
-    if (PlanetDrag::row(event->mimeData(), Rows) >= 0)
-        event->acceptProposedAction();
-}
-
-void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (PlanetDrag::row(event->mimeData(), Rows) >= 0 && isBackground(event->position().toPoint()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void PlanetPanel::dropEvent(QDropEvent *event)
-{
-    if (PlanetDrag::row(event->mimeData(), Rows) < 0
-        || !isBackground(event->position().toPoint())) {
+    const bool planetRow = PlanetDrag::row(event->mimeData(), PanelRows) >= 0;
+    if (event->type() == QEvent::DragEnter) {
+        if (planetRow)
+            event->acceptProposedAction();
+        return;
+    }
+    if (!planetRow || !onBackground) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    InvasionPic_DragDrop();
+    if (event->type() == QEvent::Drop)
+        InvasionPic_DragDrop();
 }
 
-bool PlanetPanel::isBackground(QPoint at) const
-{
-    for (int row = 0; row < Rows; ++row) {
-        if (drawnPlace(m_names[std::size_t(row)]).contains(at)
-            || drawnPlace(m_resInf[std::size_t(row)]).contains(at))
-            return false;
-    }
-    // Beside a row's texts is background too.
-    const auto *child = qobject_cast<const DesignLabel *>(childAt(at));
-    return !childAt(at) || (child && child->isDrawnByContainer());
-}
-
-void PlanetPanel::InvasionPlayer_DragOver(int index, int row)
+void PlanetGiving::InvasionPlayer_DragOver(int index, int row)
 {
     if (!m_game || index == m_game->PanelPlayer || index == GameModel::AllPlanets)
         return;
-    setBack(m_owners[std::size_t(index)], DragRed);
-    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (k != index && k != m_game->PanelPlayer)
-            setBack(m_owners[std::size_t(k)], normalBack());
-    }
-    setBack(m_names[std::size_t(row)], DragRed);
+    emit dragOver(index, row);
 }
 
-void PlanetPanel::InvasionPlayer_DragDrop(int index, int row)
+void PlanetGiving::InvasionPlayer_DragDrop(int index, int slot)
 {
-    const int slot = rowTag(row);
     if (!m_game || !dropApplies(*m_game, slot, index))
         return; // the highlights stay
-    for (DesignLabel *name : m_names)
-        setBack(name, normalBack());
-    setBack(m_owners[std::size_t(index)], normalBack());
+    emit dragDone(index);
     emit planetDropped(slot, index);
 }
 
-void PlanetPanel::InvasionPic_DragDrop()
+void PlanetGiving::InvasionPic_DragDrop()
 {
-    for (DesignLabel *name : m_names)
-        setBack(name, normalBack());
-    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (m_owners[std::size_t(k)]->backColour() == DragRed)
-            setBack(m_owners[std::size_t(k)], normalBack());
-    }
+    emit dragCalledOff();
 }
 
-void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
+void PlanetGiving::showGiveMenu(int slot, const Owners &owners, const QPoint &globalPos)
 {
-    const int slot = rowTag(row);
     if (!m_game || slot == EmptyRow)
         return;
-    QMenu menu(this);
+    QMenu menu(m_panel);
     menu.setObjectName(QStringLiteral("PlanetMenu"));
     QMenu *give = menu.addMenu(tr("Give to"));
     give->setObjectName(QStringLiteral("GiveTo"));
@@ -116,15 +96,17 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
         if (!dropApplies(*m_game, slot, k))
             continue;
-        QAction *action = give->addAction(m_owners[std::size_t(k)]->text());
+        const Owner &owner = owners[std::size_t(k)];
+        QAction *action = give->addAction(owner.caption);
         action->setObjectName(QStringLiteral("GiveTo(%1)").arg(k));
         // The holder is shown checked: giving the planet to it changes nothing.
         action->setCheckable(true);
         action->setChecked(k == holder);
-        connect(action, &QAction::triggered, this, [this, k, row, slot, holder, planet] {
-            InvasionPlayer_DragDrop(k, row);
+        connect(action, &QAction::triggered, this, [this, k, slot, holder, planet, owner] {
+            InvasionPlayer_DragDrop(k, slot);
+            // The drop's refresh has set the game as it now is.
             if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
-                tellGiven(planet, k);
+                tellGiven(planet, owner);
         });
     }
     give->setEnabled(!give->isEmpty());
@@ -133,12 +115,11 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
     menu.exec(globalPos);
 }
 
-void PlanetPanel::tellGiven(const QString &planet, int owner)
+void PlanetGiving::tellGiven(const QString &planet, const Owner &to)
 {
-    DesignLabel *to = m_owners[std::size_t(owner)];
-    const QString told = tr("%1 given to %2").arg(planet, to->text());
+    const QString told = tr("%1 given to %2").arg(planet, to.caption);
     if (!m_notice)
-        m_notice = new Notice("GivenNotice", this);
+        m_notice = new Notice("GivenNotice", m_panel);
     // Seen; a screen reader hears it from the window, as every step's news.
-    m_notice->tell(told, to->mapToGlobal(QPoint(0, to->height())), NoticeTime);
+    m_notice->tell(told, to.beneath, NoticeTime);
 }

@@ -2,7 +2,7 @@
 #include "planets/planetpanel.h"
 
 #include "model/spokennames.h"
-#include "planets/planetdrag.h"
+#include "planets/planetgiving.h"
 #include "planets/planetpanelcolours.h"
 #include "planets/planetscroller.h"
 #include "widgets/accessibility.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -157,8 +158,19 @@ PlanetPanel::PlanetPanel(QWidget *parent)
             emit positionChanged(position);
     });
 
+    m_giving = new PlanetGiving(this);
+    connect(m_giving, &PlanetGiving::dragOver, this, &PlanetPanel::highlightDrag);
+    connect(m_giving, &PlanetGiving::dragDone, this, &PlanetPanel::endDrag);
+    connect(m_giving, &PlanetGiving::dragCalledOff, this, &PlanetPanel::callOffDrag);
+    connect(m_giving, &PlanetGiving::planetDropped, this, &PlanetPanel::planetDropped);
     // Drops on the panel's own background clear the drag highlights.
     setAcceptDrops(true);
+}
+
+void PlanetPanel::setGame(const GameModel &game)
+{
+    m_game = game;
+    m_giving->setGame(*m_game);
 }
 
 int PlanetPanel::rowTag(int row) const
@@ -396,19 +408,9 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
-        // Every owner label takes the drop, so none reaches the background; the
-        // rules decide whether it does anything.
         const int index = ownerIndexOf(watched);
-        auto *drop = static_cast<QDropEvent *>(event);
-        const int row = index >= 0 ? PlanetDrag::row(drop->mimeData(), Rows) : -1;
-        if (row < 0)
-            return false;
-        drop->acceptProposedAction();
-        if (event->type() == QEvent::Drop)
-            InvasionPlayer_DragDrop(index, row);
-        else
-            InvasionPlayer_DragOver(index, row);
-        return true;
+        return index >= 0
+            && m_giving->ownerDragEvent(index, static_cast<QDropEvent *>(event), m_tags);
     }
     case QEvent::MouseButtonPress: {
         // A press beside the name falls on the panel, as it did before the name
@@ -418,7 +420,11 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
         if (row < 0 || press->button() != Qt::LeftButton
             || !m_names[std::size_t(row)]->drawnRect().contains(press->position().toPoint()))
             return false;
-        startDrag(row);
+        if (rowTag(row) != EmptyRow) { // else nothing to hand over
+            DesignLabel *name = m_names[std::size_t(row)];
+            // The row is drawn by the panel.
+            m_giving->startDrag(name, row, grab(drawnPlace(name)));
+        }
         return true;
     }
     case QEvent::ContextMenu: {
@@ -484,6 +490,72 @@ bool PlanetPanel::rowKey(int row, int key)
         return true;
     default:
         return false;
+    }
+}
+
+void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
+{
+    PlanetGiving::Owners owners;
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        const DesignLabel *label = m_owners[std::size_t(k)];
+        owners[std::size_t(k)] = {label->text(), label->mapToGlobal(QPoint(0, label->height()))};
+    }
+    m_giving->showGiveMenu(rowTag(row), owners, globalPos);
+}
+
+// The panel's background is the panel itself and its shape; a drag over a row
+// or the scroll bar cannot be dropped there.
+void PlanetPanel::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_giving->panelDragEvent(event, false);
+}
+
+void PlanetPanel::dragMoveEvent(QDragMoveEvent *event)
+{
+    m_giving->panelDragEvent(event, isBackground(event->position().toPoint()));
+}
+
+void PlanetPanel::dropEvent(QDropEvent *event)
+{
+    m_giving->panelDragEvent(event, isBackground(event->position().toPoint()));
+}
+
+bool PlanetPanel::isBackground(QPoint at) const
+{
+    for (int row = 0; row < Rows; ++row) {
+        if (drawnPlace(m_names[std::size_t(row)]).contains(at)
+            || drawnPlace(m_resInf[std::size_t(row)]).contains(at))
+            return false;
+    }
+    // Beside a row's texts is background too.
+    const auto *child = qobject_cast<const DesignLabel *>(childAt(at));
+    return !childAt(at) || (child && child->isDrawnByContainer());
+}
+
+void PlanetPanel::highlightDrag(int owner, int row)
+{
+    setBack(m_owners[std::size_t(owner)], DragRed);
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        if (k != owner && k != m_game->PanelPlayer)
+            setBack(m_owners[std::size_t(k)], normalBack());
+    }
+    setBack(m_names[std::size_t(row)], DragRed);
+}
+
+void PlanetPanel::endDrag(int owner)
+{
+    for (DesignLabel *name : m_names)
+        setBack(name, normalBack());
+    setBack(m_owners[std::size_t(owner)], normalBack());
+}
+
+void PlanetPanel::callOffDrag()
+{
+    for (DesignLabel *name : m_names)
+        setBack(name, normalBack());
+    for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
+        if (m_owners[std::size_t(k)]->backColour() == DragRed)
+            setBack(m_owners[std::size_t(k)], normalBack());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "widgets/drawnpanel.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -14,7 +13,7 @@
 #include <optional>
 
 class DesignLabel;
-class Notice;
+class PlanetGiving;
 class QScrollBar;
 
 // The planet ownership panel (InvasionPic): a column of owner labels ("All
@@ -24,8 +23,10 @@ class QScrollBar;
 // The panel shows the game it is given and never changes it: a click on an owner
 // label, a scroll and a planet dropped on an owner label are reported by
 // signals, and the main window changes the game and asks the panel to show it
-// again. The drag highlights are the panel's own: the owner label under a dragged
-// planet and the dragged name turn red until a drop or a new view clears them.
+// again. The giving of planets (the drag, the drops, the "Give to" menu and its
+// notice) is PlanetGiving's; the panel draws what the giving asks for: the owner
+// label under a dragged planet and the dragged name turn red until a drop or a
+// new view clears them.
 //
 // Without a mouse: the rows and owner labels take the keyboard focus; Space or
 // Enter on an owner label chooses its view, as a click does; Up and Down move between rows and
@@ -43,9 +44,9 @@ public:
 
     explicit PlanetPanel(QWidget *parent = nullptr);
 
-    // The game whose planets the panel lists, as a copy: the panel shows it and
-    // checks drops against it until the next game is set.
-    void setGame(const GameModel &game) { m_game = game; }
+    // The game whose planets the panel lists, as a copy: the panel shows it, and
+    // its giving checks drops against it, until the next game is set.
+    void setGame(const GameModel &game);
 
     void showPlanet(int row, int slot, const PlanetRecord &planet);
     void showEmptyRow(int row);
@@ -98,13 +99,13 @@ private:
     int ownerIndexOf(QObject *watched) const; // -1 when not an owner label
     int rowOf(QObject *watched) const; // -1 when not a name label
 
-    // The drag's steps: a label highlighted under the planet, a drop on an
-    // owner label, a drop on the panel's own background.
-    void InvasionPlayer_DragOver(int index, int row);
-    void InvasionPlayer_DragDrop(int index, int row);
-    void InvasionPic_DragDrop();
+    // The drag highlights, as the giving asks for them: an owner label and a
+    // row's name under a dragged planet, their end at a drop on an owner, and at
+    // a drop on the panel's own background.
+    void highlightDrag(int owner, int row);
+    void endDrag(int owner);
+    void callOffDrag();
 
-    void startDrag(int row);
     // Whether a drop there falls on the panel's own background: not on a row's
     // texts, the scroll bar or an owner label.
     bool isBackground(QPoint at) const;
@@ -113,9 +114,9 @@ private:
     void placeFigures(int row);
     // Where a row label draws, in the panel.
     static QRect drawnPlace(const DesignLabel *label);
+    // The giving's "Give to" menu for a row, with what the owner labels show.
     void showGiveMenu(int row, const QPoint &globalPos);
     bool rowKey(int row, int key);
-    void tellGiven(const QString &planet, int owner);
     void setBack(DesignLabel *label, const QColor &back);
 
     std::optional<GameModel> m_game; // none until the first game is set
@@ -132,7 +133,5 @@ private:
     QScrollBar *m_scroller = nullptr;
     bool m_showing = false; // the panel itself moves the scroll bar
     bool m_tabStops = true;
-    // What was given, shown for a while beneath the new owner: "GivenNotice".
-    static constexpr int NoticeTime = 4000; // milliseconds
-    QPointer<Notice> m_notice;
+    PlanetGiving *m_giving = nullptr;
 };

@@ -54,7 +54,9 @@ public:
     ~GameSession() override;
 
     const GameModel &game() const { return m_game; }
-    const GameModel &start() const { return m_start; }
+    // The game as the program starts it, with its planet catalogue: what New Game
+    // begins again from, and what a saved game is read against.
+    const GameModel &startState() const { return m_start; }
     // A game is in progress: started, set up otherwise than at start-up, or with notes.
     bool inProgress() const;
 

@@ -80,7 +80,7 @@ SetupPanel::SetupPanel(QWidget *parent)
     connect(start, &QPushButton::clicked, this, &SetupPanel::startClicked);
 }
 
-void SetupPanel::show(const GameModel &game)
+void SetupPanel::showGame(const GameModel &game)
 {
     const QSignalBlocker normal(m_normal);
     const QSignalBlocker expansion(m_expansion);

@@ -22,7 +22,7 @@ public:
     explicit SetupPanel(QWidget *parent = nullptr);
 
     // The number of players, the game type, and whether set-up is still on.
-    void show(const GameModel &game);
+    void showGame(const GameModel &game);
 
 signals:
     void playerCountChosen(int players); // 2..10

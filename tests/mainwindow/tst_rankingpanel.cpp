@@ -66,7 +66,7 @@ void TestRankingPanel::longName_endsBeforeTheRule()
     }
     startPlay(game);
     RankingPanel panel;
-    panel.show(game, computeStatistics(game), false);
+    panel.showGame(game, computeStatistics(game), false);
 
     for (int rank = 1; rank <= GameModel::MaxPlayers; ++rank) {
         const auto *row = control<DesignLabel>(panel, "PolPlay", rank);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two-click selection of trade agreements and the trade laws, driven on the
 // game alone, as the window drives them: each result's text replaces what the
-// information label shows, the rule writes that same text into the game, and a
-// recomputation follows when one is asked for.
+// information label shows, and the rule writes that same text into the game.
 
 #include "model/statistics.h"
 #include "model/tradeincome.h"
@@ -22,7 +21,6 @@ struct Table
     GameModel game;
     TradeSelection selection {game};
     QString info = QStringLiteral("\r\nPress Add to make a Trade Agreement");
-    bool recomputed = false; // by the last handler
 
     Table()
     {
@@ -33,9 +31,8 @@ struct Table
 
     void apply(const TradeResult &result)
     {
-        if (result.info)
-            info = QString::fromStdString(*result.info);
-        recomputed = result.recompute;
+        if (result)
+            info = QString::fromStdString(*result);
     }
 
     // Words: add, remove, tres, free, restr, stop (the buttons and the Trade
@@ -117,7 +114,6 @@ void TestTradeSelection::clicks_data()
     QTest::addColumn<QString>("cells");
     QTest::addColumn<QString>("barred");
     QTest::addColumn<QString>("laws");
-    QTest::addColumn<bool>("recomputed");
 
     const QString start = QStringLiteral("\r\nPress Add to make a Trade Agreement");
     const QString select = QStringLiteral("\r\nSelect first player...");
@@ -132,201 +128,201 @@ void TestTradeSelection::clicks_data()
     // Adding
     QTest::newRow("click while idle does nothing") << "5" << start << 0 << ""
                                                    << "0,0"
-                                                   << "" << false;
+                                                   << "";
     QTest::newRow("add asks for the first player") << "add" << select << 1 << ""
                                                    << "0,0"
-                                                   << "" << false;
+                                                   << "";
     QTest::newRow("add, first player named") << "add 3"
                                              << "Cyd makes Trade Agreement with..." << 2 << ""
                                              << "0,0"
-                                             << "" << false;
+                                             << "";
     QTest::newRow("add, repeated click ignored") << "add 3 3"
                                                  << "Cyd makes Trade Agreement with..." << 2 << ""
                                                  << "0,0"
-                                                 << "" << false;
+                                                 << "";
     QTest::newRow("add, repeated click then another player")
         << "add 3 3 7"
         << "Gus and Cyd make a TA" << 0 << "3>7"
         << "0,0"
-        << "" << true;
+        << "";
     QTest::newRow("made as B then A, refused as A then B")
         << "add 7 3 add 3 7"
         << "Gus and Cyd already have a TA" << 0 << "7>3"
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("add and remove while adding do nothing")
         << "add 3 add remove"
         << "Cyd makes Trade Agreement with..." << 2 << ""
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("unnamed players read as their captions")
         << "unnamed=2 add 2 1"
         << "Arno and Player 2 make a TA" << 0 << "2>1"
         << "0,0"
-        << "" << true;
+        << "";
     QTest::newRow("three players, none named")
         << "players=3 unnamed=1 unnamed=2 unnamed=3 add 3 1 add 2"
         << "Player 2 makes Trade Agreement with..." << 2 << "3>1"
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("ten players, player ten not named")
         << "players=10 unnamed=10 tres 10 4" << notAllowed("Dora and Player10") << 0 << ""
         << "10,4"
-        << "Tres" << false;
+        << "Tres";
 
     // Removing
     QTest::newRow("remove with none in play") << "remove" << noneToRemove << 0 << ""
                                               << "0,0"
-                                              << "" << false;
+                                              << "";
     QTest::newRow("remove with the only agreement out of the game")
         << "add 3 7 players=6 remove" << noneToRemove << 0 << "3>7"
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("remove after the last agreement broke")
         << "add 3 7 remove 3 7 remove" << noneToRemove << 0 << ""
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("remove asks for the first player") << "add 7 3 remove" << select << 3 << "7>3"
                                                       << "0,0"
-                                                      << "" << false;
+                                                      << "";
     QTest::newRow("remove, first player named")
         << "add 7 3 remove 3"
         << "Cyd breaks Trade Agreement with..." << 4 << "7>3"
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("made as B then A, removed as A then B")
         << "add 7 3 remove 3 7"
         << "Gus and Cyd break their TA" << 0 << ""
         << "0,0"
-        << "" << true;
+        << "";
     QTest::newRow("remove, repeated click then another player")
         << "add 1 2 add 7 3 remove 3 3 7"
         << "Gus and Cyd break their TA" << 0 << "1>2"
         << "0,0"
-        << "" << true;
+        << "";
     QTest::newRow("remove a pair without an agreement")
         << "add 7 3 remove 3 5"
         << "Eve & Cyd don't have a TA to break" << 0 << "7>3"
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("add and remove while removing do nothing")
         << "add 1 2 remove 1 add remove"
         << "Arno breaks Trade Agreement with..." << 4 << "1>2"
         << "0,0"
-        << "" << false;
+        << "";
 
     // The pair barred by Economic Independance
     QTest::newRow("economic independance asks for the first player")
         << "tres" << selectBarred << 5 << ""
         << "0,0"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred pair, first player named")
         << "tres 3"
         << "Cyd is not allowed to trade with..." << 6 << ""
         << "3,0"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred pair chosen") << "tres 3 7" << notAllowed("Gus and Cyd") << 0 << ""
                                         << "3,7"
-                                        << "Tres" << false;
+                                        << "Tres";
     QTest::newRow("barred pair, repeated click ignored")
         << "tres 3 3"
         << "Cyd is not allowed to trade with..." << 6 << ""
         << "3,0"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred pair, repeated click then another player")
         << "tres 3 3 7" << notAllowed("Gus and Cyd") << 0 << ""
         << "3,7"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("add and remove while choosing the pair do nothing")
         << "add 1 2 tres add remove" << selectBarred << 5 << "1>2"
         << "0,0"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred pair refused in the order chosen")
         << "tres 3 7 add 1 2 add 3 7" << notAllowed("Gus and Cyd") << 0 << "1>2"
         << "3,7"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred pair refused in the other order")
         << "tres 3 7 add 7 3" << notAllowed("Cyd and Gus") << 0 << ""
         << "3,7"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("barred players trade with others") << "tres 3 7 add 3 5"
                                                       << "Eve and Cyd make a TA" << 0 << "3>5"
                                                       << "3,7"
-                                                      << "Tres" << true;
+                                                      << "Tres";
     QTest::newRow("choosing the pair ends their agreement")
         << "add 7 3 add 1 2 tres 3 7" << notAllowed("Gus and Cyd") << 0 << "1>2"
         << "3,7"
-        << "Tres" << true;
+        << "Tres";
     QTest::newRow("economic independance drops a pending add")
         << "add 3 tres 5 6" << notAllowed("Fay and Eve") << 0 << ""
         << "5,6"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("economic independance drops a pending remove")
         << "add 1 2 remove 1 tres 2 4" << notAllowed("Dora and Bea") << 0 << "1>2"
         << "2,4"
-        << "Tres" << false;
+        << "Tres";
     QTest::newRow("dissolving clears the pair") << "tres 3 7 tres" << dissolved << 0 << ""
                                                 << "0,0"
-                                                << "" << false;
+                                                << "";
     QTest::newRow("dissolving does not bring back the ended agreement")
         << "add 3 7 tres 3 7 tres" << dissolved << 0 << ""
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("a dissolved pair may trade again") << "tres 3 7 tres add 3 7"
                                                       << "Gus and Cyd make a TA" << 0 << "3>7"
                                                       << "0,0"
-                                                      << "" << true;
+                                                      << "";
     QTest::newRow("dissolving before the first barred player ends the choice")
         << "tres tres 3" << dissolved << 0 << ""
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("dissolving before the second barred player ends the choice")
         << "tres 3 tres 7" << dissolved << 0 << ""
         << "0,0"
-        << "" << false;
+        << "";
     QTest::newRow("dissolving keeps a pending add") << "tres 3 7 add 1 tres 2"
                                                     << "Bea and Arno make a TA" << 0 << "1>2"
                                                     << "0,0"
-                                                    << "" << true;
+                                                    << "";
 
     // Free Trade, Trade Restrictions, Trade Stop
     QTest::newRow("free trade") << "free"
                                 << "\r\n\r\nFREE TRADE!" << 0 << ""
                                 << "0,0"
-                                << "TFree" << true;
+                                << "TFree";
     QTest::newRow("free trade ends") << "free free"
                                      << "\r\n\r\nFree Trade ends." << 0 << ""
                                      << "0,0"
-                                     << "" << true;
+                                     << "";
     QTest::newRow("trade restrictions") << "restr"
                                         << "\r\nTRADE RESTRICTIONS!" << 0 << ""
                                         << "0,0"
-                                        << "TRestr" << true;
+                                        << "TRestr";
     QTest::newRow("trade restrictions dissolved") << "restr restr"
                                                   << "\r\nTrade Restrictions dissolved." << 0 << ""
                                                   << "0,0"
-                                                  << "" << true;
+                                                  << "";
     QTest::newRow("free trade and restrictions together, a pending add kept")
         << "add 3 free restr"
         << "\r\nTRADE RESTRICTIONS!" << 2 << ""
         << "0,0"
-        << "TFree TRestr" << true;
+        << "TFree TRestr";
     QTest::newRow("trade stop ends every agreement")
         << "add 1 2 add 7 3 add 4 10 stop" << stop << 0 << ""
         << "0,0"
-        << "" << true;
+        << "";
     QTest::newRow("trade stop with no agreements") << "stop" << stop << 0 << ""
                                                    << "0,0"
-                                                   << "" << true;
+                                                   << "";
     QTest::newRow("trade stop keeps the barred pair and a pending add")
         << "tres 3 7 add 1 2 add 5 stop" << stop << 2 << ""
         << "3,7"
-        << "Tres" << true;
+        << "Tres";
     QTest::newRow("agreements made again after trade stop")
         << "add 1 2 stop add 1 2"
         << "Bea and Arno make a TA" << 0 << "1>2"
         << "0,0"
-        << "" << true;
+        << "";
 }
 
 void TestTradeSelection::clicks()
@@ -337,7 +333,6 @@ void TestTradeSelection::clicks()
     QFETCH(QString, cells);
     QFETCH(QString, barred);
     QFETCH(QString, laws);
-    QFETCH(bool, recomputed);
 
     Table table;
     table.run(clicks);
@@ -348,7 +343,6 @@ void TestTradeSelection::clicks()
     QCOMPARE(table.cells(), cells);
     QCOMPARE(table.barred(), barred);
     QCOMPARE(table.laws(), laws);
-    QCOMPARE(table.recomputed, recomputed);
 }
 
 // Player 1 trades with players 2 and 3; Free Trade pays 5 per partner for as long

@@ -291,7 +291,7 @@ void TestGameSession::start_isOnTheDiskBeforeItReturns()
     // No wait for the writer's thread: START's write is done as it returns.
     const std::optional<Autosave::Pending> pending = Autosave(folder.path()).pending();
     QVERIFY(pending);
-    const SavedGameResult kept = loadGame(pending->game, session.start());
+    const SavedGameResult kept = loadGame(pending->game, session.startState());
     QVERIFY(kept.game);
     QVERIFY(kept.game->Started);
     QCOMPARE(kept.game->PlayerCount, 4);
@@ -318,7 +318,7 @@ void TestGameSession::keptGame_continuesInTheNextRun()
     next.setAutosaveFolder(folder.path());
     const std::optional<Autosave::Pending> pending = Autosave(folder.path()).pending();
     QVERIFY(pending);
-    SavedGameResult kept = loadGame(pending->game, next.start());
+    SavedGameResult kept = loadGame(pending->game, next.startState());
     QVERIFY(kept.game);
     Heard heard(next);
     next.recover(*kept.game, std::move(kept.history), kept.done);
@@ -346,7 +346,7 @@ void TestGameSession::newGame_replacesTheGameAndSetsTheOldOneAside()
     QCOMPARE(heard.one().kind, SessionChange::Kind::Replaced);
     QVERIFY(!session.inProgress());
     QCOMPARE(session.history()->count(), 0);
-    QCOMPARE(saveGame(session.game()), saveGame(session.start()));
+    QCOMPARE(saveGame(session.game()), saveGame(session.startState()));
 
     session.waitForWrites();
     QFile backup(Autosave(folder.path()).backupPath(1));

@@ -30,16 +30,17 @@ void PlanetGiving::startDrag(QWidget *name, int row, const QPixmap &picture)
 
 // Every owner label takes the drop, so none reaches the background; the rules
 // decide whether it does anything.
-bool PlanetGiving::ownerDragEvent(int owner, QDropEvent *event, const RowSlots &rowSlots)
+bool PlanetGiving::ownerDragEvent(const GameModel &game, int owner, QDropEvent *event,
+                                  const RowSlots &rowSlots)
 {
     const int row = PlanetDrag::row(event->mimeData(), PanelRows);
     if (row < 0)
         return false;
     event->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        InvasionPlayer_DragDrop(owner, rowSlots[std::size_t(row)]);
+        InvasionPlayer_DragDrop(game, owner, rowSlots[std::size_t(row)]);
     else
-        InvasionPlayer_DragOver(owner, row);
+        InvasionPlayer_DragOver(game, owner, row);
     return true;
 }
 
@@ -62,16 +63,16 @@ void PlanetGiving::panelDragEvent(QDropEvent *event, bool onBackground)
         InvasionPic_DragDrop();
 }
 
-void PlanetGiving::InvasionPlayer_DragOver(int index, int row)
+void PlanetGiving::InvasionPlayer_DragOver(const GameModel &game, int index, int row)
 {
-    if (!m_game || index == m_game->PanelPlayer || index == GameModel::AllPlanets)
+    if (index == game.PanelPlayer || index == GameModel::AllPlanets)
         return;
     emit dragOver(index, row);
 }
 
-void PlanetGiving::InvasionPlayer_DragDrop(int index, int slot)
+void PlanetGiving::InvasionPlayer_DragDrop(const GameModel &game, int index, int slot)
 {
-    if (!m_game || !dropApplies(*m_game, slot, index))
+    if (!dropApplies(game, slot, index))
         return; // the highlights stay
     emit dragDone(index);
     emit planetDropped(slot, index);
@@ -82,19 +83,20 @@ void PlanetGiving::InvasionPic_DragDrop()
     emit dragCalledOff();
 }
 
-void PlanetGiving::showGiveMenu(int slot, const Owners &owners, const QPoint &globalPos)
+void PlanetGiving::showGiveMenu(const GameModel &game, int slot, const Owners &owners,
+                                const QPoint &globalPos)
 {
-    if (!m_game || slot == EmptyRow)
+    if (slot == EmptyRow)
         return;
     QMenu menu(m_panel);
     menu.setObjectName(QStringLiteral("PlanetMenu"));
     QMenu *give = menu.addMenu(tr("Give to"));
     give->setObjectName(QStringLiteral("GiveTo"));
     Accessibility::tellCheckMarks(give);
-    const int holder = m_game->Planets[std::size_t(slot)].Owner;
-    const QString planet = QString::fromStdString(m_game->Planets[std::size_t(slot)].Name);
+    const int holder = game.Planets[std::size_t(slot)].Owner;
+    const QString planet = QString::fromStdString(game.Planets[std::size_t(slot)].Name);
     for (int k = 0; k <= GameModel::MaxPlayers; ++k) {
-        if (!dropApplies(*m_game, slot, k))
+        if (!dropApplies(game, slot, k))
             continue;
         const Owner &owner = owners[std::size_t(k)];
         QAction *action = give->addAction(owner.caption);
@@ -102,10 +104,10 @@ void PlanetGiving::showGiveMenu(int slot, const Owners &owners, const QPoint &gl
         // The holder is shown checked: giving the planet to it changes nothing.
         action->setCheckable(true);
         action->setChecked(k == holder);
-        connect(action, &QAction::triggered, this, [this, k, slot, holder, planet, owner] {
-            InvasionPlayer_DragDrop(k, slot);
+        connect(action, &QAction::triggered, this, [this, &game, k, slot, holder, planet, owner] {
+            InvasionPlayer_DragDrop(game, k, slot);
             // The drop's refresh has set the game as it now is.
-            if (k != holder && m_game->Planets[std::size_t(slot)].Owner == k)
+            if (k != holder && game.Planets[std::size_t(slot)].Owner == k)
                 tellGiven(planet, owner);
         });
     }

@@ -48,22 +48,24 @@ public:
     // The panel is the drag's source window and the menu's and the notice's parent.
     explicit PlanetGiving(QWidget *panel);
 
-    // The game the panel shows, which drops are checked against: the panel's own
-    // copy, kept by the panel for as long as the giving lives, and set again
-    // whenever the panel is given a game.
-    void setGame(const GameModel &game) { m_game = &game; }
-
     // A press on the name of a row with a planet: drags it, with the row as the
     // panel draws it (`picture`) under the pointer.
     void startDrag(QWidget *name, int row, const QPixmap &picture);
+    // Each call is given the game the panel shows, which drops are checked
+    // against; the giving keeps none of it.
+    //
     // A drag entering, moving over or dropped on owner label `owner` (0..10 or
     // 20): true when it is a planet row's, which the label then takes.
-    bool ownerDragEvent(int owner, QDropEvent *event, const RowSlots &rowSlots);
+    bool ownerDragEvent(const GameModel &game, int owner, QDropEvent *event,
+                        const RowSlots &rowSlots);
     // A drag entering, moving over or dropped on the panel itself; `onBackground`
     // when it is over the panel's own background, where a drop calls the drag off.
     void panelDragEvent(QDropEvent *event, bool onBackground);
-    // The "Give to" menu of a row showing the planet `slot`, at `globalPos`.
-    void showGiveMenu(int slot, const Owners &owners, const QPoint &globalPos);
+    // The "Give to" menu of a row showing the planet `slot`, at `globalPos`;
+    // `game` is the panel's, which a planet given there sets anew while the menu
+    // is open, and outlives it.
+    void showGiveMenu(const GameModel &game, int slot, const Owners &owners,
+                      const QPoint &globalPos);
 
 signals:
     // The panel highlights `owner` and the name of `row` under the drag, and
@@ -81,13 +83,12 @@ signals:
 private:
     // The drag's steps: a label highlighted under the planet, a drop on an
     // owner label, a drop on the panel's own background.
-    void InvasionPlayer_DragOver(int index, int row);
-    void InvasionPlayer_DragDrop(int index, int slot);
+    void InvasionPlayer_DragOver(const GameModel &game, int index, int row);
+    void InvasionPlayer_DragDrop(const GameModel &game, int index, int slot);
     void InvasionPic_DragDrop();
     void tellGiven(const QString &planet, const Owner &to);
 
     QWidget *m_panel;
-    const GameModel *m_game = nullptr; // none until the panel is given a game
     // What was given, shown for a while beneath the new owner: "GivenNotice".
     static constexpr int NoticeTime = 4000; // milliseconds
     QPointer<Notice> m_notice;

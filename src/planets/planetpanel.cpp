@@ -170,7 +170,6 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 void PlanetPanel::setGame(const GameModel &game)
 {
     m_game = game;
-    m_giving->setGame(*m_game);
 }
 
 int PlanetPanel::rowTag(int row) const
@@ -409,8 +408,8 @@ bool PlanetPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragMove:
     case QEvent::Drop: {
         const int index = ownerIndexOf(watched);
-        return index >= 0
-            && m_giving->ownerDragEvent(index, static_cast<QDropEvent *>(event), m_tags);
+        return index >= 0 && m_game
+            && m_giving->ownerDragEvent(*m_game, index, static_cast<QDropEvent *>(event), m_tags);
     }
     case QEvent::MouseButtonPress: {
         // A press beside the name falls on the panel, as it did before the name
@@ -500,7 +499,8 @@ void PlanetPanel::showGiveMenu(int row, const QPoint &globalPos)
         const DesignLabel *label = m_owners[std::size_t(k)];
         owners[std::size_t(k)] = {label->text(), label->mapToGlobal(QPoint(0, label->height()))};
     }
-    m_giving->showGiveMenu(rowTag(row), owners, globalPos);
+    if (m_game)
+        m_giving->showGiveMenu(*m_game, rowTag(row), owners, globalPos);
 }
 
 // The panel's background is the panel itself and its shape; a drag over a row

@@ -45,8 +45,6 @@ struct Giving
     QWidget panel;
     PlanetGiving giving {&panel};
     const GameModel game = threePlayers();
-
-    Giving() { giving.setGame(game); }
 };
 
 std::unique_ptr<QDropEvent> dragEvent(QEvent::Type type, QMimeData *data)
@@ -100,7 +98,7 @@ void TestPlanetGiving::dropOnOwner()
     QMimeData *data = PlanetDrag::data(row);
     const auto drop = dragEvent(QEvent::Drop, data);
     // A planet row's drag is the owner label's to take, whether it gives anything or not.
-    QVERIFY(giving.ownerDragEvent(owner, drop.get(), shownSlots()));
+    QVERIFY(giving.ownerDragEvent(shown.game, owner, drop.get(), shownSlots()));
     QVERIFY(drop->isAccepted());
     delete data;
 
@@ -136,7 +134,7 @@ void TestPlanetGiving::dragOverOwner()
 
     QMimeData *data = PlanetDrag::data(1);
     const auto move = dragEvent(QEvent::DragMove, data);
-    QVERIFY(giving.ownerDragEvent(owner, move.get(), shownSlots()));
+    QVERIFY(giving.ownerDragEvent(shown.game, owner, move.get(), shownSlots()));
     delete data;
 
     QCOMPARE(over.count(), highlighted ? 1 : 0);
@@ -156,7 +154,7 @@ void TestPlanetGiving::foreignDrag_notTaken()
     QMimeData text;
     text.setText(QStringLiteral("0"));
     const auto drop = dragEvent(QEvent::Drop, &text);
-    QVERIFY(!giving.ownerDragEvent(2, drop.get(), shownSlots()));
+    QVERIFY(!giving.ownerDragEvent(shown.game, 2, drop.get(), shownSlots()));
     QCOMPARE(dropped.count(), 0);
 }
 

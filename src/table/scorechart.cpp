@@ -87,6 +87,30 @@ QValueAxis *verticalAxis(QChart &chart)
     return axis;
 }
 
+// Makes `line` hold `shown`. A new step changes the end of a line alone (its
+// last point and one or two after it): those points go one by one. Anything
+// else, the first fill included, is one replace(): Qt 6.4 adds a list of points
+// one at a time and strokes the whole line again after each, so a list appended
+// takes time as the square of its length.
+void fillLine(QLineSeries &line, const QList<QPointF> &shown)
+{
+    const QList<QPointF> &had = line.points();
+    const auto common = static_cast<qsizetype>(
+        std::mismatch(had.begin(), had.end(), shown.begin(), shown.end()).first - had.begin());
+    const qsizetype dropped = had.size() - common;
+    const qsizetype added = shown.size() - common;
+    constexpr qsizetype FewPoints = 3;
+    if (common == 0 || dropped + added > FewPoints) {
+        if (had != shown)
+            line.replace(shown);
+        return;
+    }
+    if (dropped > 0)
+        line.removePoints(int(common), int(dropped));
+    for (qsizetype n = common; n < shown.size(); ++n)
+        line.append(shown[n]);
+}
+
 } // namespace
 
 QChart *makeScoreChart(ChartLook look)
@@ -147,13 +171,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
             if (turns)
                 shown.append(QPointF(x(n), value));
         }
-        // A new step adds a point to each line; the chart redraws the lines
-        // whole only when more than that changed.
-        const QList<QPointF> &had = line->points();
-        if (had.size() <= shown.size() && std::equal(had.begin(), had.end(), shown.begin()))
-            line->append(shown.mid(had.size()));
-        else
-            line->replace(shown);
+        fillLine(*line, shown);
         const QString name = toQString(tableName(game, p));
         if (line->name() != name)
             line->setName(name);

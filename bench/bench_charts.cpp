@@ -88,6 +88,7 @@ template<typename What> double timed(What what)
 struct Figures
 {
     double open = 0; // opening the window, ms
+    double alone = 0; // one step with the window closed, ms
     double action = 0; // one step while it is open
     double choice = 0; // switching the chart
 };
@@ -102,9 +103,15 @@ Figures measure(int steps, const BenchLook &look)
         playOne(session, random);
 
     Figures figures;
+    std::vector<double> times;
+    // The same action with no window open: what the chart adds is the difference.
+    for (int run = 0; run < 21; ++run)
+        times.push_back(timed([&] { playOne(session, random); }));
+    figures.alone = median(times);
+    times.clear();
+
     const auto source = [&session] { return session.stepsDone(); };
     const int opens = steps > 10000 ? 1 : 3;
-    std::vector<double> times;
     for (int run = 0; run < opens; ++run) {
         ScoreChartsForm form(source, look);
         times.push_back(timed([&form] { form.show(); }));
@@ -153,16 +160,18 @@ int main(int argc, char **argv)
     for (const int steps : counts) {
         all.push_back(measure(steps, look));
         const Figures &f = all.back();
-        std::printf("%6d steps: open %9.2f ms   an action while open %8.3f ms   a chart "
-                    "switch %8.2f ms\n",
-                    steps, f.open, f.action, f.choice);
+        std::printf("%6d steps: open %9.2f ms   an action %7.3f ms, while open %7.3f ms   a "
+                    "chart switch %8.2f ms\n",
+                    steps, f.open, f.alone, f.action, f.choice);
         std::fflush(stdout);
     }
     for (std::size_t n = 1; n < all.size(); ++n) {
         const double steps = double(counts[n]) / counts[n - 1];
-        std::printf("%6d -> %6d steps (x%.0f): open x%.1f, action x%.1f, switch x%.1f\n",
+        std::printf("%6d -> %6d steps (x%.0f): open x%.1f, action x%.1f, while open x%.1f, "
+                    "switch x%.1f\n",
                     counts[n - 1], counts[n], steps, all[n].open / all[n - 1].open,
-                    all[n].action / all[n - 1].action, all[n].choice / all[n - 1].choice);
+                    all[n].alone / all[n - 1].alone, all[n].action / all[n - 1].action,
+                    all[n].choice / all[n - 1].choice);
     }
     return 0;
 }

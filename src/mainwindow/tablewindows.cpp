@@ -57,7 +57,7 @@ void TableWindows::follow(const SessionChange &change)
         m_noteForm->setNotes(toQString(m_session.game().NotesText));
     showStandings();
     if (m_chartsForm)
-        m_chartsForm->gameChanged();
+        m_chartsForm->gameChanged(change);
     if (m_historyView)
         m_historyView->follow(change, m_session.steps(), m_session.done());
 }

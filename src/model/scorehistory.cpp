@@ -57,6 +57,25 @@ ScoreHistory::Point ScoreHistory::pointOf(const GameModel &game)
     return point;
 }
 
+void ScoreHistory::addPoint(const GameModel &game)
+{
+    const Point point = pointOf(game);
+    Highest highest = m_highest.empty() ? Highest {} : m_highest.back();
+    for (std::size_t p = 0; p < std::size_t(std::clamp(game.PlayerCount, 0, GameModel::MaxPlayers));
+         ++p) {
+        for (std::size_t m = 0; m < highest.size(); ++m)
+            highest[m] = std::max(highest[m], point[p][m]);
+    }
+    m_points.push_back(point);
+    m_highest.push_back(highest);
+}
+
+void ScoreHistory::keepPoints(std::size_t count)
+{
+    m_points.resize(count);
+    m_highest.resize(count);
+}
+
 int ScoreHistory::value(std::size_t point, int player, ScoreMeasure measure) const
 {
     return m_points.at(point).at(
@@ -86,13 +105,14 @@ void ScoreHistory::update(const GameModel &end, std::span<const GameDelta *const
         reuse = sameRecordedInputs(old, game);
     }
     if (reuse) {
-        m_points.resize(kept + 1);
+        keepPoints(kept + 1);
         m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
     } else {
         for (; kept > 0; --kept)
             steps[kept - 1]->undo(game);
         m_steps.clear();
-        m_points.assign(1, pointOf(game));
+        keepPoints(0);
+        addPoint(game);
     }
 
     m_replayed = steps.size() - kept;
@@ -101,7 +121,28 @@ void ScoreHistory::update(const GameModel &end, std::span<const GameDelta *const
     for (std::size_t n = kept; n < steps.size(); ++n) {
         steps[n]->redo(game);
         m_steps.push_back(*steps[n]);
-        m_points.push_back(pointOf(game));
+        addPoint(game);
+    }
+    m_end = end;
+}
+
+void ScoreHistory::follow(const GameModel &end, std::span<const GameDelta *const> steps,
+                          std::size_t kept)
+{
+    if (m_points.empty() || kept > m_steps.size() || kept > steps.size()) {
+        update(end, steps);
+        return;
+    }
+    GameModel game = end;
+    for (std::size_t n = steps.size(); n > kept; --n)
+        steps[n - 1]->undo(game);
+    keepPoints(kept + 1);
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
+    m_replayed = steps.size() - kept;
+    for (std::size_t n = kept; n < steps.size(); ++n) {
+        steps[n]->redo(game);
+        m_steps.push_back(*steps[n]);
+        addPoint(game);
     }
     m_end = end;
 }

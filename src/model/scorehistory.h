@@ -57,11 +57,26 @@ public:
     // are copied; they need not outlive the call.
     void update(const GameModel &end, std::span<const GameDelta *const> steps);
 
+    // As update(end, steps), when the first `kept` steps are those of the last
+    // update (a step added after them, an undo back to them, a redo or a jump
+    // forward from them): their figures are kept without comparing the steps,
+    // and the steps after them replayed. An update of its own when there is no
+    // last update or it had fewer steps.
+    //   follow(end', {a, b}, 2)        after {a, b, c}: c undone, nothing replayed
+    //   follow(end'', {a, b, d}, 2)    d alone replayed
+    void follow(const GameModel &end, std::span<const GameDelta *const> steps, std::size_t kept);
+
     // Steps + 1 after an update, 0 before the first.
     std::size_t points() const { return m_points.size(); }
 
     // Player 1..10 at point 0..points() - 1 (0: before the first step).
     int value(std::size_t point, int player, ScoreMeasure measure) const;
+
+    // The highest figure of the measure of any player of `end` at any point.
+    int highest(ScoreMeasure measure) const
+    {
+        return m_highest.back()[static_cast<std::size_t>(measure)];
+    }
 
     // How many steps the last update replayed: all of them when the history was
     // another, else those after the part it shares with the one before.
@@ -69,10 +84,15 @@ public:
 
 private:
     using Point = std::array<std::array<int, ScoreMeasures.size()>, GameModel::MaxPlayers>;
+    using Highest = std::array<int, ScoreMeasures.size()>;
     static Point pointOf(const GameModel &game);
+    // Adds the figures of `game` after the points kept.
+    void addPoint(const GameModel &game);
+    void keepPoints(std::size_t count);
 
     std::vector<GameDelta> m_steps;
     std::vector<Point> m_points; // m_steps.size() + 1 once updated
+    std::vector<Highest> m_highest; // the highest of m_points up to each, by measure
     GameModel m_end; // the game after the last of m_steps
     std::size_t m_replayed = 0;
 };

@@ -87,6 +87,30 @@ QValueAxis *verticalAxis(QChart &chart)
     return axis;
 }
 
+// Makes `line` hold `shown`. A new step changes the end of a line alone (its
+// last point and one or two after it): those points go one by one. Anything
+// else, the first fill included, is one replace(): Qt 6.4 adds a list of points
+// one at a time and strokes the whole line again after each, so a list appended
+// takes time as the square of its length.
+void fillLine(QLineSeries &line, const QList<QPointF> &shown)
+{
+    const QList<QPointF> &had = line.points();
+    const auto common = static_cast<qsizetype>(
+        std::mismatch(had.begin(), had.end(), shown.begin(), shown.end()).first - had.begin());
+    const qsizetype dropped = had.size() - common;
+    const qsizetype added = shown.size() - common;
+    constexpr qsizetype FewPoints = 3;
+    if (common == 0 || dropped + added > FewPoints) {
+        if (had != shown)
+            line.replace(shown);
+        return;
+    }
+    if (dropped > 0)
+        line.removePoints(int(common), int(dropped));
+    for (qsizetype n = common; n < shown.size(); ++n)
+        line.append(shown[n]);
+}
+
 } // namespace
 
 QChart *makeScoreChart(ChartLook look)
@@ -101,8 +125,81 @@ QChart *makeScoreChart(ChartLook look)
     return chart;
 }
 
+namespace {
+
+// Along the clock: milliseconds since the epoch, START at the first step.
+qreal pointX(ChartChoice choice, const std::vector<QDateTime> &made, std::size_t point)
+{
+    if (choice.along == ChartAxis::Steps)
+        return qreal(point);
+    const QDateTime when
+        = made.empty() ? QDateTime::currentDateTimeUtc() : made[point == 0 ? 0 : point - 1];
+    return qreal(when.toMSecsSinceEpoch());
+}
+
+// Whether the line of `player` turns at `point` (or begins or ends there):
+// only those points are drawn, so that a figure that stays the same over many
+// steps is one straight piece, and a long game draws as quickly as a short one.
+bool turns(const ScoreHistory &scores, std::size_t point, int player, ScoreMeasure measure)
+{
+    const int value = scores.value(point, player, measure);
+    return point == 0 || point + 1 == scores.points()
+        || value != scores.value(point - 1, player, measure)
+        || value != scores.value(point + 1, player, measure);
+}
+
+// The names, the pens and the axes, once the lines hold their points.
+void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &scores,
+                 const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look)
+{
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
+        const QString name = toQString(tableName(game, p));
+        if (line->name() != name)
+            line->setName(name);
+        QPen pen(look.shown(game.Setup[static_cast<std::size_t>(p)].NameBack));
+        pen.setWidthF(2.5);
+        if (line->pen() != pen) {
+            line->setPen(pen);
+            // A white player's marker shows on the legend's white by its outline.
+            for (QLegendMarker *marker : chart.legend()->markers(line))
+                marker->setPen(QPen(Qt::black));
+        }
+    }
+
+    // The top tick above the highest figure, so that no line runs along the edge.
+    const int highest = std::max(1, scores.highest(choice.measure));
+    QValueAxis *values = verticalAxis(chart);
+    const double interval = niceInterval(highest, 8);
+    values->setRange(0, (std::floor(highest / interval) + 1) * interval);
+    values->setTickInterval(interval);
+    values->setTitleText(toQString(std::string(measureName(choice.measure))));
+    const std::size_t points = scores.points();
+    QAbstractAxis *along = horizontalAxis(chart, choice.along);
+    if (auto *steps = qobject_cast<QValueAxis *>(along)) {
+        const double last = std::max<double>(1.0, double(points) - 1);
+        steps->setRange(0, last);
+        steps->setTickInterval(niceInterval(last, 10));
+    } else if (auto *clock = qobject_cast<QDateTimeAxis *>(along)) {
+        QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(pointX(choice, made, 0)));
+        QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(pointX(choice, made, points - 1)));
+        if (last.secsTo(first) > -60)
+            last = first.addSecs(60);
+        clock->setRange(first, last);
+        // Fine enough that no two ticks read alike: seconds over a few minutes,
+        // the day over a game that went past midnight.
+        const qint64 span = first.secsTo(last);
+        clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
+                             : span < 600       ? QStringLiteral("HH:mm:ss")
+                                                : QStringLiteral("HH:mm"));
+    }
+}
+
+} // namespace
+
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
-                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look)
+                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
+                ShownPoints *shownPoints)
 {
     // One line per player of the game: players are neither added nor removed in
     // play, but a game loaded may have another number of them.
@@ -120,75 +217,61 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         for (QAbstractAxis *axis : chart.axes(Qt::Horizontal))
             line->attachAxis(axis);
     }
-    QAbstractAxis *along = horizontalAxis(chart, choice.along);
+    horizontalAxis(chart, choice.along);
 
-    const std::size_t points = scores.points();
-    // Along the clock: milliseconds since the epoch, START at the first step.
-    const auto x = [&](std::size_t point) -> qreal {
-        if (choice.along == ChartAxis::Steps)
-            return qreal(point);
-        const QDateTime when
-            = made.empty() ? QDateTime::currentDateTimeUtc() : made[point == 0 ? 0 : point - 1];
-        return qreal(when.toMSecsSinceEpoch());
-    };
-    int highest = 1;
+    if (shownPoints)
+        shownPoints->assign(std::size_t(players), {});
     for (int p = 1; p <= game.PlayerCount; ++p) {
         auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
-        // Only the points where the line turns: a figure that stays the same
-        // over many steps is one straight piece, and a long game draws as
-        // quickly as a short one.
         QList<QPointF> shown;
-        for (std::size_t n = 0; n < points; ++n) {
-            const int value = scores.value(n, p, choice.measure);
-            highest = std::max(highest, value);
-            const bool turns = n == 0 || n + 1 == points
-                || value != scores.value(n - 1, p, choice.measure)
-                || value != scores.value(n + 1, p, choice.measure);
-            if (turns)
-                shown.append(QPointF(x(n), value));
+        for (std::size_t n = 0; n < scores.points(); ++n) {
+            if (turns(scores, n, p, choice.measure)) {
+                shown.append(QPointF(pointX(choice, made, n), scores.value(n, p, choice.measure)));
+                if (shownPoints)
+                    (*shownPoints)[std::size_t(p - 1)].push_back(n);
+            }
         }
-        // A new step adds a point to each line; the chart redraws the lines
-        // whole only when more than that changed.
-        const QList<QPointF> &had = line->points();
-        if (had.size() <= shown.size() && std::equal(had.begin(), had.end(), shown.begin()))
-            line->append(shown.mid(had.size()));
-        else
-            line->replace(shown);
-        const QString name = toQString(tableName(game, p));
-        if (line->name() != name)
-            line->setName(name);
-        QPen pen(look.shown(game.Setup[static_cast<std::size_t>(p)].NameBack));
-        pen.setWidthF(2.5);
-        if (line->pen() != pen) {
-            line->setPen(pen);
-            // A white player's marker shows on the legend's white by its outline.
-            for (QLegendMarker *marker : chart.legend()->markers(line))
-                marker->setPen(QPen(Qt::black));
-        }
+        fillLine(*line, shown);
     }
+    finishChart(chart, game, scores, made, choice, look);
+}
 
-    // The top tick above the highest figure, so that no line runs along the edge.
-    const double interval = niceInterval(highest, 8);
-    values->setRange(0, (std::floor(highest / interval) + 1) * interval);
-    values->setTickInterval(interval);
-    values->setTitleText(toQString(std::string(measureName(choice.measure))));
-    if (auto *steps = qobject_cast<QValueAxis *>(along)) {
-        const double last = std::max<double>(1.0, double(points) - 1);
-        steps->setRange(0, last);
-        steps->setTickInterval(niceInterval(last, 10));
-    } else if (auto *clock = qobject_cast<QDateTimeAxis *>(along)) {
-        QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(x(0)));
-        QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(x(points - 1)));
-        if (last.secsTo(first) > -60)
-            last = first.addSecs(60);
-        clock->setRange(first, last);
-        // Fine enough that no two ticks read alike: seconds over a few minutes,
-        // the day over a game that went past midnight.
-        const qint64 span = first.secsTo(last);
-        clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
-                             : span < 600       ? QStringLiteral("HH:mm:ss")
-                                                : QStringLiteral("HH:mm"));
+void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
+                  const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
+                  std::size_t kept, ShownPoints &shownPoints)
+{
+    // A point before the last one kept turns as it did: its neighbours are kept.
+    // The last one kept may have ended the line, and turns anew.
+    const std::size_t from = kept == 0 ? 0 : kept - 1;
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
+        std::vector<std::size_t> &indexes = shownPoints[std::size_t(p - 1)];
+        const auto first = std::lower_bound(indexes.begin(), indexes.end(), from);
+        const auto keep = static_cast<qsizetype>(first - indexes.begin());
+        const qsizetype dropped = line->count() - keep;
+        indexes.erase(first, indexes.end());
+        QList<QPointF> added;
+        for (std::size_t n = from; n < scores.points(); ++n) {
+            if (turns(scores, n, p, choice.measure)) {
+                added.append(QPointF(pointX(choice, made, n), scores.value(n, p, choice.measure)));
+                indexes.push_back(n);
+            }
+        }
+        // The line is stroked again whole at each change of its points: a point
+        // added alone goes by itself, more (a step that moved a turn, an undo, a
+        // jump) in one replace().
+        if (dropped + added.size() > 1) {
+            QList<QPointF> all = line->points().mid(0, keep);
+            all.append(added);
+            line->replace(all);
+        } else {
+            if (dropped > 0)
+                line->removePoints(int(keep), int(dropped));
+            for (const QPointF &point : added)
+                line->append(point);
+        }
     }
+    finishChart(chart, game, scores, made, choice, look);
 }
 
 void outlineLightLines(QChart &chart, const TableLook &look)

@@ -23,8 +23,19 @@ class TableLook;
 // points the figure stays the same. `made` holds when each step
 // was made; along the clock the game at START stands at the first step's time.
 // The players' colours are shown as `look` shows them on the desktop.
+// `shownPoints`, when given, is told which points each line holds.
+using ShownPoints = std::vector<std::vector<std::size_t>>; // [player - 1]: points, ascending
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
-                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look);
+                const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
+                ShownPoints *shownPoints = nullptr);
+
+// As showScores, when the chart shows `choice` for the same players and
+// `scores` changed after its first `kept` steps alone (ScoreHistory::follow):
+// only the ends of the lines are drawn again, from the point before them, and
+// `shownPoints` (as showScores told it) follows.
+void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
+                  const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
+                  std::size_t kept, ShownPoints &shownPoints);
 
 // Where the chart is seen: on the screen, its plot area a mid grey on which
 // both a white and a black line show; on paper, white.

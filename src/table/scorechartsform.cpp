@@ -61,15 +61,36 @@ ScoreChartsForm::ScoreChartsForm(Source source, const TableLook &look, QWidget *
 
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
-    connect(&m_pending, &QTimer::timeout, this, &ScoreChartsForm::follow);
-    connect(m_measure, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::follow);
-    connect(m_axis, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::follow);
+    connect(&m_pending, &QTimer::timeout, this, &ScoreChartsForm::followChanges);
+    connect(m_measure, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
+    connect(m_axis, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
 }
 
-void ScoreChartsForm::gameChanged()
+void ScoreChartsForm::gameChanged(const SessionChange &change)
 {
-    if (isVisible())
-        m_pending.start();
+    if (!isVisible()) {
+        m_following = false;
+        return;
+    }
+    // A step keeps the steps before it; an undo, a redo or a jump those before
+    // the earlier of its two places. A step that recorded nothing keeps them
+    // all (the figures follow what is recorded). Anything else is read anew.
+    const bool steps = change.kind == SessionChange::Kind::Step
+        || change.kind == SessionChange::Kind::Undone || change.kind == SessionChange::Kind::Redone
+        || change.kind == SessionChange::Kind::Jumped;
+    const std::size_t kept = std::min(change.before, change.after);
+    if (!m_changed) {
+        m_changed = true;
+        m_whole = false;
+        m_changedFrom = change.before;
+        m_kept = kept;
+    } else {
+        m_whole = m_whole || change.before != m_changedTo;
+        m_kept = std::min(m_kept, kept);
+    }
+    m_whole = m_whole || !steps;
+    m_changedTo = change.after;
+    m_pending.start();
 }
 
 ChartChoice ScoreChartsForm::choice() const
@@ -99,14 +120,57 @@ void ScoreChartsForm::showEvent(QShowEvent *event)
 
 void ScoreChartsForm::follow()
 {
+    m_pending.stop();
+    m_changed = false;
     const GameHistory history = m_source();
     m_scores.update(*history.game, history.steps);
     m_made = history.made;
-    const ChartChoice shown = choice();
-    showScores(*m_view->chart(), *history.game, m_scores, m_made, shown, m_look);
+    m_shownChoice = choice();
+    showScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
+               &m_shownPoints);
+    m_following = true;
+    showSummary(*history.game, m_shownChoice.measure);
+}
 
-    const QString summary
-        = QString::fromStdString(scoreSummary(*history.game, m_scores, shown.measure));
+void ScoreChartsForm::followChanges()
+{
+    // The figures and the lines kept must be those before the first change.
+    if (!m_following || !m_changed || m_whole || m_scores.points() != m_changedFrom + 1
+        || m_kept > m_changedFrom) {
+        follow();
+        return;
+    }
+    m_changed = false;
+    const GameHistory history = m_source();
+    if (history.steps.size() != m_changedTo || history.made.size() != m_changedTo) {
+        follow();
+        return;
+    }
+    m_scores.follow(*history.game, history.steps, m_kept);
+    m_made.resize(m_kept);
+    m_made.insert(m_made.end(), history.made.begin() + std::ptrdiff_t(m_kept), history.made.end());
+    extendScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look, m_kept,
+                 m_shownPoints);
+    showSummary(*history.game, m_shownChoice.measure);
+}
+
+void ScoreChartsForm::choiceChanged()
+{
+    // A change not followed yet is followed with the new chart.
+    if (!m_following || m_changed) {
+        follow();
+        return;
+    }
+    const GameHistory history = m_source();
+    m_shownChoice = choice();
+    showScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
+               &m_shownPoints);
+    showSummary(*history.game, m_shownChoice.measure);
+}
+
+void ScoreChartsForm::showSummary(const GameModel &game, ScoreMeasure measure)
+{
+    const QString summary = QString::fromStdString(scoreSummary(game, m_scores, measure));
     if (m_view->accessibleName() != summary) {
         m_view->setAccessibleName(summary);
         QAccessibleEvent named(m_view, QAccessible::NameChanged);

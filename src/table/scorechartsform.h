@@ -38,8 +38,10 @@ public:
 
     ScoreChartsForm(Source source, const TableLook &look, QWidget *parent = nullptr);
 
-    // The game or its history changed: the chart follows once the change is done.
-    void gameChanged() override;
+    // The game or its history changed: the chart follows once the change is
+    // done. A step, an undo, a redo or a jump redraws only what follows the
+    // steps it left as they were; anything else reads the game anew.
+    void gameChanged(const SessionChange &change) override;
 
     // What the chart shows.
     ChartChoice choice() const override;
@@ -54,6 +56,11 @@ protected:
 private:
     // Reads the game and its history and shows the chart chosen.
     void follow();
+    // The changes told since the last follow, as few points as they need.
+    void followChanges();
+    // The chart chosen from the figures already read.
+    void choiceChanged();
+    void showSummary(const GameModel &game, ScoreMeasure measure);
 
     Source m_source;
     const TableLook &m_look;
@@ -63,4 +70,17 @@ private:
     QComboBox *m_axis = nullptr;
     QChartView *m_view = nullptr;
     QTimer m_pending; // a change waits for the event loop
+    // What the chart shows, while it follows the game in play: the figures of
+    // m_scores, for m_shownChoice, each line's points (m_shownPoints).
+    bool m_following = false;
+    ChartChoice m_shownChoice;
+    ShownPoints m_shownPoints;
+    // The changes told since: the steps done before the first, then after the
+    // last, and the fewest steps any of them left as they were; m_whole when
+    // one of them needs the game read anew.
+    bool m_changed = false;
+    bool m_whole = false;
+    std::size_t m_changedFrom = 0;
+    std::size_t m_changedTo = 0;
+    std::size_t m_kept = 0;
 };

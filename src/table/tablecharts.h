@@ -9,6 +9,7 @@
 // (tablelook.h): it links the game's model and none of the program's widgets.
 
 #include "model/gamehistory.h"
+#include "model/sessionchange.h"
 #include "table/chartchoice.h"
 
 #include <QDialog>
@@ -24,8 +25,9 @@ class ScoreChartsWindow : public QDialog
 public:
     using QDialog::QDialog;
 
-    // The game or its history changed: the chart follows once the change is done.
-    virtual void gameChanged() = 0;
+    // The game or its history changed as `change` tells: the chart follows once
+    // the change is done.
+    virtual void gameChanged(const SessionChange &change) = 0;
     // What the chart shows.
     virtual ChartChoice choice() const = 0;
 };
@@ -52,7 +54,7 @@ public:
 
 // The interface's name and version. The number goes up whenever this
 // interface, the look or a type they pass (GameHistory, GameModel, GameDelta,
-// ChartChoice) changes in a way an older plugin would misread, so that the
+// ChartChoice, SessionChange) changes in a way an older plugin would misread, so that the
 // program refuses a plugin left from another version rather than run it.
-#define TableCharts_iid "org.example.quellarmanager.TableCharts/1"
+#define TableCharts_iid "org.example.quellarmanager.TableCharts/2"
 Q_DECLARE_INTERFACE(TableCharts, TableCharts_iid)

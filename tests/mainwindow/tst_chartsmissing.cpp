@@ -44,7 +44,7 @@ void TestChartsMissing::askedFor_showsWhatTheUserSees_data()
         << refused.arg(QStringLiteral("is from another version of the program: it offers "
                                       "org.example.quellarmanager.TableCharts/0 of version %1, "
                                       "this version needs "
-                                      "org.example.quellarmanager.TableCharts/1 of version %1")
+                                      "org.example.quellarmanager.TableCharts/2 of version %1")
                            .arg(QLatin1String(ProgramVersion)));
     QTest::newRow("Score Charts, the program's plugin")
         << QStringLiteral("ViewCharts") << QStringLiteral(QM_CHARTS_PLUGIN)

@@ -42,6 +42,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The column labels of each measure, in the order the chart lists them.
@@ -188,21 +191,28 @@ void compareLines(QWidget &charts, int measure, const Shown &shown)
     }
 }
 
-// The chart of each measure against the replay of the window's history.
-void compareWithReplay(Corvane &window, QWidget &charts)
+// The chart shown, of `measure` along the steps, against the replay of the
+// window's history.
+void compareShownWithReplay(Corvane &window, QWidget &charts, ScoreMeasure measure)
 {
     const GameHistory history = window.session().stepsDone();
     const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
+    const QList<QLineSeries *> lines = linesOf(charts);
+    QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
+    for (qsizetype p = 0; p < lines.size(); ++p) {
+        QCOMPARE(lastStep(*lines[p]), qreal(replayed.size() - 1));
+        for (std::size_t n = 0; n < replayed.size(); ++n)
+            QCOMPARE(valueAt(*lines[p], qreal(n)),
+                     qreal(scoreOf(replayed[n].Player[std::size_t(p + 1)], measure)));
+    }
+}
+
+// The chart of each measure against the replay of the window's history.
+void compareWithReplay(Corvane &window, QWidget &charts)
+{
     for (const ScoreMeasure measure : ScoreMeasures) {
         choose(charts, {measure, ChartAxis::Steps});
-        const QList<QLineSeries *> lines = linesOf(charts);
-        QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
-        for (qsizetype p = 0; p < lines.size(); ++p) {
-            QCOMPARE(lastStep(*lines[p]), qreal(replayed.size() - 1));
-            for (std::size_t n = 0; n < replayed.size(); ++n)
-                QCOMPARE(valueAt(*lines[p], qreal(n)),
-                         qreal(scoreOf(replayed[n].Player[std::size_t(p + 1)], measure)));
-        }
+        compareShownWithReplay(window, charts, measure);
     }
 }
 
@@ -217,6 +227,8 @@ private slots:
     void lines_holdWhatTheColumnsShowedAfterEachStep_data();
     void lines_holdWhatTheColumnsShowedAfterEachStep();
     void chart_followsUndoRedoNewGameAndAGameShownWhole();
+    void openChart_followsEachChangeAsAReplay_data();
+    void openChart_followsEachChangeAsAReplay();
     void loadedGame_showsItsWholeHistory();
     void clock_standsEachStepAtItsTime();
     void legend_namesThePlayersInTheirColours();
@@ -310,6 +322,65 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     settle();
     QCOMPARE(linesOf(*charts).size(), 6);
     QCOMPARE(linesOf(*charts).first()->count(), 1);
+}
+
+void TestScoreCharts::openChart_followsEachChangeAsAReplay_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::newRow("influence") << int(ScoreMeasure::Influence);
+    QTest::newRow("planets held") << int(ScoreMeasure::Planets);
+}
+
+// The chart as it follows the game without being chosen again: after each
+// change it shows what a replay of the history gives.
+void TestScoreCharts::openChart_followsEachChangeAsAReplay()
+{
+    QFETCH(int, measure);
+    const auto shown = ScoreMeasure(measure);
+    Corvane window(testCatalogue(30));
+    window.show();
+    QWidget *charts = openCharts(window);
+    choose(*charts, {shown, ChartAxis::Steps});
+    play(window, 10, 0);
+    GameSession &session = window.session();
+    QAction *undo = command(window, "Undo");
+    const std::vector<std::pair<const char *, std::function<void()>>> changes {
+        {"a step", [&] { act(window, 0); }},
+        {"three steps at once",
+         [&] {
+             act(window, 1);
+             act(window, 2);
+             act(window, 3);
+         }},
+        {"an undo", [&] { undo->trigger(); }},
+        {"two undos at once",
+         [&] {
+             undo->trigger();
+             undo->trigger();
+         }},
+        {"a step after the undos", [&] { act(window, 2); }},
+        {"a jump back", [&] { session.goToStep(5); }},
+        {"a jump forward", [&] { session.goToStep(9); }},
+        {"a redo", [&] { command(window, "Redo")->trigger(); }},
+        {"a jump to START", [&] { session.goToStep(0); }},
+        {"a jump and a step at once",
+         [&] {
+             session.goToStep(10);
+             act(window, 3);
+         }},
+    };
+    for (int k = 0; k < 16; ++k) {
+        act(window, k);
+        settle();
+    }
+    for (const auto &[what, change] : changes) {
+        change();
+        settle();
+        compareShownWithReplay(window, *charts, shown);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("the chart after %1").arg(QLatin1String(what))));
+    }
+    QCOMPARE(session.stepsDone().steps.size(), std::size_t(11));
 }
 
 void TestScoreCharts::loadedGame_showsItsWholeHistory()

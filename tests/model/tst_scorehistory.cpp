@@ -77,6 +77,7 @@ private slots:
     void series_equalTheReplayAfterEachStep_data();
     void series_equalTheReplayAfterEachStep();
     void changesOfTheHistory_replayOnlyWhatChanged();
+    void follow_keepsTheStepsItIsTold();
     void anotherGameWithTheSameSteps_isReplayedWhole();
     void longGame_followsEveryStepOneByOne();
     void measures_readTheirColumnsFigure();
@@ -145,6 +146,56 @@ void TestScoreHistory::changesOfTheHistory_replayOnlyWhatChanged()
     while (table.done > 0)
         table.undo();
     follow(0, "back to START");
+}
+
+// As the Score Charts window follows the session: it says which steps a change
+// kept, and the figures and their highest are a replay's without any step
+// compared.
+void TestScoreHistory::follow_keepsTheStepsItIsTold()
+{
+    Table table(8, 7u);
+    ScoreHistory scores;
+    for (int n = 0; n < 20; ++n)
+        table.act();
+    scores.follow(table.game, table.steps(), 0); // the first: an update
+    const auto follow = [&](std::size_t kept, std::size_t replayed, const char *what) {
+        scores.follow(table.game, table.steps(), kept);
+        compareWithReplay(scores, table.game, table.steps());
+        QVERIFY2(scores.replayed() == replayed,
+                 qPrintable(QStringLiteral("%1: %2 replayed").arg(what).arg(scores.replayed())));
+        const std::vector<Statistics> figures = replayStatistics(table.game, table.steps());
+        for (const ScoreMeasure measure : ScoreMeasures) {
+            int highest = 0;
+            for (const Statistics &stats : figures) {
+                for (int p = 1; p <= table.game.PlayerCount; ++p)
+                    highest = std::max(highest, scoreOf(stats.Player[std::size_t(p)], measure));
+            }
+            QVERIFY2(scores.highest(measure) == highest,
+                     qPrintable(QStringLiteral("%1: the highest %2 is %3, not %4")
+                                    .arg(what, measureName(measure).data())
+                                    .arg(scores.highest(measure))
+                                    .arg(highest)));
+        }
+    };
+    compareWithReplay(scores, table.game, table.steps());
+    table.act();
+    follow(20, 1, "a new step");
+    table.undo();
+    table.undo();
+    table.undo();
+    follow(18, 0, "three undone");
+    table.redo();
+    table.redo();
+    follow(18, 2, "two redone");
+    table.undo();
+    table.act();
+    follow(19, 1, "a new branch");
+    while (table.done > 0)
+        table.undo();
+    follow(0, 0, "back to START");
+    for (int n = 0; n < 5; ++n)
+        table.redo();
+    follow(0, 5, "a jump forward");
 }
 
 void TestScoreHistory::anotherGameWithTheSameSteps_isReplayedWhole()

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Score Charts window over a long game: a game of ten players is played
+// through the session's commands (space docks and planets handed over, each a
+// step), then the window is opened, one action is made while it is open, and
+// the chart is switched (the measure, then the axis), each until painted. Each
+// line gives the medians at 1,000 and 5,000 steps and their ratio, which is 5
+// when the cost grows with the steps and 25 when it grows as their square:
+//   build/test/bin/bench_charts -platform offscreen [long | STEPS...]
+// `long` adds 10,000 and 50,000 steps.
+
+#include "model/gamecommands.h"
+#include "model/planetview.h"
+#include "session/gamesession.h"
+#include "table/scorechartsform.h"
+#include "table/tablelook.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's look without its fonts' lookup: enough for the chart to draw.
+class BenchLook final : public TableLook
+{
+public:
+    QFont arial(bool bold, double points) const override
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+    QColor shown(const Colour &colour) const override
+    {
+        return colour.role == Colour::Role::Rgb ? QColor(QRgb(colour.rgb)) : QColor(Qt::black);
+    }
+    double contrastRatio(const QColor &, const QColor &) const override { return 21.0; }
+};
+
+std::vector<PlanetRecord> catalogue()
+{
+    std::vector<PlanetRecord> planets;
+    for (int p = 0; p < 80; ++p)
+        planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
+                           std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
+    return planets;
+}
+
+// One step of play: a player's docks one more (or back to none), or a planet
+// handed to another player.
+void playOne(GameSession &session, QRandomGenerator &random)
+{
+    const int player = random.bounded(1, 11);
+    if (random.bounded(2) == 0) {
+        const int docks = (session.game().Setup[std::size_t(player)].SpaceDocks + 1) % 11;
+        session.act(QStringLiteral("Docks"),
+                    [player, docks](GameModel &game) { setSpaceDocks(game, player, docks); });
+    } else {
+        const int slot = random.bounded(session.game().PlanetCount);
+        session.act(QStringLiteral("Give"),
+                    [slot, player](GameModel &game) { handOver(game, slot, player); });
+    }
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Milliseconds from `what` until the window has caught up and painted.
+template<typename What> double timed(What what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    what();
+    QApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+struct Figures
+{
+    double open = 0; // opening the window, ms
+    double alone = 0; // one step with the window closed, ms
+    double action = 0; // one step while it is open
+    double choice = 0; // switching the chart
+};
+
+Figures measure(int steps, const BenchLook &look)
+{
+    QRandomGenerator random(7);
+    GameSession session(startState(catalogue()));
+    session.act(QStringLiteral("Players"), [](GameModel &game) { setPlayerCount(game, 10); });
+    session.startPlay();
+    while (session.done() < std::size_t(steps))
+        playOne(session, random);
+
+    Figures figures;
+    std::vector<double> times;
+    // The same action with no window open: what the chart adds is the difference.
+    for (int run = 0; run < 21; ++run)
+        times.push_back(timed([&] { playOne(session, random); }));
+    figures.alone = median(times);
+    times.clear();
+
+    const auto source = [&session] { return session.stepsDone(); };
+    const int opens = steps > 10000 ? 1 : 3;
+    for (int run = 0; run < opens; ++run) {
+        ScoreChartsForm form(source, look);
+        times.push_back(timed([&form] { form.show(); }));
+    }
+    figures.open = median(times);
+
+    ScoreChartsForm form(source, look);
+    form.show();
+    QApplication::processEvents();
+    QObject::connect(&session, &GameSession::changed, &form, &ScoreChartsForm::gameChanged);
+    times.clear();
+    for (int run = 0; run < 21; ++run)
+        times.push_back(timed([&] { playOne(session, random); }));
+    figures.action = median(times);
+
+    times.clear();
+    const int switches = steps > 10000 ? 3 : 8;
+    for (int run = 0; run < switches; ++run) {
+        const ChartChoice choice {ScoreMeasures[std::size_t(run + 1) % ScoreMeasures.size()],
+                                  run % 4 == 3 ? ChartAxis::Clock : ChartAxis::Steps};
+        times.push_back(timed([&] { form.setChoice(choice); }));
+    }
+    figures.choice = median(times);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<int> counts;
+    for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]) == "long")
+            counts.insert(counts.end(), {1000, 5000, 10000, 50000});
+        else if (std::atoi(argv[a]) > 0)
+            counts.push_back(std::atoi(argv[a]));
+    }
+    if (counts.empty())
+        counts = {1000, 5000};
+
+    const BenchLook look;
+    std::vector<Figures> all;
+    for (const int steps : counts) {
+        all.push_back(measure(steps, look));
+        const Figures &f = all.back();
+        std::printf("%6d steps: open %9.2f ms   an action %7.3f ms, while open %7.3f ms   a "
+                    "chart switch %8.2f ms\n",
+                    steps, f.open, f.alone, f.action, f.choice);
+        std::fflush(stdout);
+    }
+    for (std::size_t n = 1; n < all.size(); ++n) {
+        const double steps = double(counts[n]) / counts[n - 1];
+        std::printf("%6d -> %6d steps (x%.0f): open x%.1f, action x%.1f, while open x%.1f, "
+                    "switch x%.1f\n",
+                    counts[n - 1], counts[n], steps, all[n].open / all[n - 1].open,
+                    all[n].alone / all[n - 1].alone, all[n].action / all[n - 1].action,
+                    all[n].choice / all[n - 1].choice);
+    }
+    return 0;
+}

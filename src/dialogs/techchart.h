@@ -6,7 +6,7 @@
 // read-only; a click on a box, a path or the background closes it, a click on
 // the "= AND" legend does not.
 //
-// One window draws either chart, named after its design: "TechForm", the
+// One window draws either chart, named after the chart it shows: "TechForm", the
 // standard tree (20 technologies), opened from the main window's "Standard" item
 // (F5), and "TechForm2", the "Hope's End" tree (24), from its "Hope's End" item
 // (F6). Opened modally over the main window's top-left corner; it takes nothing

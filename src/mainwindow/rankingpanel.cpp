@@ -38,7 +38,7 @@ RowPlace rowPlace(int rank)
 constexpr int NameLeft = 16;
 constexpr int NameRule = 80; // Line16, the dotted rule after the names
 
-// The width a name may take. The design's widths suit the bitmap face, whose
+// The width a name may take. The column's widths suit the bitmap face, whose
 // letters end within their advance: "Bartholomew" ends two pixels before the
 // rule. The scalable face that stands in for it on a high-density desktop is
 // wider, and its letters (italics most) reach up to two pixels past their

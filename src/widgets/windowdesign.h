@@ -63,7 +63,7 @@ void closeOnEscape(QWidget *window);
 // window it was opened over, whether or not the desktop does so itself.
 int runModal(QDialog &dialog);
 
-// The control-array names and design labels every window uses (designlabel.h).
+// The control-array names and the labels every window uses (designlabel.h).
 using ::arrayName;
 using ::makeLabel;
 

@@ -60,7 +60,7 @@ GameModel longGame()
     return game;
 }
 
-// Twelve planets whose figures the design shows whole beside the scroll bar (a
+// Twelve planets whose figures fit whole in their place beside the scroll bar (a
 // digit each), names as long as the catalogue's longest, every specialty.
 GameModel fittingGame()
 {
@@ -175,7 +175,7 @@ private slots:
     void changedRow_aloneRepainted();
     void scroller_looksAsAPlainBar_data();
     void scroller_looksAsAPlainBar();
-    void fittingFigures_drawnAsDesigned();
+    void fittingFigures_keepTheirPlace();
     void wideFigures_shownWhole();
 };
 
@@ -583,20 +583,21 @@ void TestPlanetPanel::scroller_looksAsAPlainBar()
     }
 }
 
-// Figures that fit beside the scroll bar keep the design's place and face: the
-// panel looks pixel for pixel as the picture taken of it as designed.
-void TestPlanetPanel::fittingFigures_drawnAsDesigned()
+// Figures that fit beside the scroll bar keep their usual place and face: the
+// panel looks pixel for pixel as the picture taken of it before wide figures
+// were given room.
+void TestPlanetPanel::fittingFigures_keepTheirPlace()
 {
     GameModel game = fittingGame();
     PlanetPanel panel;
     QVERIFY(showOnScreen(panel, game));
     const QImage drawn = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage designed(QStringLiteral(QM_TEST_DATA_DIR "/fitting-figures.png"));
-    QVERIFY(!designed.isNull());
-    QCOMPARE(drawn, designed.convertToFormat(QImage::Format_RGB32));
+    const QImage before(QStringLiteral(QM_TEST_DATA_DIR "/fitting-figures.png"));
+    QVERIFY(!before.isNull());
+    QCOMPARE(drawn, before.convertToFormat(QImage::Format_RGB32));
 }
 
-// Figures too wide for the design's place are drawn whole: left of the scroll
+// Figures too wide for their usual place are drawn whole: left of the scroll
 // bar and within the panel, clear of the name where the row leaves room for both
 // (narrower where they would touch it), at the rows' own height.
 void TestPlanetPanel::wideFigures_shownWhole()

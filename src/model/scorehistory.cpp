@@ -2,6 +2,7 @@
 #include "model/scorehistory.h"
 
 #include <algorithm>
+#include <utility>
 
 std::string_view measureName(ScoreMeasure measure)
 {
@@ -115,6 +116,12 @@ void ScoreHistory::update(const GameModel &end, std::span<const GameDelta *const
         addPoint(game);
     }
 
+    replayFrom(std::move(game), end, steps, kept);
+}
+
+void ScoreHistory::replayFrom(GameModel game, const GameModel &end,
+                              std::span<const GameDelta *const> steps, std::size_t kept)
+{
     m_replayed = steps.size() - kept;
     m_steps.reserve(steps.size());
     m_points.reserve(steps.size() + 1);
@@ -138,11 +145,5 @@ void ScoreHistory::follow(const GameModel &end, std::span<const GameDelta *const
         steps[n - 1]->undo(game);
     keepPoints(kept + 1);
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
-    m_replayed = steps.size() - kept;
-    for (std::size_t n = kept; n < steps.size(); ++n) {
-        steps[n]->redo(game);
-        m_steps.push_back(*steps[n]);
-        addPoint(game);
-    }
-    m_end = end;
+    replayFrom(std::move(game), end, steps, kept);
 }

@@ -89,6 +89,10 @@ private:
     // Adds the figures of `game` after the points kept.
     void addPoint(const GameModel &game);
     void keepPoints(std::size_t count);
+    // Replays the steps after the first `kept` from `game`, the game after them,
+    // adding a point for each; `end` is the game after the last.
+    void replayFrom(GameModel game, const GameModel &end, std::span<const GameDelta *const> steps,
+                    std::size_t kept);
 
     std::vector<GameDelta> m_steps;
     std::vector<Point> m_points; // m_steps.size() + 1 once updated

@@ -74,26 +74,28 @@ TradeResult TradeSelection::pick(int i)
     assert(i >= 1 && i <= GameModel::MaxPlayers);
     switch (m_game.TradeState) {
     case AddFirst:
-        m_game.TradeFirstPlayer = i;
-        m_game.TradeState = AddSecond;
-        return name(i) + " makes Trade Agreement with...";
+        return clickFirst(m_game.TradeFirstPlayer, i, AddSecond, " makes Trade Agreement with...");
     case AddSecond:
         return clickWhileAdding(i);
     case RemoveFirst:
-        m_game.TradeFirstPlayer = i;
-        m_game.TradeState = RemoveSecond;
-        return name(i) + " breaks Trade Agreement with...";
+        return clickFirst(m_game.TradeFirstPlayer, i, RemoveSecond,
+                          " breaks Trade Agreement with...");
     case RemoveSecond:
         return clickWhileRemoving(i);
     case BarFirst:
-        m_game.NoTradeFirst = i;
-        m_game.TradeState = BarSecond;
-        return name(i) + " is not allowed to trade with...";
+        return clickFirst(m_game.NoTradeFirst, i, BarSecond, " is not allowed to trade with...");
     case BarSecond:
         return clickChoosingSecondBarred(i);
     default:
         return {};
     }
+}
+
+TradeResult TradeSelection::clickFirst(int &first, int i, State next, const char *waitsFor)
+{
+    first = i;
+    m_game.TradeState = next;
+    return name(i) + waitsFor;
 }
 
 TradeResult TradeSelection::clickWhileAdding(int i)

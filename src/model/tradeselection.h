@@ -79,6 +79,9 @@ private:
     TradeResult pick(int i);
     // The player as the table reads it: the default caption before a name is typed.
     std::string name(int player) const;
+    // The first click of a selection: player i goes into `first` and the
+    // selection waits for the second player, in state `next`.
+    TradeResult clickFirst(int &first, int i, State next, const char *waitsFor);
     TradeResult clickWhileAdding(int i);
     TradeResult clickWhileRemoving(int i);
     TradeResult clickChoosingSecondBarred(int i);

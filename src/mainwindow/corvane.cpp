@@ -13,6 +13,7 @@
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "model/spokennames.h"
+#include "model/statistics.h"
 #include "planets/planetpanel.h"
 #include "session/gamesession.h"
 #include "setup/colorselectform.h"
@@ -243,7 +244,7 @@ void Corvane::ArrangePlayerColumns()
 void Corvane::refresh(bool whole)
 {
     const GameModel &game = m_session->game();
-    m_stats = computeStatistics(game);
+    const Statistics stats = computeStatistics(game);
 
     // Set-up or play: the set-up panel and the race lists are there only before START.
     // Tab passes by what the opaque set-up panel covers.
@@ -254,7 +255,7 @@ void Corvane::refresh(bool whole)
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         PlayerColumn *column = m_columns[static_cast<std::size_t>(i)];
         column->listRaces(game.ExpansionListed);
-        column->showGame(game, m_stats.Player[static_cast<std::size_t>(i)]);
+        column->showGame(game, stats.Player[static_cast<std::size_t>(i)]);
     }
 
     m_menus.labour->setChecked(game.Law.LabourUnion);
@@ -264,7 +265,7 @@ void Corvane::refresh(bool whole)
     m_menus.tradeRestrictions->setChecked(game.Law.TradeRestrictions);
 
     // A game back at its start shows the ranking's start-up captions.
-    m_ranking->showGame(game, m_stats,
+    m_ranking->showGame(game, stats,
                         !game.Started && sameRecordedInputs(game, m_session->startState()));
 
     // A new view also clears the drag highlights; owners that changed only
@@ -276,7 +277,7 @@ void Corvane::refresh(bool whole)
     else
         m_planetPanel->showRows();
     m_shownView = game.PanelPlayer;
-    m_tradePanel->showGame(game, m_stats.AgreementCount);
+    m_tradePanel->showGame(game, stats.AgreementCount);
     emit refreshed();
 }
 

@@ -33,7 +33,6 @@
 #include "mainwindow/mainmenus.h"
 #include "model/gamemodel.h"
 #include "model/sessionchange.h"
-#include "model/statistics.h"
 #include "model/tradeselection.h"
 
 #include <QMainWindow>
@@ -135,7 +134,6 @@ private:
     void Quit_Click();
 
     GameSession *m_session = nullptr;
-    Statistics m_stats; // the figures last shown
     GameKeeper *m_keeper = nullptr;
     TableWindows *m_tables = nullptr;
 

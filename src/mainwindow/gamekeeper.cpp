@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <numeric>
 #include <utility>
 
 namespace {

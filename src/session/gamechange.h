@@ -44,12 +44,6 @@ public:
     }
 
     const HistoryStep &step() const { return m_step; }
-    const GameDelta &delta() const { return m_step.Change; }
-
-    // When the step was made (UTC): the history shows it, and a chart may run
-    // along the clock instead of the steps.
-    QDateTime made() const { return m_step.Made; }
-    void setMade(const QDateTime &made) { m_step.Made = made; }
 
 private:
     HistoryStep m_step;

@@ -22,20 +22,6 @@ RegularFileResult refused(const QString &reason)
     return {{}, reason};
 }
 
-QString notRegular(mode_t mode)
-{
-    const char *kind = "a special file";
-    if (S_ISDIR(mode))
-        kind = "a folder";
-    else if (S_ISFIFO(mode))
-        kind = "a FIFO";
-    else if (S_ISSOCK(mode))
-        kind = "a socket";
-    else if (S_ISCHR(mode) || S_ISBLK(mode))
-        kind = "a device";
-    return QStringLiteral("it is not a regular file (%1)").arg(QLatin1StringView(kind));
-}
-
 QString tooLarge(qint64 limit)
 {
     if (limit >= MiB && limit % MiB == 0)
@@ -136,6 +122,20 @@ QString writeWhole(QFileDevice &file, const QByteArray &bytes)
         done += written;
     }
     return {};
+}
+
+QString notRegular(mode_t mode)
+{
+    const char *kind = "a special file";
+    if (S_ISDIR(mode))
+        kind = "a folder";
+    else if (S_ISFIFO(mode))
+        kind = "a FIFO";
+    else if (S_ISSOCK(mode))
+        kind = "a socket";
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = "a device";
+    return QStringLiteral("it is not a regular file (%1)").arg(QLatin1StringView(kind));
 }
 
 QString systemReason(int error)

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 struct RegularFileResult
 {
     QByteArray bytes; // the whole file when it was read
@@ -50,6 +52,11 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 // the first write that failed (a short write is followed by one that says why).
 class QFileDevice;
 QString writeWhole(QFileDevice &file, const QByteArray &bytes);
+
+// Why a file of this kind (st_mode) is refused, in readRegularFile's words:
+//   a folder -> "it is not a regular file (a folder)"
+//   a FIFO   -> "it is not a regular file (a FIFO)"
+QString notRegular(mode_t mode);
 
 // The system's words for an errno value, as strerror gives them in the user's
 // language (English without one):

@@ -71,7 +71,7 @@ QString TemporaryFileRecord::record(const QByteArray &name) const
     if (::fstat(fd, &info) != 0)
         return systemReason(errno);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return notRegular(info.st_mode);
     // On the disk before the temporary file exists, or a power cut could keep
     // the file and lose its record.
     if (!writeWhole(fd, name.constData(), name.size() + 1) || ::fsync(fd) != 0)

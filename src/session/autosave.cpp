@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 Autosave::Autosave(const QString &folder)
     : m_folder(folder)
@@ -82,7 +81,7 @@ QString writeUnflushed(const QString &path, const QByteArray &bytes)
     if (::rename(QFile::encodeName(file.fileName()).constData(),
                  QFile::encodeName(path).constData())
         != 0)
-        return QString::fromStdString(std::generic_category().message(errno));
+        return systemReason(errno);
     file.setAutoRemove(false); // it is the game now
     return {};
 }

@@ -29,7 +29,7 @@ bool addressOf(const QString &path, sockaddr_un &address)
     const QByteArray bytes = QFile::encodeName(path);
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    if (bytes.isEmpty() || size_t(bytes.size()) >= sizeof address.sun_path)
+    if (!GameHandOff::fitsAnAddress(path))
         return false;
     std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
     return true;
@@ -252,6 +252,12 @@ void GameHandOff::drop(int fd)
     close(fd);
     if (!m_resume->isActive())
         watchListener(true);
+}
+
+bool GameHandOff::fitsAnAddress(const QString &socketPath)
+{
+    const QByteArray bytes = QFile::encodeName(socketPath);
+    return !bytes.isEmpty() && size_t(bytes.size()) < sizeof(sockaddr_un::sun_path); // and its zero
 }
 
 QByteArray GameHandOff::message(Kind kind, const QByteArray &text)

@@ -77,6 +77,8 @@ public:
     // In a second copy started without a game: asks the running copy to bring its
     // window to the front, with the desktop's token when there is one.
     static bool callForward(const QString &socketPath, const QByteArray &token, int msecs);
+    // Whether the path fits a Unix socket address, its final zero included.
+    static bool fitsAnAddress(const QString &socketPath);
     // The message as it passes; handTo and callForward send nothing else.
     static QByteArray message(Kind kind, const QByteArray &text);
 

@@ -2,6 +2,8 @@
 #include "setup/runtimefolder.h"
 
 #include "model/outsidetext.h"
+#include "model/regularfile.h"
+#include "setup/gamehandoff.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +13,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
-
-QString errorText(int error)
-{
-    return QString::fromStdString(std::generic_category().message(error));
-}
 
 // Why the parent folder would let another user swap `path` for his own folder:
 // he can rename or remove entries in a folder he owns or can write, unless it
@@ -33,7 +28,7 @@ QString parentProblem(const QString &path)
     {
     };
     if (stat(QFile::encodeName(parent).constData(), &info) != 0)
-        return errorText(errno);
+        return systemReason(errno);
     if (info.st_uid != geteuid() && info.st_uid != 0)
         return QStringLiteral("in a folder owned by another user");
     const bool othersWrite = (info.st_mode & S_IWOTH) != 0;
@@ -41,12 +36,6 @@ QString parentProblem(const QString &path)
     if ((othersWrite || groupWrites) && (info.st_mode & S_ISVTX) == 0)
         return QStringLiteral("in a folder other users can write");
     return {};
-}
-
-bool fitsASocketAddress(const QString &folder, QStringView socketName)
-{
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(socketName.toString()));
-    return size_t(path.size()) < sizeof(sockaddr_un::sun_path); // room for the final zero
 }
 
 QString shown(const QString &path)
@@ -90,7 +79,7 @@ QString problemWith(const QString &path)
             if (!S_ISDIR(info.st_mode))
                 return QStringLiteral("not a folder");
         }
-        return errorText(error);
+        return systemReason(error);
     }
     struct stat info
     {
@@ -99,7 +88,7 @@ QString problemWith(const QString &path)
     const int error = errno;
     close(fd);
     if (!known)
-        return errorText(error);
+        return systemReason(error);
     if (info.st_uid != geteuid())
         return QStringLiteral("owned by another user");
     const mode_t mode = info.st_mode & 07777;
@@ -121,7 +110,7 @@ QString makeOwn(const QString &path)
     // Made with 0700 from the start, so it is never open to others; a umask
     // that takes the user's own bits away leaves a folder problemWith refuses.
     if (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return errorText(errno);
+        return systemReason(errno);
     return problemWith(path);
 }
 
@@ -135,7 +124,7 @@ Choice choose(const Places &places, QStringView socketName)
             refused << shown(folder) + QStringLiteral(": ") + problem;
             return false;
         }
-        if (fitsASocketAddress(folder, socketName))
+        if (GameHandOff::fitsAnAddress(QDir(folder).filePath(socketName.toString())))
             return true;
         if (firstSafe.isEmpty())
             firstSafe = folder;

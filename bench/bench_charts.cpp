@@ -8,6 +8,7 @@
 //   build/test/bin/bench_charts -platform offscreen [long | STEPS...]
 // `long` adds 10,000 and 50,000 steps.
 
+#include "benchcatalogue.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "session/gamesession.h"
@@ -43,15 +44,6 @@ public:
     }
     double contrastRatio(const QColor &, const QColor &) const override { return 21.0; }
 };
-
-std::vector<PlanetRecord> catalogue()
-{
-    std::vector<PlanetRecord> planets;
-    for (int p = 0; p < 80; ++p)
-        planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
-                           std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
-    return planets;
-}
 
 // One step of play: a player's docks one more (or back to none), or a planet
 // handed to another player.
@@ -96,7 +88,7 @@ struct Figures
 Figures measure(int steps, const BenchLook &look)
 {
     QRandomGenerator random(7);
-    GameSession session(startState(catalogue()));
+    GameSession session(startState(benchCatalogue()));
     session.act(QStringLiteral("Players"), [](GameModel &game) { setPlayerCount(game, 10); });
     session.startPlay();
     while (session.done() < std::size_t(steps))

@@ -8,6 +8,7 @@
 // the game):
 //   build/test/bin/bench_history [STEPS...]
 
+#include "benchcatalogue.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "model/savedgame.h"
@@ -23,21 +24,12 @@
 
 namespace {
 
-std::vector<PlanetRecord> catalogue()
-{
-    std::vector<PlanetRecord> planets;
-    for (int p = 0; p < 80; ++p)
-        planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
-                           std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
-    return planets;
-}
-
 // The saved text of a game of `count` steps of play (owners, docks, agreements,
 // laws), all done, with `notes` as its notes.
 QByteArray savedGameOf(int count, const std::string &notes)
 {
     QRandomGenerator random(7);
-    GameModel game = startState(catalogue());
+    GameModel game = startState(benchCatalogue());
     setPlayerCount(game, 10);
     startPlay(game);
     std::vector<HistoryStep> steps;
@@ -102,7 +94,7 @@ int main(int argc, char **argv)
     if (counts.empty())
         counts = {1000, 5000, 20000};
 
-    const GameModel fresh = startState(catalogue());
+    const GameModel fresh = startState(benchCatalogue());
     const std::string notes(std::size_t {16} << 20, 'n');
     for (const int count : counts) {
         const double bare = loadMilliseconds(savedGameOf(count, {}), fresh);

@@ -5,11 +5,13 @@
 #include "widgets/drawnpanel.h"
 #include "widgets/windowdesign.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 
@@ -47,9 +49,18 @@ QString wrappable(const QString &text)
 } // namespace
 
 FileForm::FileForm(const Design &design, const QString &folder, FileAction act, QWidget *parent)
+    : FileForm(design, folder,
+               FileWork([act = std::move(act)](const QString &path, const FileDone &done) {
+                   done(act(path));
+               }),
+               parent)
+{
+}
+
+FileForm::FileForm(const Design &design, const QString &folder, FileWork work, QWidget *parent)
     : QDialog(parent)
     , m_folder(folder)
-    , m_act(std::move(act))
+    , m_work(std::move(work))
     , m_errorTitle(tr(design.errorTitle))
     , m_errorText(tr(design.errorText))
 {
@@ -158,13 +169,56 @@ void FileForm::carryOut()
         m_fileNam->setText(name);
     }
     const QString path = QDir(m_folder).absoluteFilePath(name);
-    if (!mayProceed(name, path))
+    if (m_waiting || !mayProceed(name, path))
         return;
-    const QString reason = m_act(path);
+    setWaiting(true);
+    m_work(path, [form = QPointer<FileForm>(this)](const QString &reason) {
+        if (form)
+            form->carriedOut(reason);
+    });
+}
+
+void FileForm::carriedOut(const QString &reason)
+{
+    if (!m_waiting)
+        return;
+    setWaiting(false);
     if (reason.isEmpty())
         accept();
     else
         showError(reason);
+}
+
+void FileForm::setWaiting(bool waiting)
+{
+    m_waiting = waiting;
+    if (waiting)
+        m_focusBefore = focusWidget();
+    // Nothing is chosen, typed or carried out twice meanwhile.
+    m_file1->setEnabled(!waiting);
+    m_fileNam->setEnabled(!waiting);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setEnabled(!waiting);
+    if (waiting)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    if (!waiting && m_focusBefore)
+        m_focusBefore->setFocus();
+}
+
+void FileForm::reject()
+{
+    if (!m_waiting)
+        QDialog::reject();
+}
+
+void FileForm::closeEvent(QCloseEvent *event)
+{
+    if (m_waiting)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 void FileForm::showError(const QString &reason)

@@ -23,6 +23,9 @@
 //   4. The action runs with the absolute path. On success the dialog closes,
 //      accepted; on failure it shows the error box with the action's reason and
 //      stays open with the name as the box shows it.
+// An action may answer later (a file written on another thread): until it does,
+// the dialog stays open with its controls disabled and cannot be closed, while
+// the event loop runs on.
 // Cancel, Escape and the close button end the dialog, rejected, and run nothing.
 
 #include <QDialog>
@@ -35,6 +38,9 @@ class QListWidget;
 // Carries a dialog out for the absolute path chosen: returns "" when it worked,
 // otherwise one line that says what went wrong. Must be callable.
 using FileAction = std::function<QString(const QString &path)>;
+// The same, answering through `done`, once: at once or later from the event loop.
+using FileDone = std::function<void(const QString &reason)>;
+using FileWork = std::function<void(const QString &path, const FileDone &done)>;
 
 class FileForm : public QDialog
 {
@@ -65,11 +71,15 @@ protected:
     // Lists the "*.kor" files of folder as they are now. With a parent the
     // window stands over the parent's window.
     FileForm(const Design &design, const QString &folder, FileAction act, QWidget *parent);
+    FileForm(const Design &design, const QString &folder, FileWork work, QWidget *parent);
 
     // The error box: the dialog's error text, and on a line of its own the reason.
     void showError(const QString &reason);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Refused while the action is under way.
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Step 3 above, for a name as the box shows it and its absolute path:
@@ -81,9 +91,14 @@ private:
     void FileNam_Click();
     // Sav_Click of the save dialog, Loa_Click of the load dialog.
     void carryOut();
+    // The action's answer.
+    void carriedOut(const QString &reason);
+    void setWaiting(bool waiting);
 
     QString m_folder;
-    FileAction m_act;
+    FileWork m_work;
+    bool m_waiting = false; // the action has not answered yet
+    QWidget *m_focusBefore = nullptr; // where the keyboard was when it began
     QString m_errorTitle;
     QString m_errorText;
     QListWidget *m_file1 = nullptr;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-SaveForm::SaveForm(const QString &folder, FileAction save, QWidget *parent, AskReplace askReplace)
+SaveForm::SaveForm(const QString &folder, FileWork save, QWidget *parent, AskReplace askReplace)
     : FileForm({.objectName = "SaveForm",
                 .caption = QT_TRANSLATE_NOOP("FileForm", "Save Game"),
                 .listAt = {150, 120},

@@ -5,7 +5,6 @@
 #include "dialogs/saveform.h"
 #include "model/outsidetext.h"
 #include "model/savedgame.h"
-#include "model/temporaryfilerecord.h"
 #include "session/autosave.h"
 #include "session/gamesession.h"
 #include "setup/activationtoken.h"
@@ -180,22 +179,18 @@ void GameKeeper::saveGame()
     const QString folder = gamesFolder();
     SaveForm dialog(
         folder,
-        [this, &folder](const QString &path) {
+        [this, &folder](const QString &path, const FileDone &done) {
             // A fresh account may have no documents folder yet; a folder the user
             // typed is theirs to make.
             if (QFileInfo(path).absolutePath() == QDir(folder).absolutePath()
-                && !QDir().mkpath(folder))
-                return tr("cannot make the folder \"%1\"")
-                    .arg(shownFileName(QFile::encodeName(folder)));
-            // Without a folder of the program's own (tests), unrecorded.
-            const QString kept = m_session.autosaveFolder();
-            const TemporaryFileRecord record(kept);
-            const std::string problem
-                = writeSavedGame(path, m_session.savedGame(), kept.isEmpty() ? nullptr : &record);
-            if (!problem.empty())
-                return QString::fromStdString(problem);
-            m_session.markSaved();
-            return QString();
+                && !QDir().mkpath(folder)) {
+                done(tr("cannot make the folder \"%1\"")
+                         .arg(shownFileName(QFile::encodeName(folder))));
+                return;
+            }
+            // Written on the autosave's thread; the dialog waits for the answer.
+            connect(&m_session, &GameSession::saved, this, done, Qt::SingleShotConnection);
+            m_session.save(path);
         },
         m_window,
         [this](const QString &name, QWidget *over) { return m_prompts->replaceFile(name, over); });

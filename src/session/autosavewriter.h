@@ -12,6 +12,11 @@
 // meanwhile waits in a single place, where a newer one replaces it: nothing
 // queues up behind a slow disk, and the newest game always reaches it. A crash
 // at any moment leaves the last complete write on the disk.
+//
+// Save Game goes the same way: the saved-game file is made from the same texts
+// of the steps and written on the writer's thread, then the game is kept. A
+// save is never replaced by a newer game: one handed over meanwhile waits
+// behind it.
 
 #include "model/gamemodel.h"
 #include "model/historystep.h"
@@ -23,6 +28,7 @@
 #include <QByteArray>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -56,8 +62,20 @@ public:
     AutosaveWriter &operator=(const AutosaveWriter &) = delete;
 
     // Keeps this game and its history in the folder; `unsaved` when it has changes
-    // not saved to a file. Returns at once.
+    // not saved to a file. Returns at once. Without a folder nothing is written,
+    // and the history's texts are kept for the next save.
     void store(const QString &folder, GameModel game, bool unsaved, HistoryEdit history = {});
+
+    // Writes this game and its history to the saved-game file at `path`
+    // (writeSavedGame: whole or not at all, on the disk, its temporary file
+    // recorded in `folder` when there is one), then keeps it in the folder as
+    // store() does, unmarked once the file is written. Returns at once; saved()
+    // follows once the file is written or has failed.
+    void save(const QString &path, const QString &folder, GameModel game, bool unsaved,
+              HistoryEdit history);
+    // How the last save went, once: "" or the reason in one line; nothing while
+    // it is in flight, or when it was taken already.
+    std::optional<QString> takeSaved();
 
     // Keeps this game before it returns, from the calling thread, for a game just
     // begun, which a kill a moment later must not cost whole: it is written and
@@ -75,6 +93,8 @@ public:
 signals:
     // A write failed; delivered on the thread the writer belongs to.
     void failed(const QString &reason);
+    // A save's outcome can be taken (takeSaved); delivered the same way.
+    void saved();
 
 private:
     struct Job
@@ -83,8 +103,13 @@ private:
         GameModel game;
         bool unsaved = false;
         HistoryEdit history;
+        std::optional<QString> saveTo; // a saved-game file to write first
     };
 
+    // Hands a job to the thread, where it replaces the last one waiting unless
+    // that is a save; with m_mutex held.
+    void enqueue(Job job);
+    bool saveWaiting() const;
     void run();
     // Writes a job's game with its history; on the thread that holds m_writing.
     QString write(const Job &job, Autosave::Flush flush);
@@ -92,10 +117,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake; // a job is waiting, or the writer stops
     std::condition_variable m_idle; // nothing is waiting or in flight
-    std::optional<Job> m_next;
+    std::deque<Job> m_waiting; // at most a game, a save and a game after it
     bool m_writing = false;
     bool m_stop = false;
     QString m_failure; // since the last waitForWrites
+    std::optional<QString> m_saved; // the last save's outcome, until taken
     std::vector<QByteArray> m_steps; // the history as written; only while m_writing is ours
     std::thread m_thread;
 };

@@ -39,6 +39,8 @@ GameSession::GameSession(GameModel start, QObject *parent)
     // The stack tells its new place after an Undo or Redo has changed the game:
     // the followers hear of it then, when both agree.
     connect(&m_history, &QUndoStack::indexChanged, this, &GameSession::historyMoved);
+    connect(m_writer.get(), &AutosaveWriter::failed, this, &GameSession::warnAboutKeeping);
+    connect(m_writer.get(), &AutosaveWriter::saved, this, &GameSession::takeSaved);
 }
 
 GameSession::~GameSession()
@@ -329,54 +331,57 @@ void GameSession::recover(const GameModel &game, std::vector<HistoryStep> steps,
     m_unsaved = true;
 }
 
-void GameSession::markSaved()
-{
-    m_unsaved = false;
-    keep();
-}
-
 void GameSession::setAutosaveFolder(const QString &folder)
 {
     waitForWrites();
     m_autosaveFolder = folder;
-    if (folder.isEmpty()) {
-        m_writer.reset();
+    if (folder.isEmpty())
         return;
-    }
     Autosave(folder).removeLeftovers();
     // What a save cut short left beside the user's files, recorded in this folder.
     TemporaryFileRecord(folder).removeLeftovers();
-    if (!m_writer) {
-        m_writer = std::make_unique<AutosaveWriter>();
-        connect(m_writer.get(), &AutosaveWriter::failed, this, &GameSession::warnAboutKeeping);
-        // A new writer knows no history yet: the next keep hands it all.
-        m_historyEdit = {0, {}, m_done};
-        for (const HistoryStep *step : m_steps)
-            m_historyEdit.append.push_back(*step);
-    }
+}
+
+HistoryEdit GameSession::takeHistoryEdit()
+{
+    m_viewPending = false;
+    m_historyEdit.done = m_done;
+    return std::exchange(m_historyEdit,
+                         HistoryEdit {static_cast<std::size_t>(m_history.count()), {}, m_done});
 }
 
 void GameSession::keep(KeepAt when)
 {
-    m_viewPending = false;
-    m_historyEdit.done = m_done;
-    // From here on the history is what the writer was told.
-    HistoryEdit edit = std::exchange(
-        m_historyEdit, HistoryEdit {static_cast<std::size_t>(m_history.count()), {}, m_done});
-    if (!m_writer)
-        return;
-    if (when == KeepAt::Once)
-        m_writer->storeAtOnce(m_autosaveFolder, m_game, m_unsaved, std::move(edit));
+    m_keptSinceSave = true;
+    // Without a folder the writer still takes the history, for Save.
+    if (when == KeepAt::Once && !m_autosaveFolder.isEmpty())
+        m_writer->storeAtOnce(m_autosaveFolder, m_game, m_unsaved, takeHistoryEdit());
     else
-        m_writer->store(m_autosaveFolder, m_game, m_unsaved, std::move(edit));
+        m_writer->store(m_autosaveFolder, m_game, m_unsaved, takeHistoryEdit());
+}
+
+void GameSession::save(const QString &path)
+{
+    m_keptSinceSave = false;
+    m_writer->save(path, m_autosaveFolder, m_game, m_unsaved, takeHistoryEdit());
+}
+
+void GameSession::takeSaved()
+{
+    const std::optional<QString> problem = m_writer->takeSaved();
+    if (!problem)
+        return;
+    // A game kept since the save may differ from the file, and stays marked.
+    if (problem->isEmpty() && !m_keptSinceSave)
+        m_unsaved = false;
+    emit saved(*problem);
 }
 
 void GameSession::waitForWrites()
 {
-    if (!m_writer)
-        return;
     if (const QString problem = m_writer->waitForWrites(); !problem.isEmpty())
         warnAboutKeeping(problem);
+    takeSaved();
 }
 
 void GameSession::flush()

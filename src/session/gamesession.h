@@ -109,8 +109,13 @@ public:
     // is never dropped. Applies from the next step or game replaced.
     void setHistoryLimit(qint64 bytes) { m_historyLimit = bytes; }
 
-    // The game and its history as Save Game writes them.
+    // The game and its history as Save Game writes them, made on the calling thread.
     QByteArray savedGame() const;
+    // Save Game: writes the game and its history to the saved-game file at `path`
+    // from the autosave writer's thread (the texts of the steps made there
+    // already) and returns at once; saved() follows. The game counts as saved
+    // once the file is on the disk, not before.
+    void save(const QString &path);
 
     // Replaces the game and its history (Replaced); the game must hold the start
     // game's planet catalogue. The game is the game after the first `done`
@@ -125,15 +130,14 @@ public:
     // The last run's game, read from the autosave, continues: it has changes not
     // saved to a file.
     void recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done);
-    // The game was just saved to a file.
-    void markSaved();
-
-    // Keeps the game after every change in this folder. Without a folder (tests)
-    // nothing is kept. What a write cut short left in the folder is removed at once.
+    // Keeps the game after every change in this folder, where the temporary
+    // files of Save are recorded too. Without a folder (tests) nothing is kept.
+    // What a write cut short left in the folder is removed at once.
     void setAutosaveFolder(const QString &folder);
     const QString &autosaveFolder() const { return m_autosaveFolder; }
-    // Returns once the games handed to the autosave are on the disk, so that what
-    // is there is the game on screen; a failure is said as any other.
+    // Returns once the games handed to the autosave, and a save in flight, are
+    // on the disk, so that what is there is the game on screen; a failure is
+    // said as any other, and a save's outcome by saved() before it returns.
     void waitForWrites();
     // At exit: keeps what is not kept yet (the planet panel's view), then waits.
     void flush();
@@ -145,6 +149,8 @@ signals:
     void keepingFailed(const QString &message);
     // The history reached its bound and its oldest steps are dropped. Once a run.
     void historyShortened(const QString &message);
+    // A save is on the disk (""), or could not be written: the reason in one line.
+    void saved(const QString &problem);
 
 private:
     void closeStep(const GameModel &before, const QString &what);
@@ -157,6 +163,10 @@ private:
     // Keeps the game from the writer's thread, or (Once) written before it returns.
     enum class KeepAt { Thread, Once };
     void keep(KeepAt when = KeepAt::Thread);
+    // What became of the history since the last keep, from here on the writer's.
+    HistoryEdit takeHistoryEdit();
+    // A save's outcome, when the writer has one: the game is saved, or it is not.
+    void takeSaved();
     void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();
     // replace() with each step's savedStepBytes known.
@@ -182,9 +192,10 @@ private:
     HistoryEdit m_historyEdit; // what became of the history since the last keep
     int m_depth = 0; // steps open
     QString m_autosaveFolder;
-    std::unique_ptr<AutosaveWriter> m_writer; // while there is a folder
+    std::unique_ptr<AutosaveWriter> m_writer = std::make_unique<AutosaveWriter>();
     bool m_viewPending = false; // the planet panel's view changed since the last keep
     bool m_unsaved = false; // changes not saved to a file since the game began
+    bool m_keptSinceSave = false; // a game was handed to the writer after the last save
     bool m_warned = false; // the autosave's failure was said
     qint64 m_historyLimit = HistorySizeLimit;
     std::vector<qint64> m_stepBytes; // savedStepBytes of each step of the stack

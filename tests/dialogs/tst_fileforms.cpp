@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,8 +40,12 @@ QString buttonName(const QString &kind)
 std::unique_ptr<FileForm> makeForm(const QString &kind, const QString &folder, FileAction act,
                                    QWidget *parent = nullptr)
 {
-    if (isSave(kind))
-        return std::make_unique<SaveForm>(folder, std::move(act), parent);
+    if (isSave(kind)) {
+        return std::make_unique<SaveForm>(
+            folder,
+            [act = std::move(act)](const QString &path, const FileDone &done) { done(act(path)); },
+            parent);
+    }
     return std::make_unique<LoadForm>(folder, std::move(act), parent);
 }
 
@@ -92,6 +97,10 @@ private:
     QList<QMessageBox::StandardButton> m_answers;
 };
 
+// When the action answers: at once, or later (a file written on another
+// thread), when the test calls `answer`.
+enum class Answer { AtOnce, Later };
+
 // One dialog over a fresh folder holding the given files (a name ending in "/"
 // is a folder), with an action that records each path and answers with the
 // reasons given, in turn, then with "" (success).
@@ -100,9 +109,11 @@ struct Session
     QTemporaryDir dir;
     QStringList calls;
     QStringList reasons;
+    FileDone answer; // the answer still to come, with Answer::Later
     std::unique_ptr<FileForm> form;
 
-    explicit Session(const QString &kind, const QStringList &files = {})
+    explicit Session(const QString &kind, const QStringList &files = {},
+                     Answer when = Answer::AtOnce)
     {
         for (const QString &name : files) {
             if (name.endsWith(QLatin1Char('/'))) {
@@ -117,7 +128,15 @@ struct Session
             calls << path;
             return reasons.isEmpty() ? QString() : reasons.takeFirst();
         };
-        form = makeForm(kind, dir.path(), act);
+        if (when == Answer::AtOnce) {
+            form = makeForm(kind, dir.path(), act);
+            return;
+        }
+        form = std::make_unique<SaveForm>(dir.path(),
+                                          [this](const QString &path, const FileDone &done) {
+                                              calls << path;
+                                              answer = done;
+                                          });
     }
 
     bool open()
@@ -206,6 +225,8 @@ private slots:
     void failureKeepsTheDialogOpen_data();
     void failureKeepsTheDialogOpen();
     void failure_longReasonWrapsWhole();
+    void saveAnsweredLater_waitsWithItsControlsDisabled_data();
+    void saveAnsweredLater_waitsWithItsControlsDisabled();
     void loadingAMissingFileRunsNothing();
     void cancelRunsNothing_data();
     void cancelRunsNothing();
@@ -462,6 +483,55 @@ void TestFileForms::failure_longReasonWrapsWhole()
     QString shown = boxes.seen[0].text;
     shown.remove(QChar(0x200B));
     QCOMPARE(shown, QStringLiteral("An error occured saving the file.\n") + reason);
+}
+
+void TestFileForms::saveAnsweredLater_waitsWithItsControlsDisabled_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("written: it closes") << QString();
+    QTest::newRow("failed: the error, and it stays open")
+        << QStringLiteral("cannot write \"/games/game.kor\": Permission denied");
+}
+
+// While the file is being written the dialog stays open with the event loop
+// running, its controls disabled: neither another click nor Escape nor its
+// close button does anything. The answer then closes it, or shows the error
+// and gives the controls back.
+void TestFileForms::saveAnsweredLater_waitsWithItsControlsDisabled()
+{
+    QFETCH(QString, reason);
+    Session session(QStringLiteral("save"), {}, Answer::Later);
+    QVERIFY(session.open());
+    Boxes boxes({QMessageBox::Ok});
+    session.type(QStringLiteral("game"));
+    session.click(QStringLiteral("Sav"));
+    const QString path = session.dir.filePath("game.kor");
+    QCOMPARE(session.calls, QStringList {path});
+    QVERIFY(session.answer);
+
+    const QStringList controls {"File1", "FileNam", "Sav", "Cance"};
+    for (const QString &name : controls)
+        QVERIFY2(!control(*session.form, name)->isEnabled(), qPrintable(name));
+    session.click(QStringLiteral("Sav"));
+    QTest::keyClick(session.form.get(), Qt::Key_Escape);
+    QVERIFY(!session.form->close());
+    QTest::qWait(50); // the event loop runs on meanwhile
+    QVERIFY(session.form->isVisible());
+    QCOMPARE(session.calls, QStringList {path});
+    QCOMPARE(boxes.seen.size(), 0);
+
+    std::exchange(session.answer, nullptr)(reason);
+    if (reason.isEmpty()) {
+        QVERIFY(session.accepted());
+        QCOMPARE(boxes.seen.size(), 0);
+        return;
+    }
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("An error occured saving the file.\n") + reason);
+    QVERIFY(session.form->isVisible());
+    for (const QString &name : controls)
+        QVERIFY2(control(*session.form, name)->isEnabled(), qPrintable(name));
+    QCOMPARE(session.name()->text(), QStringLiteral("game.kor"));
 }
 
 void TestFileForms::loadingAMissingFileRunsNothing()

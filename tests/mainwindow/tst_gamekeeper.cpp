@@ -2,7 +2,8 @@
 // The game keeper's questions and messages, answered directly through its
 // prompts: New Game asks only when there is a game to lose, recovery follows the
 // answer, an autosave that keeps failing is said once, saving over a file asks
-// first, and a game handed to the program asks when there is a game to lose,
+// first, Save waits for the file to be written with the dialog's buttons
+// disabled, and a game handed to the program asks when there is a game to lose,
 // waits for an open dialog, is refused with the reason and no question when it
 // is no game, names its file on one line whatever its bytes, and a burst of
 // hand-offs asks about the newest alone once the open question is answered.
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +83,8 @@ private slots:
     void autosaveFailing_isSaidOnce();
     void savingOverAFile_asksFirst();
     void saveCutShort_leftoverGoesAtTheNextStart();
+    void save_waitsForTheFileWithItsButtonsDisabled_data();
+    void save_waitsForTheFileWithItsButtonsDisabled();
     void handedGame_asksOnlyWithAGameToLose_data();
     void handedGame_asksOnlyWithAGameToLose();
     void handedGame_waitsForTheOpenDialog();
@@ -235,6 +239,74 @@ void TestGameKeeper::saveCutShort_leftoverGoesAtTheNextStart()
     QVERIFY(readSavedGame(folder.filePath(QStringLiteral("game.kor")), k.window->freshGame()).game);
     k.window->session().waitForWrites();
     QVERIFY(!QFileInfo::exists(killed.recordPath()));
+}
+
+void TestGameKeeper::save_waitsForTheFileWithItsButtonsDisabled_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("written: the dialog closes") << true;
+    QTest::newRow("a folder that cannot be: the error, the dialog open") << false;
+}
+
+// The file is written off the GUI thread: the dialog waits with its buttons
+// disabled until it is, then closes; a file that cannot be written shows the
+// error with the reason and leaves the dialog open, its buttons back, and the
+// game unsaved.
+void TestGameKeeper::save_waitsForTheFileWithItsButtonsDisabled()
+{
+    QFETCH(bool, writable);
+    const QTemporaryDir games;
+    const QTemporaryDir data;
+    Keeper k;
+    k.window->setGamesFolder(games.path());
+    k.window->setAutosaveFolder(data.path());
+    k.change();
+    const QString path = writable ? QDir(games.path()).filePath(QStringLiteral("game.kor"))
+                                  : folderInsideAFile(games) + QStringLiteral("/game.kor");
+    const auto enabled = [](QWidget *dialog) {
+        return control(*dialog, QStringLiteral("Sav"))->isEnabled()
+            && control(*dialog, QStringLiteral("Cance"))->isEnabled();
+    };
+    bool waiting = false;
+    QString error;
+    bool openAfterTheError = false;
+    QPointer<QWidget> dialog;
+    std::function<void()> look = [&] {
+        if (!dialog)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && error.isEmpty()) {
+            error = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (!box && !error.isEmpty() && enabled(dialog)) {
+            openAfterTheError = dialog->isVisible();
+            dialog->close();
+            return;
+        }
+        QTimer::singleShot(10, dialog, look);
+    };
+    QTimer::singleShot(0, k.window.get(), [&] {
+        dialog = QApplication::activeModalWidget();
+        control<QLineEdit>(*dialog, QStringLiteral("FileNam"))->setText(path);
+        QTest::mouseClick(control(*dialog, QStringLiteral("Sav")), Qt::LeftButton);
+        // The writer's answer comes through the event loop, never inside the click.
+        waiting = dialog->isVisible() && !enabled(dialog);
+        look();
+    });
+    k.window->keeper().saveGame();
+    QVERIFY(waiting);
+    k.window->session().waitForWrites();
+    const std::optional<Autosave::Pending> pending = Autosave(data.path()).pending();
+    if (writable) {
+        QCOMPARE(error, QString());
+        QVERIFY(readSavedGame(path, k.window->freshGame()).game->Law.LabourUnion);
+        QVERIFY(!pending);
+        return;
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("An error occured saving the file.\ncannot write")),
+             qPrintable(error));
+    QVERIFY(openAfterTheError);
+    QVERIFY(pending);
 }
 
 void TestGameKeeper::handedGame_asksOnlyWithAGameToLose_data()

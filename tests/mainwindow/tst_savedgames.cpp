@@ -26,11 +26,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -84,25 +86,30 @@ QString throughDialog(Corvane &window, const char *command, const QString &name,
                       QString *question = nullptr)
 {
     QString error;
+    QPointer<QWidget> dialog;
+    // Questions come up inside the click, an error once the file could not be
+    // written: looked for until the dialog is gone.
+    std::function<void()> look = [&] {
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (box->icon() == QMessageBox::Critical)
+                error = box->text();
+            else if (question)
+                *question = box->text();
+            box->button(box->icon() == QMessageBox::Critical ? QMessageBox::Ok : QMessageBox::Yes)
+                ->click();
+            if (!error.isEmpty())
+                dialog->close();
+        }
+        QTimer::singleShot(10, &window, look);
+    };
     QTimer::singleShot(0, &window, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
+        dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
         control<QLineEdit>(*dialog, QStringLiteral("FileNam"))->setText(name);
-        // Errors and questions come up inside the click.
-        QTimer::singleShot(0, dialog, [&error, question, dialog] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                if (box->icon() == QMessageBox::Critical)
-                    error = box->text();
-                else if (question)
-                    *question = box->text();
-                box->button(box->icon() == QMessageBox::Critical ? QMessageBox::Ok
-                                                                 : QMessageBox::Yes)
-                    ->click();
-                if (dialog->isVisible())
-                    dialog->close();
-            }
-        });
+        QTimer::singleShot(0, dialog, look);
         QTest::mouseClick(control(*dialog, QLatin1String(button)), Qt::LeftButton);
     });
     control<QAction>(window, QLatin1String(command))->trigger();

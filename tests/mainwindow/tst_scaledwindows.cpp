@@ -47,7 +47,8 @@ std::unique_ptr<QWidget> openWindow(const QString &which)
     if (which == QLatin1String("Tech Modifiers"))
         return std::make_unique<TechModForm>(TechModifiers {});
     if (which == QLatin1String("Save Game"))
-        return std::make_unique<SaveForm>(folder, nothing);
+        return std::make_unique<SaveForm>(
+            folder, [](const QString &, const FileDone &done) { done(QString()); });
     if (which == QLatin1String("Load Game"))
         return std::make_unique<LoadForm>(folder, nothing);
     if (which == QLatin1String("player identity"))

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in play with no window at all: each command one step and one signal,
 // Undo, Redo and a jump restoring the game exactly, the history's bound, the
-// game handed to the autosave and continued by the next run, and a game replaced.
+// game handed to the autosave and continued by the next run, Save written from
+// the autosave's thread, and a game replaced.
 
+#include "hostilefiles.h"
 #include "model/gamecommands.h"
 #include "model/savedgame.h"
 #include "session/autosave.h"
 #include "session/gamesession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +89,9 @@ private slots:
     void historyAtItsBound_dropsTheOldestAndSaysSoOnce();
     void start_isOnTheDiskBeforeItReturns();
     void keptGame_continuesInTheNextRun();
+    void save_writesWhatTheGuiThreadWouldHave_data();
+    void save_writesWhatTheGuiThreadWouldHave();
+    void saveThatFails_saysWhyAndLeavesTheGameUnsaved();
     void newGame_replacesTheGameAndSetsTheOldOneAside();
 };
 
@@ -328,6 +335,94 @@ void TestGameSession::keptGame_continuesInTheNextRun()
     QCOMPARE(next.done(), std::size_t(2));
     next.history()->redo();
     QVERIFY(next.game().Law.LabourUnion);
+}
+
+void TestGameSession::save_writesWhatTheGuiThreadWouldHave_data()
+{
+    QTest::addColumn<bool>("kept"); // an autosave folder from the start
+    QTest::addColumn<bool>("keptLater"); // a folder set only after the play
+    QTest::addColumn<bool>("bounded"); // the history's bound drops the oldest steps
+    QTest::newRow("kept in a folder") << true << false << false;
+    QTest::newRow("no autosave folder") << false << false << false;
+    QTest::newRow("a folder set after the play") << false << true << false;
+    QTest::newRow("oldest steps dropped by the bound") << true << false << true;
+}
+
+// Save Game makes the file on the writer's thread from the texts of the steps
+// it keeps: byte for byte the text the game and its history make on the GUI
+// thread (notes, names, several players, a step undone), and the game counts
+// as saved once it is written. Waiting for the writes (Exit, New Game) gives
+// the outcome before it returns.
+void TestGameSession::save_writesWhatTheGuiThreadWouldHave()
+{
+    QFETCH(bool, kept);
+    QFETCH(bool, keptLater);
+    QFETCH(bool, bounded);
+    const QTemporaryDir folder;
+    const QTemporaryDir games;
+    GameSession session(startState(catalogue()));
+    if (kept)
+        session.setAutosaveFolder(folder.path());
+    if (bounded)
+        session.setHistoryLimit(6 * 480);
+    const QSignalSpy shortened(&session, &GameSession::historyShortened);
+    session.act(QStringLiteral("Players"), [](GameModel &g) { setPlayerCount(g, 7); });
+    session.act(QStringLiteral("Name"), [](GameModel &g) { setPlayerName(g, 3, "Zoë \"Z\""); });
+    session.startPlay();
+    for (int n = 0; n < 12; ++n) {
+        session.act(QStringLiteral("Docks"),
+                    [n](GameModel &g) { setSpaceDocks(g, n % 7 + 1, n % 5); });
+        if (n % 4 == 0)
+            toggleLabour(session);
+    }
+    session.act(QStringLiteral("Notes"), [](GameModel &g) { g.NotesText = "Round 4\nJord fell"; });
+    session.history()->undo();
+    if (keptLater)
+        session.setAutosaveFolder(folder.path());
+    QVERIFY(session.done() < session.steps().size());
+    QCOMPARE(shortened.count(), bounded ? 1 : 0);
+    const QByteArray expected = session.savedGame();
+
+    QSignalSpy saved(&session, &GameSession::saved);
+    const QString path = QDir(games.path()).filePath(QStringLiteral("game.kor"));
+    session.save(path);
+    session.waitForWrites();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().first().toString(), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    QVERIFY(loadGame(expected, session.startState()).game);
+    // Saved: nothing is offered at the next start, and the record of the
+    // temporary file is cleared.
+    QVERIFY(!Autosave(folder.path()).pending());
+    QCOMPARE(QDir(games.path()).entryList(QDir::Files), QStringList {"game.kor"});
+
+    // The next change is unsaved again.
+    toggleLabour(session);
+    session.waitForWrites();
+    QCOMPARE(Autosave(folder.path()).pending().has_value(), kept || keptLater);
+}
+
+void TestGameSession::saveThatFails_saysWhyAndLeavesTheGameUnsaved()
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir games;
+    GameSession session(startState(catalogue()));
+    session.setAutosaveFolder(folder.path());
+    begin(session);
+    toggleLabour(session);
+    QSignalSpy saved(&session, &GameSession::saved);
+    const QString path = folderInsideAFile(games) + QStringLiteral("/game.kor");
+    session.save(path);
+    // The answer comes through the event loop as well.
+    QVERIFY(saved.wait(60000));
+    QCOMPARE(saved.count(), 1);
+    const QString problem = saved.first().first().toString();
+    QVERIFY2(problem.startsWith(QStringLiteral("cannot write \"")), qPrintable(problem));
+    session.waitForWrites();
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(Autosave(folder.path()).pending());
 }
 
 void TestGameSession::newGame_replacesTheGameAndSetsTheOldOneAside()

@@ -6,15 +6,59 @@
 #include "model/scorehistory.h"
 #include "table/programsettings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
 const QString FolderKey = QStringLiteral("export/folder");
+
+// The history as it was when the export was asked for, owned: the steps of the
+// game in play change with its next step.
+struct HistoryCopy
+{
+    GameModel game;
+    std::vector<GameDelta> steps;
+    std::vector<QDateTime> made;
+    std::vector<QString> names;
+
+    explicit HistoryCopy(const GameHistory &history)
+        : game(*history.game)
+        , made(history.made)
+        , names(history.names)
+    {
+        steps.reserve(history.steps.size());
+        for (const GameDelta *step : history.steps)
+            steps.push_back(*step);
+    }
+
+    GameHistory view() const
+    {
+        GameHistory history {&game, {}, made, names};
+        history.steps.reserve(steps.size());
+        for (const GameDelta &step : steps)
+            history.steps.push_back(&step);
+        return history;
+    }
+};
+
+void sayFailure(QWidget *window, const QString &problem)
+{
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
+                    QObject::tr("The history was not exported: %1.").arg(problem), QMessageBox::Ok,
+                    window);
+    box.setObjectName(QStringLiteral("ExportHistoryFailed"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 } // namespace
 
@@ -67,15 +111,20 @@ void run(QWidget *window, const GameHistory &history)
 
 void exportTo(QWidget *window, const QString &path, const GameHistory &history)
 {
-    const QString problem = write(path, history);
-    if (problem.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
-                    QObject::tr("The history was not exported: %1.").arg(problem), QMessageBox::Ok,
-                    window);
-    box.setObjectName(QStringLiteral("ExportHistoryFailed"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto copy = std::make_shared<const HistoryCopy>(history);
+    const QPointer<QWidget> over(window);
+    QThreadPool::globalInstance()->start([path, copy, over] {
+        const QString problem = write(path, copy->view());
+        if (problem.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [over, problem] {
+                if (over)
+                    sayFailure(over, problem);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace HistoryExport

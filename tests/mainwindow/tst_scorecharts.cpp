@@ -40,6 +40,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <functional>
@@ -573,6 +574,14 @@ void TestScoreCharts::exportHistory_readsBackAsTheFigures()
     command(window, "ExportHistory")->trigger();
     // The next export opens where this one went.
     QCOMPARE(HistoryExport::folder(), folder.path());
+    // The file is written off the GUI thread from the history as it was asked
+    // for: the game goes on meanwhile.
+    const GameHistory history = window.session().stepsDone();
+    const std::vector<QDateTime> made = history.made;
+    const std::vector<QString> names = history.names;
+    command(window, "Undo")->trigger();
+    command(window, "MenuLabour")->trigger();
+    QThreadPool::globalInstance()->waitForDone();
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -584,12 +593,11 @@ void TestScoreCharts::exportHistory_readsBackAsTheFigures()
              QStringList({"Time", "Step", "Player 1 influence", "Player 1 resources",
                           "Player 2 influence", "Player 2 resources", "Player 3 influence",
                           "Player 3 resources"}));
-    const GameHistory history = window.session().stepsDone();
     for (qsizetype n = 1; n < rows.size(); ++n) {
         const QStringList &row = rows.at(n);
-        const QDateTime made = history.made[std::size_t(n - 1)];
-        QCOMPARE(QDateTime::fromString(row[0], Qt::ISODate), made.addMSecs(-made.time().msec()));
-        QCOMPARE(row[1], history.names[std::size_t(n - 1)]);
+        const QDateTime when = made[std::size_t(n - 1)];
+        QCOMPARE(QDateTime::fromString(row[0], Qt::ISODate), when.addMSecs(-when.time().msec()));
+        QCOMPARE(row[1], names[std::size_t(n - 1)]);
         for (int p = 0; p < 3; ++p) {
             QCOMPARE(row[2 + 2 * p].toInt(), shown[n][0][p]);
             QCOMPARE(row[3 + 2 * p].toInt(), shown[n][1][p]);
@@ -605,6 +613,9 @@ void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("gone/history.csv"));
     QString said;
+    HistoryExport::exportTo(&window, path, window.session().stepsDone());
+    QThreadPool::globalInstance()->waitForDone();
+    // The failure comes back to the GUI thread, where it is said.
     QTimer::singleShot(0, &window, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -612,7 +623,7 @@ void TestScoreCharts::exportHistory_saysWhyTheFileCannotBeWritten()
         said = box->text();
         box->accept();
     });
-    HistoryExport::exportTo(&window, path, window.session().stepsDone());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(said,
              QStringLiteral("The history was not exported: cannot write \"%1\": No such file or "
                             "directory.")

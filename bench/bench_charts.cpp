@@ -9,11 +9,9 @@
 // `long` adds 10,000 and 50,000 steps.
 
 #include "benchcatalogue.h"
-#include "model/gamecommands.h"
-#include "model/planetview.h"
+#include "benchplay.h"
 #include "session/gamesession.h"
 #include "table/scorechartsform.h"
-#include "table/tablelook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,45 +19,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
-
-// The program's look without its fonts' lookup: enough for the chart to draw.
-class BenchLook final : public TableLook
-{
-public:
-    QFont arial(bool bold, double points) const override
-    {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    }
-    QColor shown(const Colour &colour) const override
-    {
-        return colour.role == Colour::Role::Rgb ? QColor(QRgb(colour.rgb)) : QColor(Qt::black);
-    }
-    double contrastRatio(const QColor &, const QColor &) const override { return 21.0; }
-};
-
-// One step of play: a player's docks one more (or back to none), or a planet
-// handed to another player.
-void playOne(GameSession &session, QRandomGenerator &random)
-{
-    const int player = random.bounded(1, 11);
-    if (random.bounded(2) == 0) {
-        const int docks = (session.game().Setup[std::size_t(player)].SpaceDocks + 1) % 11;
-        session.act(QStringLiteral("Docks"),
-                    [player, docks](GameModel &game) { setSpaceDocks(game, player, docks); });
-    } else {
-        const int slot = random.bounded(session.game().PlanetCount);
-        session.act(QStringLiteral("Give"),
-                    [slot, player](GameModel &game) { handOver(game, slot, player); });
-    }
-}
 
 double median(std::vector<double> times)
 {
@@ -137,15 +99,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<int> counts;
-    for (int a = 1; a < argc; ++a) {
-        if (std::string(argv[a]) == "long")
-            counts.insert(counts.end(), {1000, 5000, 10000, 50000});
-        else if (std::atoi(argv[a]) > 0)
-            counts.push_back(std::atoi(argv[a]));
-    }
-    if (counts.empty())
-        counts = {1000, 5000};
+    const std::vector<int> counts = stepCounts(argc, argv, {1000, 5000});
 
     const BenchLook look;
     std::vector<Figures> all;

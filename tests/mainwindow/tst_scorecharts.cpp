@@ -595,7 +595,7 @@ void TestScoreCharts::exportHistory_readsBackAsTheFigures()
                           "Player 3 resources"}));
     for (qsizetype n = 1; n < rows.size(); ++n) {
         const QStringList &row = rows.at(n);
-        const QDateTime when = made[std::size_t(n - 1)];
+        const QDateTime &when = made[std::size_t(n - 1)];
         QCOMPARE(QDateTime::fromString(row[0], Qt::ISODate), when.addMSecs(-when.time().msec()));
         QCOMPARE(row[1], names[std::size_t(n - 1)]);
         for (int p = 0; p < 3; ++p) {

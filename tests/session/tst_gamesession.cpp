@@ -364,7 +364,7 @@ void TestGameSession::save_writesWhatTheGuiThreadWouldHave()
     if (kept)
         session.setAutosaveFolder(folder.path());
     if (bounded)
-        session.setHistoryLimit(6 * 480);
+        session.setHistoryLimit(qint64 {6} * 480);
     const QSignalSpy shortened(&session, &GameSession::historyShortened);
     session.act(QStringLiteral("Players"), [](GameModel &g) { setPlayerCount(g, 7); });
     session.act(QStringLiteral("Name"), [](GameModel &g) { setPlayerName(g, 3, "Zoë \"Z\""); });

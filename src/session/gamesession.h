@@ -3,10 +3,10 @@
 
 // The game in play and its one owner. The session holds the game, the trade
 // selection in progress, the undo history and the keeping of the game (the
-// autosave, written off the GUI thread by AutosaveWriter); nothing else holds a
-// reference into the game. Every change goes through it and is followed by one
-// signal, changed(SessionChange), which the main window and every table window
-// follow the same way.
+// autosave and Save's file, written off the GUI thread by AutosaveWriter);
+// nothing else holds a reference into the game. Every change goes through it
+// and is followed by one signal, changed(SessionChange), which the main window
+// and every table window follow the same way.
 //
 // Every user action is one step: act() runs a model command inside a Step, and
 // the Step's end closes it. When the step changed what a player records, it

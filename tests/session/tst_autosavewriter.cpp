@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave written off the GUI thread: however many games are handed over
 // while a write is in flight, the newest is the one on the disk once the writes
-// are done, and a failure is reported once.
+// are done, a save among them is written as it was handed, and a failure is
+// reported once.
 
 #include "hostilefiles.h"
 #include "model/savedgame.h"
@@ -20,6 +21,7 @@ class TestAutosaveWriter : public QObject
 private slots:
     void manyGamesInARow_theNewestIsKept();
     void storedAtOnce_isInPlaceOnReturn_andStaysAfterTheWrites();
+    void saveAmongManyGames_isWrittenAsHanded();
     void failure_isReportedOnce();
     void historyEdits_addUp_data();
     void historyEdits_addUp();
@@ -113,6 +115,43 @@ void TestAutosaveWriter::storedAtOnce_isInPlaceOnReturn_andStaysAfterTheWrites()
     // Nothing is left under a temporary name.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
              QStringList({"autosave.kor", "unsaved"}));
+}
+
+// Games handed before a save are taken into it, those after it wait behind it:
+// the file holds the game and history of the moment it was asked for, the
+// autosave the newest, and the outcome is taken once.
+void TestAutosaveWriter::saveAmongManyGames_isWrittenAsHanded()
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir games;
+    const QString path = QDir(games.path()).filePath(QStringLiteral("game.kor"));
+    AutosaveWriter writer;
+    GameModel game;
+    std::size_t steps = 0;
+    for (int n = 0; n < 100; ++n) {
+        game.NotesText = "change " + std::to_string(n);
+        HistoryEdit history {steps, {}, steps + 1};
+        history.append.push_back(dockStep(std::to_string(n), game));
+        ++steps;
+        if (n == 49)
+            writer.save(path, folder.path(), game, true, std::move(history));
+        else
+            writer.store(folder.path(), game, true, std::move(history));
+    }
+    QCOMPARE(writer.waitForWrites(), QString());
+    QCOMPARE(writer.takeSaved(), std::optional<QString>(QString()));
+    QCOMPARE(writer.takeSaved(), std::optional<QString>());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SavedGameResult saved = loadGame(file.readAll(), GameModel());
+    QVERIFY2(saved.game, saved.error.c_str());
+    QCOMPARE(saved.game->NotesText, std::string("change 49"));
+    QCOMPARE(saved.history.size(), std::size_t(50));
+    const SavedGameResult kept = loadGame(Autosave(folder.path()).pending()->game, GameModel());
+    QVERIFY2(kept.game, kept.error.c_str());
+    QCOMPARE(kept.game->NotesText, std::string("change 99"));
+    QCOMPARE(kept.history.size(), std::size_t(100));
 }
 
 void TestAutosaveWriter::failure_isReportedOnce()

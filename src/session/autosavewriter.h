@@ -79,10 +79,11 @@ public:
 
     // Keeps this game before it returns, from the calling thread, for a game just
     // begun, which a kill a moment later must not cost whole: it is written and
-    // renamed into place at once (after a write in flight, which it may have to
-    // wait for), without the flush; a game waiting is older and is dropped, and
-    // the writer's thread then writes this game again with the flush. Returns ""
-    // or the reason it could not be written, which is also signalled.
+    // renamed into place at once (after a write in flight and a save waiting,
+    // which it may have to wait for), without the flush; a game waiting is older
+    // and is dropped, and the writer's thread then writes this game again with
+    // the flush. Returns "" or the reason it could not be written, which is also
+    // signalled.
     QString storeAtOnce(const QString &folder, const GameModel &game, bool unsaved,
                         HistoryEdit history = {});
 

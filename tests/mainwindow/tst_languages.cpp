@@ -11,6 +11,7 @@
 #include "model/statistics.h"
 #include "session/gamesession.h"
 #include "setup/qttranslations.h"
+#include "table/programsettings.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
@@ -159,6 +160,7 @@ private slots:
     void mainWindowTexts_fit();
     void gameKeptInOneLanguage_isTheSameInAnother();
     void englishTranslation_changesNoPixel();
+    void languageMenu_keepsTheChoiceForTheNextStart();
     void programStartedInALocale_speaksIt_data();
     void programStartedInALocale_speaksIt();
 };
@@ -345,30 +347,67 @@ void TestLanguages::englishTranslation_changesNoPixel()
     }
 }
 
+// The menu shows the choice kept, keeps a new one and says when it applies.
+void TestLanguages::languageMenu_keepsTheChoiceForTheNextStart()
+{
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const auto restore = qScopeGuard([&before] { qputenv("XDG_CONFIG_HOME", before); });
+    {
+        const auto window = mainWindow(2, false);
+        const auto *system = window->findChild<QAction *>(QStringLiteral("LanguageSystem"));
+        auto *german = window->findChild<QAction *>(QStringLiteral("LanguageGerman"));
+        QVERIFY(system && german);
+        QVERIFY(system->isChecked());
+        german->trigger();
+        QVERIFY(german->isChecked() && !system->isChecked());
+        QTRY_VERIFY(window->findChild<QMessageBox *>(QStringLiteral("LanguageNextStart")));
+        QCOMPARE(ProgramSettings().value(LanguageKey).toString(), QStringLiteral("de"));
+    }
+    const auto again = mainWindow(2, false);
+    QVERIFY(again->findChild<QAction *>(QStringLiteral("LanguageGerman"))->isChecked());
+}
+
 void TestLanguages::programStartedInALocale_speaksIt_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("chosen"); // Options > Language, as the settings keep it
     QTest::addColumn<QString>("said");
-    QTest::newRow("German") << "de_DE.UTF-8"
-                            << "Führt Buch über eine Partie Quellar";
-    QTest::newRow("French") << "fr_FR.UTF-8"
-                            << "Tient les comptes d'une partie de Quellar";
-    QTest::newRow("Austrian German") << "de_AT.UTF-8"
-                                     << "Führt Buch über eine Partie Quellar";
-    QTest::newRow("Spanish: English") << "es_ES.UTF-8"
-                                      << "Keeps the books of a game of Quellar";
-    QTest::newRow("C: English") << "C"
-                                << "Keeps the books of a game of Quellar";
+    const QString german = QStringLiteral("Führt Buch über eine Partie Quellar");
+    const QString french = QStringLiteral("Tient les comptes d'une partie de Quellar");
+    const QString english = QStringLiteral("Keeps the books of a game of Quellar");
+    QTest::newRow("German") << "de_DE.UTF-8" << QString() << german;
+    QTest::newRow("French") << "fr_FR.UTF-8" << QString() << french;
+    QTest::newRow("Austrian German") << "de_AT.UTF-8" << QString() << german;
+    QTest::newRow("Spanish: English") << "es_ES.UTF-8" << QString() << english;
+    QTest::newRow("C: English") << "C" << QString() << english;
+    QTest::newRow("as the system") << "fr_FR.UTF-8"
+                                   << "system" << french;
+    QTest::newRow("French chosen in German") << "de_DE.UTF-8"
+                                             << "fr" << french;
+    QTest::newRow("English chosen in French") << "fr_FR.UTF-8"
+                                              << "en" << english;
+    QTest::newRow("an unknown choice") << "de_DE.UTF-8"
+                                       << "xx" << german;
 }
 
-// The locale decides while the settings hold no choice: the help the program
-// prints is in the locale's language, or English.
+// The settings' choice decides, and the locale while they hold none: the help
+// the program prints is in that language, or English.
 void TestLanguages::programStartedInALocale_speaksIt()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, chosen);
     QFETCH(QString, said);
     QTemporaryDir config;
     QVERIFY(config.isValid());
+    if (!chosen.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("quellar-manager")));
+        QFile settings(config.filePath(QStringLiteral("quellar-manager/quellar-manager.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nlanguage=" + chosen.toUtf8() + '\n');
+    }
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LC_ALL"));

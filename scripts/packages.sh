@@ -3,9 +3,12 @@
 # The fonts give the window designs' faces (see src/widgets/designfonts.h); Qt's
 # translations put its own buttons in the user's language; Qt Charts draws the
 # score charts (its CMake files ask for Qt's OpenGL module, whose own files come
-# with libqt6opengl6-dev, which qt6-charts-dev does not pull in).
+# with libqt6opengl6-dev, which qt6-charts-dev does not pull in). Qt's Linguist
+# tools (lupdate, lrelease; their CMake files come with qt6-tools-dev) make the
+# program's own translations.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                fonts-liberation fonts-comic-neue fonts-wine qt6-translations-l10n)
+                fonts-liberation fonts-comic-neue fonts-wine qt6-translations-l10n
+                qt6-l10n-tools qt6-tools-dev)
 # Tests that drag with a real mouse run on a virtual X display, where xdotool
 # moves the pointer and presses its button. The packaging tests validate the
 # desktop entry, the metainfo and the MIME type, ask the desktop's own tools

@@ -20,6 +20,7 @@
 #include "setup/gamehandoff.h"
 #include "setup/qttranslations.h"
 #include "setup/singlecopy.h"
+#include "table/programsettings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,6 +38,12 @@ void nameTheProgram()
     // ~/.local/share/quellar-manager/.
 }
 
+// The program's and Qt's texts in the language of Options > Language.
+void speakTheChosenLanguage(QCoreApplication &app)
+{
+    installTranslations(app, ProgramSettings().value(LanguageKey).toString());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,7 +56,7 @@ int main(int argc, char *argv[])
         int count = static_cast<int>(args.size()) - 1;
         QCoreApplication app(count, args.data());
         nameTheProgram();
-        installQtTranslations(app);
+        speakTheChosenLanguage(app);
         // Help, the version and a wrong command line are printed, and end it.
         CommandLine::parse(app, count, args.data());
         // Any other start needs the window, which Qt cannot show here.
@@ -61,7 +68,7 @@ int main(int argc, char *argv[])
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Quellar Manager II"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.quellarmanager"));
-    installQtTranslations(app);
+    speakTheChosenLanguage(app);
     const CommandLine options = CommandLine::parse(app, argc, argv);
 
     // Two copies would keep two sets of books of one game: a game given to a

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/mainmenus.h"
 
+#include "setup/qttranslations.h"
+#include "table/programsettings.h"
 #include "widgets/designfonts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -79,6 +83,50 @@ QAction *entryKey(QMenuBar *bar, QAction *entry)
             openOnceActive(bar, entry);
     });
     return key;
+}
+
+// Options > Language: the system's language or one picked, kept in the
+// settings and spoken from the next start on (the window's texts are made once,
+// as it opens). The languages are named in their own words.
+QMenu *addLanguageMenu(QMenu *options)
+{
+    QMenu *languages = options->addMenu(QCoreApplication::translate("MainMenus", "Language"));
+    languages->setObjectName(QStringLiteral("MenuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("MenuLanguage"));
+    auto *group = new QActionGroup(languages);
+    const QString chosen = programLanguageChoice(ProgramSettings().value(LanguageKey).toString());
+    const struct
+    {
+        const char *name;
+        QString caption;
+        const QString &choice;
+    } items[] = {
+        {"LanguageSystem", QCoreApplication::translate("MainMenus", "As the system"),
+         LanguageChoice::System},
+        {"LanguageEnglish", QStringLiteral("English"), LanguageChoice::English},
+        {"LanguageGerman", QStringLiteral("Deutsch"), LanguageChoice::German},
+        {"LanguageFrench", QStringLiteral("Fran\u00e7ais"), LanguageChoice::French},
+    };
+    for (const auto &entry : items) {
+        QAction *a = languages->addAction(entry.caption);
+        a->setObjectName(QLatin1String(entry.name));
+        a->setCheckable(true);
+        a->setChecked(entry.choice == chosen);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, languages, [languages, choice = entry.choice] {
+            ProgramSettings().setValue(LanguageKey, choice);
+            auto *told = new QMessageBox(
+                QMessageBox::Information, QApplication::applicationDisplayName(),
+                QCoreApplication::translate("MainMenus",
+                                            "The program speaks the language chosen from its "
+                                            "next start on."),
+                QMessageBox::Ok, languages->window());
+            told->setObjectName(QStringLiteral("LanguageNextStart"));
+            told->setAttribute(Qt::WA_DeleteOnClose);
+            told->open();
+        });
+    }
+    return languages;
 }
 
 } // namespace
@@ -177,6 +225,7 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.tavrin
         = checkItem(options, "MenuTavrin",
                     QCoreApplication::translate("MainMenus", "Tavrin house rules"), true, false);
+    menus.language = addLanguageMenu(options);
 
     menus.notes = command("Notes", QCoreApplication::translate("MainMenus", "&Notes"));
     menus.dice = command("Dice", QCoreApplication::translate("MainMenus", "&Dice Roller"));

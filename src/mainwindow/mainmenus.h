@@ -10,6 +10,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 
@@ -26,6 +27,7 @@ struct MainMenus
     QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
+    QMenu *language = nullptr; // the system's language, English, Deutsch, Français
     QAction *notes = nullptr;
     QAction *dice = nullptr;
     QAction *standardChart = nullptr; // F5

@@ -23,6 +23,13 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The race as its label shows it: the caption before a race is chosen is the
+// game's "Race", shown in the user's language.
+QString raceCaption(std::string_view race)
+{
+    return race == NoRaceCaption ? PlayerColumn::tr("Race") : toQString(race);
+}
+
 // Places in the ten-player layout where a column does not follow its left edge
 // x = 80 + 56 (i - 1) exactly; index i - 1.
 constexpr int RaceLeft[] = {79, 138, 198, 248, 304, 356, 417, 476, 528, 582};
@@ -73,14 +80,14 @@ void PlayerColumn::build()
     m_line->setObjectName(arrayName("StatLine", player));
     m_line->setGeometry(x, LineTop[k], 1, 440 - LineTop[k] + 1);
 
-    m_raceLabel = makeLabel(area, arrayName("RaceLabel", player), toQString(NoRaceCaption),
+    m_raceLabel = makeLabel(area, arrayName("RaceLabel", player), raceCaption(NoRaceCaption),
                             QRect(x, 205, 57, 16), font, centred);
 
     // The race list lies above the race label at the same place.
     m_race = new EditableList(area);
     m_race->setMaxLength(PlayerTextLimit); // a saved game holds no longer race
     m_race->setObjectName(arrayName("Race", player));
-    m_race->showText(toQString(NoRaceCaption));
+    m_race->showText(raceCaption(NoRaceCaption));
     m_shownRace = NoRaceCaption;
     m_race->setGeometry(RaceLeft[k], 205, 59, 21);
     DesignFonts::apply(m_race, font);
@@ -180,21 +187,30 @@ void PlayerColumn::buildHeadings(QWidget *area)
         bool sizesItself;
     };
     const Heading headings[] = {
-        {"Label1", "Resources", QRect(0, 232, 57, 17), false, false},
-        {"Label2", "Influence", QRect(0, 248, 49, 17), false, false},
-        {"Label4", "Planets", QRect(0, 264, 57, 17), false, false},
-        {"Label3", "Receive Credits", QRect(0, 280, 81, 17), false, false},
-        {"Label7", "Space Docks", QRect(0, 301, 73, 17), false, false},
-        {"Label6", "Enviro Comp.", QRect(0, 322, 81, 13), false, true},
-        {"Label11", "Sarween Tools", QRect(0, 336, 71, 13), false, true},
-        {"Label13", "Micro Tech.", QRect(0, 350, 57, 13), false, true},
-        {"Label5", "Technology", QRect(0, 392, 65, 18), true, false},
-        {"Label12", "Costs", QRect(0, 408, 65, 18), true, false},
+        {"Label1", QT_TRANSLATE_NOOP("PlayerColumn", "Resources"), QRect(0, 232, 57, 17), false,
+         false},
+        {"Label2", QT_TRANSLATE_NOOP("PlayerColumn", "Influence"), QRect(0, 248, 49, 17), false,
+         false},
+        {"Label4", QT_TRANSLATE_NOOP("PlayerColumn", "Planets"), QRect(0, 264, 57, 17), false,
+         false},
+        {"Label3", QT_TRANSLATE_NOOP("PlayerColumn", "Receive Credits"), QRect(0, 280, 81, 17),
+         false, false},
+        {"Label7", QT_TRANSLATE_NOOP("PlayerColumn", "Space Docks"), QRect(0, 301, 73, 17), false,
+         false},
+        {"Label6", QT_TRANSLATE_NOOP("PlayerColumn", "Enviro Comp."), QRect(0, 322, 81, 13), false,
+         true},
+        {"Label11", QT_TRANSLATE_NOOP("PlayerColumn", "Sarween Tools"), QRect(0, 336, 71, 13),
+         false, true},
+        {"Label13", QT_TRANSLATE_NOOP("PlayerColumn", "Micro Tech."), QRect(0, 350, 57, 13), false,
+         true},
+        {"Label5", QT_TRANSLATE_NOOP("PlayerColumn", "Technology"), QRect(0, 392, 65, 18), true,
+         false},
+        {"Label12", QT_TRANSLATE_NOOP("PlayerColumn", "Costs"), QRect(0, 408, 65, 18), true, false},
     };
     const QFont font = DesignFonts::sansSerif();
     for (const Heading &h : headings) {
         DesignLabel *label
-            = makeLabel(area, QLatin1String(h.name), QLatin1String(h.caption), h.geometry, font);
+            = makeLabel(area, QLatin1String(h.name), tr(h.caption), h.geometry, font);
         if (h.wraps) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
@@ -236,9 +252,9 @@ void PlayerColumn::showGame(const GameModel &game, const PlayerFigures &figures)
         nameControls(game);
     }
 
-    m_raceLabel->setText(toQString(setup.Race));
+    m_raceLabel->setText(raceCaption(setup.Race));
     if (setup.Race != m_shownRace) {
-        m_race->showText(toQString(setup.Race));
+        m_race->showText(raceCaption(setup.Race));
         m_shownRace = setup.Race;
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/gamemodel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cassert>
 
@@ -32,11 +34,20 @@ constexpr std::array<DefaultColours, 11> defaultColours {{
     {rgb(0xFF0000), rgb(0xFFFFFF), rgb(0xFF0000), rgb(0xFFFFFF)},
 }};
 
+// The captions of players not yet named, in the user's language when the
+// program has its translation.
+struct Captions
+{
+    Q_DECLARE_TR_FUNCTIONS(GameModel)
+};
+
 } // namespace
 
 std::string defaultPlayerNameCaption(int slot)
 {
-    return slot == 10 ? std::string("Player10") : "Player " + std::to_string(slot);
+    // The tenth fits its label without the blank.
+    return (slot == 10 ? Captions::tr("Player10") : Captions::tr("Player %1").arg(slot))
+        .toStdString();
 }
 
 std::string playerNameCaption(const GameModel &game, int slot)
@@ -53,7 +64,7 @@ std::string tableName(const GameModel &game, int slot)
 
 std::string defaultInvasionCaption(int slot)
 {
-    return "Player " + std::to_string(slot);
+    return Captions::tr("Player %1").arg(slot).toStdString();
 }
 
 std::string defaultTradeCaption(int slot)

@@ -27,8 +27,9 @@ inline constexpr int BaseTechCost = 30;
 inline constexpr std::int16_t NeutralModifier = 15;
 // The race label's caption before a race is chosen.
 inline constexpr std::string_view NoRaceCaption = "Race";
-// The trade panel's information text while no trade action has been taken.
-inline constexpr std::string_view TradeStartInfo = "\r\nPress Add to make a Trade Agreement";
+// The trade panel's information text while no trade action has been taken, in
+// the user's language (made when a game is made, and kept with it as it was).
+std::string tradeStartInfo();
 
 // The most characters (UTF-16 code units, as a line edit counts them) of a
 // player's name, short name and race: the identity dialog takes no more, and a
@@ -129,7 +130,7 @@ struct GameModel
     int TradeFirstPlayer = 0; // the player picked first in that selection
     // The trade panel's information text: the selection's prompt or the outcome of
     // the last trade action; UTF-8, lines broken by "\r\n".
-    std::string TradeInfo {TradeStartInfo};
+    std::string TradeInfo {tradeStartInfo()};
     std::string NotesText; // the notes window's text
 
     // Cost modifiers: NeutralModifier means no change, 0..30 gives -15..+15.

@@ -1,22 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/scorehistory.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The charts' words, in the user's language when the program has its translation.
+struct ScoreWords
+{
+    Q_DECLARE_TR_FUNCTIONS(ScoreHistory)
+};
+
+} // namespace
 
 std::string_view measureName(ScoreMeasure measure)
 {
     switch (measure) {
     case ScoreMeasure::Influence:
-        return "Influence";
+        return QT_TRANSLATE_NOOP("ScoreHistory", "Influence");
     case ScoreMeasure::Resources:
-        return "Resources";
+        return QT_TRANSLATE_NOOP("ScoreHistory", "Resources");
     case ScoreMeasure::Credits:
-        return "Credits received";
+        return QT_TRANSLATE_NOOP("ScoreHistory", "Credits received");
     case ScoreMeasure::Planets:
         break;
     }
-    return "Planets held";
+    return QT_TRANSLATE_NOOP("ScoreHistory", "Planets held");
 }
 
 int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
@@ -37,9 +49,11 @@ int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
 std::string scoreSummary(const GameModel &game, const ScoreHistory &scores, ScoreMeasure measure)
 {
     const std::size_t steps = scores.points() - 1;
-    std::string text(measureName(measure));
-    text += steps == 0 ? std::string(" at START")
-                       : " after " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    const QString measured = ScoreWords::tr(measureName(measure).data());
+    std::string text
+        = (steps == 0 ? ScoreWords::tr("%1 at START").arg(measured)
+                      : ScoreWords::tr("%1 after %n step(s)", nullptr, int(steps)).arg(measured))
+              .toStdString();
     for (int p = 1; p <= game.PlayerCount; ++p) {
         text += p == 1 ? ": " : ", ";
         text += tableName(game, p) + ' ' + std::to_string(scores.value(steps, p, measure));

@@ -4,9 +4,27 @@
 #include "model/planetview.h"
 #include "model/turnorder.h"
 
+#include <QCoreApplication>
+
 #include <cctype>
 
 namespace {
+
+// What a screen reader says, in the user's language when the program has its translation.
+struct Spoken
+{
+    Q_DECLARE_TR_FUNCTIONS(SpokenNames)
+};
+
+QString fromModel(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string said(const QString &text)
+{
+    return text.toStdString();
+}
 
 bool isNamed(const GameModel &game, int slot)
 {
@@ -26,12 +44,13 @@ std::string heard(const std::string &name)
 }
 
 // Whether the name sounds like the default caption of a player slot, "Player 1"
-// to "Player 10".
+// to "Player 10", in English or in the user's language.
 bool soundsLikeADefault(const std::string &name)
 {
     const std::string sound = heard(name);
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
-        if (sound == "player" + std::to_string(slot))
+        if (sound == "player" + std::to_string(slot)
+            || sound == heard(defaultInvasionCaption(slot)))
             return true;
     }
     return false;
@@ -42,20 +61,27 @@ std::string join(const std::string &sentences, const std::string &next)
     return sentences.empty() ? next : sentences + "; " + next;
 }
 
+// The two players barred from trading with each other.
+std::string mayNotTrade(const GameModel &game, int first, int second)
+{
+    return said(
+        Spoken::tr("%1 and %2 may not trade")
+            .arg(fromModel(spokenPlayer(game, first)), fromModel(spokenPlayer(game, second))));
+}
+
 } // namespace
 
 std::string spokenPlayer(const GameModel &game, int slot)
 {
-    const std::string number = std::to_string(slot);
     if (!isNamed(game, slot))
-        return "Player " + number;
+        return said(Spoken::tr("Player %1").arg(slot));
     const std::string &name = game.Players[static_cast<std::size_t>(slot)].Name;
     if (soundsLikeADefault(name))
-        return "Player " + number + " named " + name;
+        return said(Spoken::tr("Player %1 named %2").arg(QString::number(slot), fromModel(name)));
     for (int other = 1; other <= game.PlayerCount; ++other) {
         if (other != slot && isNamed(game, other)
             && game.Players[static_cast<std::size_t>(other)].Name == name)
-            return std::string(name).append(", player ").append(number);
+            return said(Spoken::tr("%1, player %2").arg(fromModel(name), QString::number(slot)));
     }
     return name;
 }
@@ -76,15 +102,14 @@ std::string tradeSummary(const GameModel &game)
             // Only the cell (first, second) of an agreement is set.
             if (game.Trade.cell(first, second) != 0 && game.agreementInPlay(first, second))
                 summary = join(summary,
-                               spokenPlayer(game, first) + " trades with "
-                                   + spokenPlayer(game, second));
+                               said(Spoken::tr("%1 trades with %2")
+                                        .arg(fromModel(spokenPlayer(game, first)),
+                                             fromModel(spokenPlayer(game, second)))));
         }
     }
     if (game.inGame(game.NoTradeFirst) && game.inGame(game.NoTradeSecond))
-        summary = join(summary,
-                       spokenPlayer(game, game.NoTradeFirst) + " and "
-                           + spokenPlayer(game, game.NoTradeSecond) + " may not trade");
-    return summary.empty() ? std::string("Nobody trades yet") : summary;
+        summary = join(summary, mayNotTrade(game, game.NoTradeFirst, game.NoTradeSecond));
+    return summary.empty() ? said(Spoken::tr("Nobody trades yet")) : summary;
 }
 
 std::string spokenNews(const GameModel &before, const GameModel &after)
@@ -96,10 +121,8 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
             continue;
         const std::string owner
             = planet.Owner == 0 ? ownerCaption(after, 0) : spokenPlayer(after, planet.Owner);
-        std::string given = planet.Name;
-        given += " given to ";
-        given += owner;
-        news = join(news, given);
+        news = join(
+            news, said(Spoken::tr("%1 given to %2").arg(fromModel(planet.Name), fromModel(owner))));
     }
 
     // Agreements between players in the game before and after: a lower number
@@ -116,10 +139,9 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
             const bool aFirst = made.Trade.cell(a, b) != 0;
             const std::string first = spokenPlayer(after, aFirst ? a : b);
             const std::string second = spokenPlayer(after, aFirst ? b : a);
-            std::string trade = first;
-            trade += is ? " trades with " : " no longer trades with ";
-            trade += second;
-            news = join(news, trade);
+            const QString trade
+                = is ? Spoken::tr("%1 trades with %2") : Spoken::tr("%1 no longer trades with %2");
+            news = join(news, said(trade.arg(fromModel(first), fromModel(second))));
         }
     }
 
@@ -129,13 +151,12 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
     const bool samePair
         = before.NoTradeFirst == after.NoTradeFirst && before.NoTradeSecond == after.NoTradeSecond;
     if (barred(after) && (!samePair || !barred(before)))
-        news = join(news,
-                    spokenPlayer(after, after.NoTradeFirst) + " and "
-                        + spokenPlayer(after, after.NoTradeSecond) + " may not trade");
+        news = join(news, mayNotTrade(after, after.NoTradeFirst, after.NoTradeSecond));
     else if (barred(before) && !barred(after))
         news = join(news,
-                    spokenPlayer(after, before.NoTradeFirst) + " and "
-                        + spokenPlayer(after, before.NoTradeSecond) + " may trade again");
+                    said(Spoken::tr("%1 and %2 may trade again")
+                             .arg(fromModel(spokenPlayer(after, before.NoTradeFirst)),
+                                  fromModel(spokenPlayer(after, before.NoTradeSecond)))));
 
     const struct
     {
@@ -151,7 +172,9 @@ std::string spokenNews(const GameModel &before, const GameModel &after)
     for (const auto &law : laws) {
         const bool set = after.Law.*law.law;
         if (set != before.Law.*law.law)
-            news = join(news, std::string(law.name) + (set ? " set" : " lifted"));
+            news = join(news,
+                        said((set ? Spoken::tr("%1 set") : Spoken::tr("%1 lifted"))
+                                 .arg(QString::fromUtf8(law.name))));
     }
     return news;
 }
@@ -162,8 +185,9 @@ std::string italicsSummary(const GameModel &game)
     for (int player = 1; player <= game.PlayerCount; ++player) {
         if (showsLetnevItalics(game, player))
             summary = join(summary,
-                           spokenPlayer(game, player)
-                               + " is in italics: a Letnev player with no trade agreement yet");
+                           said(Spoken::tr("%1 is in italics: a Letnev player with no trade "
+                                           "agreement yet")
+                                    .arg(fromModel(spokenPlayer(game, player)))));
     }
     return summary;
 }

@@ -4,10 +4,18 @@
 #include "model/races.h"
 #include "model/tradeincome.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+// The trade panel's count, in the user's language when the program has its translation.
+struct Counted
+{
+    Q_DECLARE_TR_FUNCTIONS(TradePanel)
+};
 
 const PlayerSetup &setupOf(const GameModel &game, int player)
 {
@@ -188,8 +196,8 @@ Statistics computeStatistics(const GameModel &game)
 std::string agreementCountSentence(int agreements)
 {
     if (agreements == 0)
-        return "There are no Trade Agreements in play.";
+        return Counted::tr("There are no Trade Agreements in play.").toStdString();
     if (agreements == 1)
-        return "There is one Trade Agreement in play.";
-    return "There are " + std::to_string(agreements) + " Trade Agreements in play.";
+        return Counted::tr("There is one Trade Agreement in play.").toStdString();
+    return Counted::tr("There are %1 Trade Agreements in play.").arg(agreements).toStdString();
 }

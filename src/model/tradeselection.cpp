@@ -3,14 +3,37 @@
 
 #include "model/statistics.h"
 
+#include <QCoreApplication>
+
 #include <cassert>
 
 namespace {
 
+// The panel's messages, in the user's language when the program has its translation.
+struct Told
+{
+    Q_DECLARE_TR_FUNCTIONS(TradeSelection)
+};
+
 const std::string LineBreak = "\r\n";
-const std::string ChoosePairInfo = "Select First Player...";
+
+std::string choosePairInfo()
+{
+    return Told::tr("Select First Player...").toStdString();
+}
+
+// A message naming the player clicked second, then the one clicked first.
+std::string ofPair(const QString &text, const std::string &second, const std::string &first)
+{
+    return text.arg(QString::fromStdString(second), QString::fromStdString(first)).toStdString();
+}
 
 } // namespace
+
+std::string tradeStartInfo()
+{
+    return LineBreak + Told::tr("Press Add to make a Trade Agreement").toStdString();
+}
 
 void settleTradeSelection(GameModel &game)
 {
@@ -19,10 +42,10 @@ void settleTradeSelection(GameModel &game)
     game.TradeFirstPlayer = 0;
     if (choosingPair) {
         game.TradeState = TradeSelection::BarFirst;
-        game.TradeInfo = ChoosePairInfo;
+        game.TradeInfo = choosePairInfo();
     } else {
         game.TradeState = TradeSelection::Idle;
-        game.TradeInfo = TradeStartInfo;
+        game.TradeInfo = tradeStartInfo();
     }
 }
 
@@ -50,7 +73,7 @@ TradeResult TradeSelection::pressAdd()
     if (m_game.TradeState != Idle)
         return {};
     m_game.TradeState = AddFirst;
-    return told(LineBreak + "Select first player...");
+    return told(LineBreak + Told::tr("Select first player...").toStdString());
 }
 
 TradeResult TradeSelection::pressRemove()
@@ -58,9 +81,9 @@ TradeResult TradeSelection::pressRemove()
     if (m_game.TradeState != Idle)
         return {};
     if (agreementsInPlay(m_game) == 0)
-        return told("There are no Trade Agreements to remove.");
+        return told(Told::tr("There are no Trade Agreements to remove.").toStdString());
     m_game.TradeState = RemoveFirst;
-    return told(LineBreak + "Select first player...");
+    return told(LineBreak + Told::tr("Select first player...").toStdString());
 }
 
 TradeResult TradeSelection::pickPlayer(int i)
@@ -74,16 +97,18 @@ TradeResult TradeSelection::pick(int i)
     assert(i >= 1 && i <= GameModel::MaxPlayers);
     switch (m_game.TradeState) {
     case AddFirst:
-        return clickFirst(m_game.TradeFirstPlayer, i, AddSecond, " makes Trade Agreement with...");
+        return clickFirst(m_game.TradeFirstPlayer, i, AddSecond,
+                          Told::tr("%1 makes Trade Agreement with..."));
     case AddSecond:
         return clickWhileAdding(i);
     case RemoveFirst:
         return clickFirst(m_game.TradeFirstPlayer, i, RemoveSecond,
-                          " breaks Trade Agreement with...");
+                          Told::tr("%1 breaks Trade Agreement with..."));
     case RemoveSecond:
         return clickWhileRemoving(i);
     case BarFirst:
-        return clickFirst(m_game.NoTradeFirst, i, BarSecond, " is not allowed to trade with...");
+        return clickFirst(m_game.NoTradeFirst, i, BarSecond,
+                          Told::tr("%1 is not allowed to trade with..."));
     case BarSecond:
         return clickChoosingSecondBarred(i);
     default:
@@ -91,11 +116,11 @@ TradeResult TradeSelection::pick(int i)
     }
 }
 
-TradeResult TradeSelection::clickFirst(int &first, int i, State next, const char *waitsFor)
+TradeResult TradeSelection::clickFirst(int &first, int i, State next, const QString &waitsFor)
 {
     first = i;
     m_game.TradeState = next;
-    return name(i) + waitsFor;
+    return waitsFor.arg(QString::fromStdString(name(i))).toStdString();
 }
 
 TradeResult TradeSelection::clickWhileAdding(int i)
@@ -105,11 +130,12 @@ TradeResult TradeSelection::clickWhileAdding(int i)
         return {};
     m_game.TradeState = Idle;
     if (barred(i, first))
-        return name(i) + " and " + name(first) + " are not allowed to trade with eachother";
+        return ofPair(Told::tr("%1 and %2 are not allowed to trade with eachother"), name(i),
+                      name(first));
     if (m_game.Trade.hasAgreement(first, i))
-        return name(i) + " and " + name(first) + " already have a TA";
+        return ofPair(Told::tr("%1 and %2 already have a TA"), name(i), name(first));
     m_game.Trade.makeAgreement(first, i);
-    return name(i) + " and " + name(first) + " make a TA";
+    return ofPair(Told::tr("%1 and %2 make a TA"), name(i), name(first));
 }
 
 TradeResult TradeSelection::clickWhileRemoving(int i)
@@ -119,9 +145,9 @@ TradeResult TradeSelection::clickWhileRemoving(int i)
         return {};
     m_game.TradeState = Idle;
     if (!m_game.Trade.hasAgreement(first, i))
-        return name(i) + " & " + name(first) + " don't have a TA to break";
+        return ofPair(Told::tr("%1 & %2 don't have a TA to break"), name(i), name(first));
     m_game.Trade.breakAgreement(first, i);
-    return name(i) + " and " + name(first) + " break their TA";
+    return ofPair(Told::tr("%1 and %2 break their TA"), name(i), name(first));
 }
 
 // A second click on the player already chosen is ignored, as when adding or
@@ -136,7 +162,8 @@ TradeResult TradeSelection::clickChoosingSecondBarred(int i)
         m_game.Trade.breakAgreement(first, i);
     m_game.NoTradeSecond = i;
     m_game.TradeState = Idle;
-    return name(i) + " and " + name(first) + " are not allowed to trade with eachother";
+    return ofPair(Told::tr("%1 and %2 are not allowed to trade with eachother"), name(i),
+                  name(first));
 }
 
 // Dissolving also ends a barred pair still being chosen: otherwise the next
@@ -149,29 +176,33 @@ TradeResult TradeSelection::toggleEconomicIndependance()
         m_game.NoTradeFirst = m_game.NoTradeSecond = 0;
         if (m_game.TradeState == BarFirst || m_game.TradeState == BarSecond)
             m_game.TradeState = Idle;
-        return told("Forced Economic Independance dissolved.");
+        return told(Told::tr("Forced Economic Independance dissolved.").toStdString());
     }
     law.EconomicIndependance = true;
     m_game.TradeState = BarFirst;
-    return told(std::string(ChoosePairInfo));
+    return told(choosePairInfo());
 }
 
 TradeResult TradeSelection::toggleFreeTrade()
 {
     bool &inForce = m_game.Law.FreeTrade;
     inForce = !inForce;
-    return told(LineBreak + LineBreak + (inForce ? "FREE TRADE!" : "Free Trade ends."));
+    return told(LineBreak + LineBreak
+                + (inForce ? Told::tr("FREE TRADE!") : Told::tr("Free Trade ends.")).toStdString());
 }
 
 TradeResult TradeSelection::toggleTradeRestrictions()
 {
     bool &inForce = m_game.Law.TradeRestrictions;
     inForce = !inForce;
-    return told(LineBreak + (inForce ? "TRADE RESTRICTIONS!" : "Trade Restrictions dissolved."));
+    return told(
+        LineBreak
+        + (inForce ? Told::tr("TRADE RESTRICTIONS!") : Told::tr("Trade Restrictions dissolved."))
+              .toStdString());
 }
 
 TradeResult TradeSelection::stopTrade()
 {
     m_game.Trade.clear();
-    return told(LineBreak + LineBreak + "TRADE STOP!");
+    return told(LineBreak + LineBreak + Told::tr("TRADE STOP!").toStdString());
 }

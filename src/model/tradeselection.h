@@ -19,6 +19,8 @@
 
 #include "model/gamemodel.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -81,7 +83,7 @@ private:
     std::string name(int player) const;
     // The first click of a selection: player i goes into `first` and the
     // selection waits for the second player, in state `next`.
-    TradeResult clickFirst(int &first, int i, State next, const char *waitsFor);
+    TradeResult clickFirst(int &first, int i, State next, const QString &waitsFor);
     TradeResult clickWhileAdding(int i);
     TradeResult clickWhileRemoving(int i);
     TradeResult clickChoosingSecondBarred(int i);

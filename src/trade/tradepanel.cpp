@@ -50,8 +50,7 @@ TradePanel::TradePanel(QWidget *parent)
 
     // The information label has no font of its own, so it shows the
     // window's default font.
-    m_info = new DesignLabel(
-        QString::fromUtf8(TradeStartInfo.data(), qsizetype(TradeStartInfo.size())), this);
+    m_info = new DesignLabel(QString::fromStdString(tradeStartInfo()), this);
     m_info->setObjectName(QStringLiteral("TInfo"));
     m_info->setGeometry(220, 112, 73, 57);
     m_info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -336,7 +336,7 @@ void TestWindowsAndTrade::undoOfAnAgreement_leavesNoHalfMadeSelection_data()
     QTest::addColumn<QString>("move"); // how it is taken back
     QTest::addColumn<QString>("infoAfter");
 
-    const QString idle = QString::fromUtf8(TradeStartInfo.data(), TradeStartInfo.size());
+    const QString idle = QString::fromStdString(tradeStartInfo());
     const QString choosePair = QStringLiteral("Select First Player...");
     QTest::newRow("agreement, undo") << false << "undo" << idle;
     QTest::newRow("agreement, undo and redo") << false << "undo redo" << idle;

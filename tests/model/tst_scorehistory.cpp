@@ -8,6 +8,7 @@
 #include "model/replay.h"
 #include "model/scorehistory.h"
 #include "randomgame.h"
+#include "setup/qttranslations.h"
 
 #include <QtTest>
 
@@ -74,6 +75,11 @@ class TestScoreHistory : public QObject
     Q_OBJECT
 
 private slots:
+    // English, as the program speaks it: with its plural forms ("1 step", "2 steps").
+    void initTestCase()
+    {
+        installTranslations(*QCoreApplication::instance(), LanguageChoice::English);
+    }
     void series_equalTheReplayAfterEachStep_data();
     void series_equalTheReplayAfterEachStep();
     void changesOfTheHistory_replayOnlyWhatChanged();
@@ -343,5 +349,5 @@ void TestScoreHistory::historyCsv_headsUnnamedPlayersByTheirCaption()
     QCOMPARE(header[21], QStringLiteral("Player10 resources"));
 }
 
-QTEST_APPLESS_MAIN(TestScoreHistory)
+QTEST_GUILESS_MAIN(TestScoreHistory)
 #include "tst_scorehistory.moc"

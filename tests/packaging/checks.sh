@@ -47,6 +47,8 @@ installed_files() {
         done
         echo share/icons/hicolor/scalable/apps/$app.svg
         echo share/man/man6/quellar-manager.6.gz
+        echo share/man/de/man6/quellar-manager.6.gz
+        echo share/man/fr/man6/quellar-manager.6.gz
         echo share/metainfo/$app.metainfo.xml
         echo share/mime/packages/$app.xml
         echo share/quellar-manager/Original.pln

@@ -3,7 +3,8 @@
 # The manual page as the build makes it: man renders it without a warning, it
 # names every key the README's keyboard map names, the files the program
 # writes and loads besides the game (the settings file, the charts' plugin),
-# and it has the sections a manual page is read by.
+# and it has the sections a manual page is read by; the German and French
+# pages render as cleanly.
 #
 #   tst_manpage.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/checks.sh"
@@ -44,4 +45,16 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES ENVIRONMENT "SEE ALS
     grep -qx "$heading" "$work/page.txt" || fail "the page has no $heading section"
 done
 section "SEE ALSO" | grep -qE '[a-z-]+\([0-9]\)' || fail "SEE ALSO names no other manual page"
+# The German and French pages render as cleanly, and name the program in their
+# language.
+for language in de:BEZEICHNUNG:Buch fr:NOM:comptes; do
+    IFS=: read -r code name words <<<"$language"
+    translated=$build/resources/quellar-manager.$code.6
+    LC_ALL=C.UTF-8 MANWIDTH=1000 MANROFFSEQ='' man --warnings -E UTF-8 -l "$translated" \
+        >"$work/page.$code.txt" 2>"$work/warnings.$code.txt" || fail "man cannot render $translated"
+    [ ! -s "$work/warnings.$code.txt" ] ||
+        fail "man warns about the $code page: $(cat "$work/warnings.$code.txt")"
+    sed -n "/^$name\$/,/^[A-Z]/p" "$work/page.$code.txt" | grep -q "quellar-manager - .*$words" ||
+        fail "the $code page's $name line does not name the program in its language"
+done
 echo "manual page: renders cleanly, $(wc -l <"$work/keys.txt") keys of the README, its files, SEE ALSO"

@@ -246,7 +246,7 @@ void TestGameSession::undo_settlesTheTradeSelection()
     session.history()->undo();
     QVERIFY(!session.game().Trade.hasAgreement(1, 2));
     QCOMPARE(session.game().TradeState, int(TradeSelection::Idle));
-    QCOMPARE(session.game().TradeInfo, std::string(TradeStartInfo));
+    QCOMPARE(session.game().TradeInfo, tradeStartInfo());
 }
 
 void TestGameSession::historyAtItsBound_dropsTheOldestAndSaysSoOnce()

@@ -30,6 +30,7 @@
 #include "residentmemory.h"
 #include "session/autosave.h"
 #include "session/gamesession.h"
+#include "table/chartsloader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -550,6 +551,11 @@ int main(int argc, char *argv[])
             folder = argument;
     if (folder.isEmpty()) {
         std::fprintf(stderr, "usage: bench_evening FOLDER [--long] (FOLDER as longgame made it)\n");
+        return 2;
+    }
+    // Without the charts' library, Score Charts would open a message box in place of the window.
+    if (QString why; !loadTableCharts(&why)) {
+        std::fprintf(stderr, "the score charts cannot be measured: %s\n", qPrintable(why));
         return 2;
     }
     Evening evening;

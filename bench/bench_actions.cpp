@@ -10,6 +10,7 @@
 // the window's few hundred widgets is the test's work, not the program's.
 
 #include "dragging.h"
+#include "eventcounter.h"
 #include "findcontrol.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
@@ -37,22 +38,6 @@
 
 namespace {
 
-// Counts the paint events that widgets receive: how many widgets an action repaints.
-class PaintCounter : public QObject
-{
-public:
-    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Times `action` (called with the round number) `rounds` times after a warm-up;
 // prints the median and the 90th percentile in microseconds, and the widgets
 // painted per action.
@@ -67,7 +52,7 @@ void measure(const char *what, int rounds, const std::function<void(int)> &actio
     std::vector<double> micros;
     micros.reserve(std::size_t(rounds));
     QElapsedTimer timer;
-    PaintCounter counter;
+    const EventCounter paints(QEvent::Paint);
     for (int n = 0; n < rounds; ++n) {
         timer.start();
         action(n);
@@ -76,7 +61,7 @@ void measure(const char *what, int rounds, const std::function<void(int)> &actio
     std::sort(micros.begin(), micros.end());
     std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what,
                 micros[micros.size() / 2], micros[micros.size() * 9 / 10],
-                double(counter.paints) / rounds);
+                double(paints.count) / rounds);
 }
 
 // The action, then the events it posted (the repaints) until none is left.

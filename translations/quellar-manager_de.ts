@@ -1,1180 +1,1180 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-    <context>
-        <name>AboutForm</name>
-        <message>
-            <source>About Quellar Manager</source>
-            <translation>Über Quellar Manager</translation>
-        </message>
-        <message>
-            <source>Quellar (2nd E.) Manager Version 2.0</source>
-            <translation>Quellar (2. Ed.) Manager Version 2.0</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Jahr</translation>
-        </message>
-        <message>
-            <source>Made by players of Quellar, for its players</source>
-            <translation>Von Quellar-Spielern für Quellar-Spieler gemacht</translation>
-        </message>
-        <message>
-            <source>Home page of this program</source>
-            <translation>Homepage dieses Programms</translation>
-        </message>
-        <message>
-            <source>Free to copy and share!</source>
-            <translation>Frei kopieren und weitergeben!</translation>
-        </message>
-        <message>
-            <source>Licence: GNU GPL, version 3 or later</source>
-            <translation>Lizenz: GNU GPL, Version 3 oder später</translation>
-        </message>
-        <message>
-            <source>Quellar Manager II %1
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Quellar Manager</source>
+        <translation>Über Quellar Manager</translation>
+    </message>
+    <message>
+        <source>Quellar (2nd E.) Manager Version 2.0</source>
+        <translation>Quellar (2. Ed.) Manager Version 2.0</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Made by players of Quellar, for its players</source>
+        <translation>Von Quellar-Spielern für Quellar-Spieler gemacht</translation>
+    </message>
+    <message>
+        <source>Home page of this program</source>
+        <translation>Homepage dieses Programms</translation>
+    </message>
+    <message>
+        <source>Free to copy and share!</source>
+        <translation>Frei kopieren und weitergeben!</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Lizenz: GNU GPL, Version 3 oder später</translation>
+    </message>
+    <message>
+        <source>Quellar Manager II %1
 Free software under the GNU General Public License,
 version 3 or any later version (%2)</source>
-            <translation>Quellar Manager II %1
+        <translation>Quellar Manager II %1
 Freie Software unter der GNU General Public License,
 Version 3 oder jede spätere Version (%2)</translation>
-        </message>
-        <message>
-            <source>Official Quellar Homepage:</source>
-            <translation>Offizielle Quellar-Seite:</translation>
-        </message>
-        <message>
-            <source>Official home page of the board game</source>
-            <translation>Offizielle Seite des Brettspiels</translation>
-        </message>
-        <message>
-            <source>UNofficial Quellar Site:</source>
-            <translation>INoffizielle Quellar-Seite:</translation>
-        </message>
-        <message>
-            <source>Unofficial site about the board game</source>
-            <translation>Inoffizielle Seite über das Brettspiel</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>Autosave</name>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>der Ordner %1 kann nicht angelegt werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ColorSelectForm</name>
-        <message>
-            <source>Player %1</source>
-            <translation>Spieler %1</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Short name</source>
-            <translation>Kurzname</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>it needs a desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-            <translation>es braucht einen Desktop, um sein Fenster zu zeigen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
-        </message>
-        <message>
-            <source>Keeps the books of a game of Quellar, the board game of interstellar empires,
+    </message>
+    <message>
+        <source>Official Quellar Homepage:</source>
+        <translation>Offizielle Quellar-Seite:</translation>
+    </message>
+    <message>
+        <source>Official home page of the board game</source>
+        <translation>Offizielle Seite des Brettspiels</translation>
+    </message>
+    <message>
+        <source>UNofficial Quellar Site:</source>
+        <translation>INoffizielle Quellar-Seite:</translation>
+    </message>
+    <message>
+        <source>Unofficial site about the board game</source>
+        <translation>Inoffizielle Seite über das Brettspiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectForm</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>it needs a desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
+        <translation>es braucht einen Desktop, um sein Fenster zu zeigen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
+    </message>
+    <message>
+        <source>Keeps the books of a game of Quellar, the board game of interstellar empires,
 for 2 to 10 players.</source>
-            <translation>Führt Buch über eine Partie Quellar, das Brettspiel der interstellaren Imperien,
+        <translation>Führt Buch über eine Partie Quellar, das Brettspiel der interstellaren Imperien,
 für 2 bis 10 Spieler.</translation>
-        </message>
-        <message>
-            <source>A saved game (.kor) to open. When the program is already running, the game is handed to it.</source>
-            <translation>Ein gespeichertes Spiel (.kor), das geöffnet wird. Läuft das Programm schon, wird ihm das Spiel übergeben.</translation>
-        </message>
-        <message>
-            <source>only one saved game can be opened at a time</source>
-            <translation>es kann nur ein gespeichertes Spiel auf einmal geöffnet werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>Corvane</name>
-        <message>
-            <source>Quellar Manager II</source>
-            <translation>Quellar Manager II</translation>
-        </message>
-        <message>
-            <source>Trade Agreement</source>
-            <translation>Handelsabkommen</translation>
-        </message>
-        <message>
-            <source>Economic Independance</source>
-            <translation>Economic Independance</translation>
-        </message>
-        <message>
-            <source>Free Trade</source>
-            <translation>Free Trade</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions</source>
-            <translation>Trade Restrictions</translation>
-        </message>
-        <message>
-            <source>Trade Stop</source>
-            <translation>Trade Stop</translation>
-        </message>
-        <message>
-            <source>Trade Agreement: %1 and %2</source>
-            <translation>Handelsabkommen: %1 und %2</translation>
-        </message>
-        <message>
-            <source>Remove Trade Agreement: %1 and %2</source>
-            <translation>Handelsabkommen aufheben: %1 und %2</translation>
-        </message>
-        <message>
-            <source>Number of Players</source>
-            <translation>Anzahl der Spieler</translation>
-        </message>
-        <message>
-            <source>Game Type</source>
-            <translation>Spielart</translation>
-        </message>
-        <message>
-            <source>Race of %1</source>
-            <translation>Rasse von %1</translation>
-        </message>
-        <message>
-            <source>Enviro Comp. of %1</source>
-            <translation>Enviro Comp. von %1</translation>
-        </message>
-        <message>
-            <source>Sarween Tools of %1</source>
-            <translation>Sarween Tools von %1</translation>
-        </message>
-        <message>
-            <source>Micro Tech. of %1</source>
-            <translation>Micro Tech. von %1</translation>
-        </message>
-        <message>
-            <source>Space Docks of %1</source>
-            <translation>Raumdocks von %1</translation>
-        </message>
-        <message>
-            <source>Labour Union</source>
-            <translation>Labour Union</translation>
-        </message>
-        <message>
-            <source>Tavrin house rules</source>
-            <translation>Tavrin house rules</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Ansicht</translation>
-        </message>
-        <message>
-            <source>Give %1 to %2</source>
-            <translation>%1 an %2 geben</translation>
-        </message>
-        <message>
-            <source>Name of %1</source>
-            <translation>Name von %1</translation>
-        </message>
-        <message>
-            <source>Tech Modifiers</source>
-            <translation>Technik-Modifikatoren</translation>
-        </message>
-    </context>
-    <context>
-        <name>DiceForm</name>
-        <message>
-            <source>Dice Roller</source>
-            <translation>Würfelbecher</translation>
-        </message>
-        <message>
-            <source>Die on the %1 place</source>
-            <translation>Würfel auf Platz %1</translation>
-        </message>
-        <message>
-            <source>Number of dice</source>
-            <translation>Anzahl der Würfel</translation>
-        </message>
-        <message>
-            <source>Roll!</source>
-            <translation>Würfeln!</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileForm</name>
-        <message>
-            <source>Saved games</source>
-            <translation>Gespeicherte Spiele</translation>
-        </message>
-        <message>
-            <source>Filename:</source>
-            <translation>Dateiname:</translation>
-        </message>
-        <message>
-            <source>File name</source>
-            <translation>Dateiname</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Load Game</source>
-            <translation>Spiel laden</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Laden</translation>
-        </message>
-        <message>
-            <source>Error Loading File</source>
-            <translation>Fehler beim Laden</translation>
-        </message>
-        <message>
-            <source>An error occured loading the file.</source>
-            <translation>Beim Laden der Datei ist ein Fehler aufgetreten.</translation>
-        </message>
-        <message>
-            <source>Save Game</source>
-            <translation>Spiel speichern</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Error Saving File</source>
-            <translation>Fehler beim Speichern</translation>
-        </message>
-        <message>
-            <source>An error occured saving the file.</source>
-            <translation>Beim Speichern der Datei ist ein Fehler aufgetreten.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameKeeper</name>
-        <message>
-            <source>The game of the last run cannot be continued: %1.
+    </message>
+    <message>
+        <source>A saved game (.kor) to open. When the program is already running, the game is handed to it.</source>
+        <translation>Ein gespeichertes Spiel (.kor), das geöffnet wird. Läuft das Programm schon, wird ihm das Spiel übergeben.</translation>
+    </message>
+    <message>
+        <source>only one saved game can be opened at a time</source>
+        <translation>es kann nur ein gespeichertes Spiel auf einmal geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>Quellar Manager II</source>
+        <translation>Quellar Manager II</translation>
+    </message>
+    <message>
+        <source>Trade Agreement</source>
+        <translation>Handelsabkommen</translation>
+    </message>
+    <message>
+        <source>Economic Independance</source>
+        <translation>Economic Independance</translation>
+    </message>
+    <message>
+        <source>Free Trade</source>
+        <translation>Free Trade</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions</source>
+        <translation>Trade Restrictions</translation>
+    </message>
+    <message>
+        <source>Trade Stop</source>
+        <translation>Trade Stop</translation>
+    </message>
+    <message>
+        <source>Trade Agreement: %1 and %2</source>
+        <translation>Handelsabkommen: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Remove Trade Agreement: %1 and %2</source>
+        <translation>Handelsabkommen aufheben: %1 und %2</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl der Spieler</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Race of %1</source>
+        <translation>Rasse von %1</translation>
+    </message>
+    <message>
+        <source>Enviro Comp. of %1</source>
+        <translation>Enviro Comp. von %1</translation>
+    </message>
+    <message>
+        <source>Sarween Tools of %1</source>
+        <translation>Sarween Tools von %1</translation>
+    </message>
+    <message>
+        <source>Micro Tech. of %1</source>
+        <translation>Micro Tech. von %1</translation>
+    </message>
+    <message>
+        <source>Space Docks of %1</source>
+        <translation>Raumdocks von %1</translation>
+    </message>
+    <message>
+        <source>Labour Union</source>
+        <translation>Labour Union</translation>
+    </message>
+    <message>
+        <source>Tavrin house rules</source>
+        <translation>Tavrin house rules</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Give %1 to %2</source>
+        <translation>%1 an %2 geben</translation>
+    </message>
+    <message>
+        <source>Name of %1</source>
+        <translation>Name von %1</translation>
+    </message>
+    <message>
+        <source>Tech Modifiers</source>
+        <translation>Technik-Modifikatoren</translation>
+    </message>
+</context>
+<context>
+    <name>DiceForm</name>
+    <message>
+        <source>Dice Roller</source>
+        <translation>Würfelbecher</translation>
+    </message>
+    <message>
+        <source>Die on the %1 place</source>
+        <translation>Würfel auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>Roll!</source>
+        <translation>Würfeln!</translation>
+    </message>
+</context>
+<context>
+    <name>FileForm</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Fehler beim Laden</translation>
+    </message>
+    <message>
+        <source>An error occured loading the file.</source>
+        <translation>Beim Laden der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>An error occured saving the file.</source>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>The game of the last run cannot be continued: %1.
 It is kept as %2.</source>
-            <translation>Das Spiel des letzten Laufs kann nicht fortgesetzt werden: %1.
+        <translation>Das Spiel des letzten Laufs kann nicht fortgesetzt werden: %1.
 Es wird als %2 aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>cannot make the folder "%1"</source>
-            <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
-        </message>
-        <message>
-            <source>The game %1 cannot be loaded:
+    </message>
+    <message>
+        <source>cannot make the folder &quot;%1&quot;</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The game %1 cannot be loaded:
 %2</source>
-            <translation>Das Spiel %1 kann nicht geladen werden:
+        <translation>Das Spiel %1 kann nicht geladen werden:
 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameModel</name>
-        <message>
-            <source>Player10</source>
-            <translation>Spieler10</translation>
-        </message>
-        <message>
-            <source>Player %1</source>
-            <translation>Spieler %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameSession</name>
-        <message>
-            <source>The history has grown past %1; from now on its oldest steps are dropped to make room for new ones. The game itself is kept whole.</source>
-            <translation>Der Verlauf ist über %1 gewachsen; von nun an werden seine ältesten Schritte verworfen, um Platz für neue zu machen. Das Spiel selbst bleibt ganz erhalten.</translation>
-        </message>
-        <message>
-            <source>The game cannot be kept in %1:
+    </message>
+</context>
+<context>
+    <name>GameModel</name>
+    <message>
+        <source>Player10</source>
+        <translation>Spieler10</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <source>The history has grown past %1; from now on its oldest steps are dropped to make room for new ones. The game itself is kept whole.</source>
+        <translation>Der Verlauf ist über %1 gewachsen; von nun an werden seine ältesten Schritte verworfen, um Platz für neue zu machen. Das Spiel selbst bleibt ganz erhalten.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in %1:
 %2
 Save it to a file to keep it.</source>
-            <translation>Das Spiel kann nicht in %1 aufbewahrt werden:
+        <translation>Das Spiel kann nicht in %1 aufbewahrt werden:
 %2
 Speichern Sie es in eine Datei, um es zu behalten.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HistoryView</name>
-        <message>
-            <source>START</source>
-            <translation>START</translation>
-        </message>
-        <message>
-            <source>START, before the first step</source>
-            <translation>START, vor dem ersten Schritt</translation>
-        </message>
-        <message>
-            <source>%1, undone</source>
-            <translation>%1, rückgängig gemacht</translation>
-        </message>
-        <message>
-            <source>Step %1, %2, made at %3</source>
-            <translation>Schritt %1, %2, um %3</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Steps of the game</source>
-            <translation>Schritte des Spiels</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadForm</name>
-        <message>
-            <source>The file %1 does not exist.</source>
-            <translation>Die Datei %1 gibt es nicht.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainMenus</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>New Game</source>
-            <translation>Neues Spiel</translation>
-        </message>
-        <message>
-            <source>Load Game</source>
-            <translation>Spiel laden</translation>
-        </message>
-        <message>
-            <source>Save Game</source>
-            <translation>Spiel speichern</translation>
-        </message>
-        <message>
-            <source>Export Standings...</source>
-            <translation>Spielstand exportieren...</translation>
-        </message>
-        <message>
-            <source>Export History...</source>
-            <translation>Verlauf exportieren...</translation>
-        </message>
-        <message>
-            <source>Print Standings...</source>
-            <translation>Spielstand drucken...</translation>
-        </message>
-        <message>
-            <source>Load Planet List</source>
-            <translation>Planetenliste laden</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Wiederholen</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Spielstand</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>Score Charts</source>
-            <translation>Punktekurven</translation>
-        </message>
-        <message>
-            <source>&amp;Options</source>
-            <translation>&amp;Optionen</translation>
-        </message>
-        <message>
-            <source>Sound</source>
-            <translation>Ton</translation>
-        </message>
-        <message>
-            <source>Tavrin house rules</source>
-            <translation>Tavrin house rules</translation>
-        </message>
-        <message>
-            <source>&amp;Notes</source>
-            <translation>&amp;Notizen</translation>
-        </message>
-        <message>
-            <source>&amp;Dice Roller</source>
-            <translation>&amp;Würfel</translation>
-        </message>
-        <message>
-            <source>Tech</source>
-            <translation>Technik</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Hope's End</source>
-            <translation>Hope's End</translation>
-        </message>
-        <message>
-            <source>Tech Modifiers</source>
-            <translation>Technik-Modifikatoren</translation>
-        </message>
-        <message>
-            <source>&amp;Laws</source>
-            <translation>&amp;Gesetze</translation>
-        </message>
-        <message>
-            <source>Labour Union</source>
-            <translation>Labour Union</translation>
-        </message>
-        <message>
-            <source>Subsidized Studies</source>
-            <translation>Subsidized Studies</translation>
-        </message>
-        <message>
-            <source>&amp;Trade</source>
-            <translation>&amp;Handel</translation>
-        </message>
-        <message>
-            <source>Economic Independance</source>
-            <translation>Economic Independance</translation>
-        </message>
-        <message>
-            <source>Free Trade</source>
-            <translation>Free Trade</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions</source>
-            <translation>Trade Restrictions</translation>
-        </message>
-        <message>
-            <source>Trade Stop</source>
-            <translation>Trade Stop</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Üb&amp;er</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>As the system</source>
-            <translation>Wie das System</translation>
-        </message>
-        <message>
-            <source>The program speaks the language chosen from its next start on.</source>
-            <translation>Das Programm spricht die gewählte Sprache ab seinem nächsten Start.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteForm</name>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetGiving</name>
-        <message>
-            <source>Give to</source>
-            <translation>Geben an</translation>
-        </message>
-        <message>
-            <source>%1 given to %2</source>
-            <translation>%1 an %2 gegeben</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetListFile</name>
-        <message>
-            <source>the file does not exist</source>
-            <translation>die Datei gibt es nicht</translation>
-        </message>
-        <message>
-            <source>The planet list %1 cannot be used:
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>START, before the first step</source>
+        <translation>START, vor dem ersten Schritt</translation>
+    </message>
+    <message>
+        <source>%1, undone</source>
+        <translation>%1, rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Step %1, %2, made at %3</source>
+        <translation>Schritt %1, %2, um %3</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Steps of the game</source>
+        <translation>Schritte des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>LoadForm</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Export Standings...</source>
+        <translation>Spielstand exportieren...</translation>
+    </message>
+    <message>
+        <source>Export History...</source>
+        <translation>Verlauf exportieren...</translation>
+    </message>
+    <message>
+        <source>Print Standings...</source>
+        <translation>Spielstand drucken...</translation>
+    </message>
+    <message>
+        <source>Load Planet List</source>
+        <translation>Planetenliste laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Score Charts</source>
+        <translation>Punktekurven</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Tavrin house rules</source>
+        <translation>Tavrin house rules</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Roller</source>
+        <translation>&amp;Würfel</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Hope&apos;s End</source>
+        <translation>Hope&apos;s End</translation>
+    </message>
+    <message>
+        <source>Tech Modifiers</source>
+        <translation>Technik-Modifikatoren</translation>
+    </message>
+    <message>
+        <source>&amp;Laws</source>
+        <translation>&amp;Gesetze</translation>
+    </message>
+    <message>
+        <source>Labour Union</source>
+        <translation>Labour Union</translation>
+    </message>
+    <message>
+        <source>Subsidized Studies</source>
+        <translation>Subsidized Studies</translation>
+    </message>
+    <message>
+        <source>&amp;Trade</source>
+        <translation>&amp;Handel</translation>
+    </message>
+    <message>
+        <source>Economic Independance</source>
+        <translation>Economic Independance</translation>
+    </message>
+    <message>
+        <source>Free Trade</source>
+        <translation>Free Trade</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions</source>
+        <translation>Trade Restrictions</translation>
+    </message>
+    <message>
+        <source>Trade Stop</source>
+        <translation>Trade Stop</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Üb&amp;er</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>The program speaks the language chosen from its next start on.</source>
+        <translation>Das Programm spricht die gewählte Sprache ab seinem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteForm</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetGiving</name>
+    <message>
+        <source>Give to</source>
+        <translation>Geben an</translation>
+    </message>
+    <message>
+        <source>%1 given to %2</source>
+        <translation>%1 an %2 gegeben</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetListFile</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The planet list %1 cannot be used:
 </source>
-            <translation>Die Planetenliste %1 kann nicht verwendet werden:
+        <translation>Die Planetenliste %1 kann nicht verwendet werden:
 </translation>
-        </message>
-        <message>
-            <source>line %1: </source>
-            <translation>Zeile %1: </translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetPanel</name>
-        <message>
-            <source>Planet panel</source>
-            <translation>Planetentafel</translation>
-        </message>
-        <message>
-            <source>Planet list</source>
-            <translation>Planetenliste</translation>
-        </message>
-        <message>
-            <source>All planets</source>
-            <translation>Alle Planeten</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutral</translation>
-        </message>
-        <message>
-            <source>Row %1 planet</source>
-            <translation>Zeile %1 Planet</translation>
-        </message>
-        <message>
-            <source>Row %1 resources and influence</source>
-            <translation>Zeile %1 Rohstoffe und Einfluss</translation>
-        </message>
-        <message>
-            <source>Planet list position</source>
-            <translation>Stelle in der Planetenliste</translation>
-        </message>
-        <message>
-            <source>Drag onto a player, or press the Menu key, to give it</source>
-            <translation>Auf einen Spieler ziehen oder die Menütaste drücken, um ihn zu vergeben</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlayerColumn</name>
-        <message>
-            <source>Player %1 name</source>
-            <translation>Name von Spieler %1</translation>
-        </message>
-        <message>
-            <source>Click to name the player</source>
-            <translation>Klicken, um den Spieler zu benennen</translation>
-        </message>
-        <message>
-            <source>Up or Down changes the space docks</source>
-            <translation>Auf oder Ab ändert die Raumdocks</translation>
-        </message>
-        <message>
-            <source>Race</source>
-            <translation>Rasse</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Rohstoffe</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Einfluss</translation>
-        </message>
-        <message>
-            <source>Planets</source>
-            <translation>Planeten</translation>
-        </message>
-        <message>
-            <source>Receive Credits</source>
-            <translation>Credits erh.</translation>
-        </message>
-        <message>
-            <source>Space Docks</source>
-            <translation>Raumdocks</translation>
-        </message>
-        <message>
-            <source>Enviro Comp.</source>
-            <translation>Enviro Comp.</translation>
-        </message>
-        <message>
-            <source>Sarween Tools</source>
-            <translation>Sarween Tools</translation>
-        </message>
-        <message>
-            <source>Micro Tech.</source>
-            <translation>Micro Tech.</translation>
-        </message>
-        <message>
-            <source>Technology</source>
-            <translation>Technik-</translation>
-        </message>
-        <message>
-            <source>Costs</source>
-            <translation>kosten</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>The game last changed on %1 was not saved to a file.
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+</context>
+<context>
+    <name>PlanetPanel</name>
+    <message>
+        <source>Planet panel</source>
+        <translation>Planetentafel</translation>
+    </message>
+    <message>
+        <source>Planet list</source>
+        <translation>Planetenliste</translation>
+    </message>
+    <message>
+        <source>All planets</source>
+        <translation>Alle Planeten</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Row %1 planet</source>
+        <translation>Zeile %1 Planet</translation>
+    </message>
+    <message>
+        <source>Row %1 resources and influence</source>
+        <translation>Zeile %1 Rohstoffe und Einfluss</translation>
+    </message>
+    <message>
+        <source>Planet list position</source>
+        <translation>Stelle in der Planetenliste</translation>
+    </message>
+    <message>
+        <source>Drag onto a player, or press the Menu key, to give it</source>
+        <translation>Auf einen Spieler ziehen oder die Menütaste drücken, um ihn zu vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerColumn</name>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Click to name the player</source>
+        <translation>Klicken, um den Spieler zu benennen</translation>
+    </message>
+    <message>
+        <source>Up or Down changes the space docks</source>
+        <translation>Auf oder Ab ändert die Raumdocks</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rasse</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Einfluss</translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation>Planeten</translation>
+    </message>
+    <message>
+        <source>Receive Credits</source>
+        <translation>Credits erh.</translation>
+    </message>
+    <message>
+        <source>Space Docks</source>
+        <translation>Raumdocks</translation>
+    </message>
+    <message>
+        <source>Enviro Comp.</source>
+        <translation>Enviro Comp.</translation>
+    </message>
+    <message>
+        <source>Sarween Tools</source>
+        <translation>Sarween Tools</translation>
+    </message>
+    <message>
+        <source>Micro Tech.</source>
+        <translation>Micro Tech.</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technik-</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>kosten</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game last changed on %1 was not saved to a file.
 Continue it?</source>
-            <translation>Das zuletzt am %1 geänderte Spiel wurde nicht in eine Datei gespeichert.
+        <translation>Das zuletzt am %1 geänderte Spiel wurde nicht in eine Datei gespeichert.
 Fortsetzen?</translation>
-        </message>
-        <message>
-            <source>Start a new game? The game in progress is kept as a backup.</source>
-            <translation>Ein neues Spiel beginnen? Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>Load the game %1?
+    </message>
+    <message>
+        <source>Start a new game? The game in progress is kept as a backup.</source>
+        <translation>Ein neues Spiel beginnen? Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Load the game %1?
 The game in progress is kept as a backup.</source>
-            <translation>Das Spiel %1 laden?
+        <translation>Das Spiel %1 laden?
 Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
-        </message>
-        <message>
-            <source>cannot write "%1": %2</source>
-            <translation>„%1“ kann nicht geschrieben werden: %2</translation>
-        </message>
-        <message>
-            <source>Export History</source>
-            <translation>Verlauf exportieren</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>CSV-Dateien (*.csv)</translation>
-        </message>
-        <message>
-            <source>The history was not exported: %1.</source>
-            <translation>Der Verlauf wurde nicht exportiert: %1.</translation>
-        </message>
-        <message>
-            <source>Step</source>
-            <translation>Schritt</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Zeit</translation>
-        </message>
-        <message>
-            <source>Export Standings</source>
-            <translation>Spielstand exportieren</translation>
-        </message>
-        <message>
-            <source>Comma-separated values (*.csv)</source>
-            <translation>Kommagetrennte Werte (*.csv)</translation>
-        </message>
-        <message>
-            <source>The standings could not be written to %1: %2</source>
-            <translation>Der Spielstand konnte nicht nach %1 geschrieben werden: %2</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Spielstand</translation>
-        </message>
-        <message>
-            <source>%1 and %2 may not trade</source>
-            <translation>%1 und %2 dürfen nicht handeln</translation>
-        </message>
-        <message>
-            <source>the printer cannot be used</source>
-            <translation>der Drucker kann nicht verwendet werden</translation>
-        </message>
-        <message>
-            <source>cannot write "%1"</source>
-            <translation>„%1“ kann nicht geschrieben werden</translation>
-        </message>
-        <message>
-            <source>standings</source>
-            <translation>spielstand</translation>
-        </message>
-        <message>
-            <source>Print Standings</source>
-            <translation>Spielstand drucken</translation>
-        </message>
-        <message>
-            <source>The standings were not printed: %1.</source>
-            <translation>Der Spielstand wurde nicht gedruckt: %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RankingPanel</name>
-        <message>
-            <source>Turn order</source>
-            <translation>Zugfolge</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Spieler</translation>
-        </message>
-        <message>
-            <source>Res</source>
-            <translation>Roh</translation>
-        </message>
-        <message>
-            <source>Inf</source>
-            <translation>Einf</translation>
-        </message>
-        <message>
-            <source>Rank %1 player</source>
-            <translation>Rang %1 Spieler</translation>
-        </message>
-        <message>
-            <source>Rank %1 resources</source>
-            <translation>Rang %1 Rohstoffe</translation>
-        </message>
-        <message>
-            <source>Rank %1 influence</source>
-            <translation>Rang %1 Einfluss</translation>
-        </message>
-        <message>
-            <source>In italics: a Letnev player with no trade agreement yet</source>
-            <translation>Kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveForm</name>
-        <message>
-            <source>Replace %1?</source>
-            <translation>%1 ersetzen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScoreChartsForm</name>
-        <message>
-            <source>Score Charts</source>
-            <translation>Punktekurven</translation>
-        </message>
-        <message>
-            <source>&amp;Chart:</source>
-            <translation>&amp;Kurve:</translation>
-        </message>
-        <message>
-            <source>&amp;Along:</source>
-            <translation>&amp;Entlang:</translation>
-        </message>
-        <message>
-            <source>Steps</source>
-            <translation>Schritte</translation>
-        </message>
-        <message>
-            <source>Clock time</source>
-            <translation>Uhrzeit</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScoreHistory</name>
-        <message>
-            <source>Influence</source>
-            <translation>Einfluss</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Rohstoffe</translation>
-        </message>
-        <message>
-            <source>Credits received</source>
-            <translation>Erhaltene Credits</translation>
-        </message>
-        <message>
-            <source>Planets held</source>
-            <translation>Gehaltene Planeten</translation>
-        </message>
-        <message>
-            <source>%1 at START</source>
-            <translation>%1 bei START</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 after %n step(s)</source>
-            <translation>
-                <numerusform>%1 nach %n Schritt</numerusform>
-                <numerusform>%1 nach %n Schritten</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>SetupPanel</name>
-        <message>
-            <source>Set-up panel</source>
-            <translation>Aufbautafel</translation>
-        </message>
-        <message>
-            <source>Game Setup</source>
-            <translation>Spielaufbau</translation>
-        </message>
-        <message>
-            <source>Number of Players</source>
-            <translation>Anzahl Spieler</translation>
-        </message>
-        <message>
-            <source>Number of players</source>
-            <translation>Anzahl der Spieler</translation>
-        </message>
-        <message>
-            <source>Game Type:</source>
-            <translation>Spielart:</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Expansion</source>
-            <translation>Erweiterung</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Select Races Below</source>
-            <translation>Rassen unten wählen</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>START</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleCopy</name>
-        <message>
-            <source>KOR is already running!</source>
-            <translation>KOR läuft bereits!</translation>
-        </message>
-    </context>
-    <context>
-        <name>SpokenNames</name>
-        <message>
-            <source>%1 and %2 may not trade</source>
-            <translation>%1 und %2 dürfen nicht handeln</translation>
-        </message>
-        <message>
-            <source>Player %1</source>
-            <translation>Spieler %1</translation>
-        </message>
-        <message>
-            <source>Player %1 named %2</source>
-            <translation>Spieler %1 namens %2</translation>
-        </message>
-        <message>
-            <source>%1, player %2</source>
-            <translation>%1, Spieler %2</translation>
-        </message>
-        <message>
-            <source>%1 trades with %2</source>
-            <translation>%1 handelt mit %2</translation>
-        </message>
-        <message>
-            <source>Nobody trades yet</source>
-            <translation>Noch handelt niemand</translation>
-        </message>
-        <message>
-            <source>%1 given to %2</source>
-            <translation>%1 an %2 gegeben</translation>
-        </message>
-        <message>
-            <source>%1 no longer trades with %2</source>
-            <translation>%1 handelt nicht mehr mit %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2 may trade again</source>
-            <translation>%1 und %2 dürfen wieder handeln</translation>
-        </message>
-        <message>
-            <source>%1 set</source>
-            <translation>%1 in Kraft</translation>
-        </message>
-        <message>
-            <source>%1 lifted</source>
-            <translation>%1 aufgehoben</translation>
-        </message>
-        <message>
-            <source>%1 is in italics: a Letnev player with no trade agreement yet</source>
-            <translation>%1 ist kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandingsWindow</name>
-        <message>
-            <source>Rank</source>
-            <translation>Rang</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Spieler</translation>
-        </message>
-        <message>
-            <source>Race</source>
-            <translation>Rasse</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Einfluss</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Rohstoffe</translation>
-        </message>
-        <message>
-            <source>Credits
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was not exported: %1.</source>
+        <translation>Der Verlauf wurde nicht exportiert: %1.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Export Standings</source>
+        <translation>Spielstand exportieren</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The standings could not be written to %1: %2</source>
+        <translation>Der Spielstand konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>%1 and %2 may not trade</source>
+        <translation>%1 und %2 dürfen nicht handeln</translation>
+    </message>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>der Drucker kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>standings</source>
+        <translation>spielstand</translation>
+    </message>
+    <message>
+        <source>Print Standings</source>
+        <translation>Spielstand drucken</translation>
+    </message>
+    <message>
+        <source>The standings were not printed: %1.</source>
+        <translation>Der Spielstand wurde nicht gedruckt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RankingPanel</name>
+    <message>
+        <source>Turn order</source>
+        <translation>Zugfolge</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Roh</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Einf</translation>
+    </message>
+    <message>
+        <source>Rank %1 player</source>
+        <translation>Rang %1 Spieler</translation>
+    </message>
+    <message>
+        <source>Rank %1 resources</source>
+        <translation>Rang %1 Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Rank %1 influence</source>
+        <translation>Rang %1 Einfluss</translation>
+    </message>
+    <message>
+        <source>In italics: a Letnev player with no trade agreement yet</source>
+        <translation>Kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveForm</name>
+    <message>
+        <source>Replace %1?</source>
+        <translation>%1 ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChartsForm</name>
+    <message>
+        <source>Score Charts</source>
+        <translation>Punktekurven</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Kurve:</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>&amp;Entlang:</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreHistory</name>
+    <message>
+        <source>Influence</source>
+        <translation>Einfluss</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Credits received</source>
+        <translation>Erhaltene Credits</translation>
+    </message>
+    <message>
+        <source>Planets held</source>
+        <translation>Gehaltene Planeten</translation>
+    </message>
+    <message>
+        <source>%1 at START</source>
+        <translation>%1 bei START</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 after %n step(s)</source>
+        <translation>
+            <numerusform>%1 nach %n Schritt</numerusform>
+            <numerusform>%1 nach %n Schritten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>Set-up panel</source>
+        <translation>Aufbautafel</translation>
+    </message>
+    <message>
+        <source>Game Setup</source>
+        <translation>Spielaufbau</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl Spieler</translation>
+    </message>
+    <message>
+        <source>Number of players</source>
+        <translation>Anzahl der Spieler</translation>
+    </message>
+    <message>
+        <source>Game Type:</source>
+        <translation>Spielart:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Expansion</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Select Races Below</source>
+        <translation>Rassen unten wählen</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCopy</name>
+    <message>
+        <source>KOR is already running!</source>
+        <translation>KOR läuft bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>%1 and %2 may not trade</source>
+        <translation>%1 und %2 dürfen nicht handeln</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 named %2</source>
+        <translation>Spieler %1 namens %2</translation>
+    </message>
+    <message>
+        <source>%1, player %2</source>
+        <translation>%1, Spieler %2</translation>
+    </message>
+    <message>
+        <source>%1 trades with %2</source>
+        <translation>%1 handelt mit %2</translation>
+    </message>
+    <message>
+        <source>Nobody trades yet</source>
+        <translation>Noch handelt niemand</translation>
+    </message>
+    <message>
+        <source>%1 given to %2</source>
+        <translation>%1 an %2 gegeben</translation>
+    </message>
+    <message>
+        <source>%1 no longer trades with %2</source>
+        <translation>%1 handelt nicht mehr mit %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 may trade again</source>
+        <translation>%1 und %2 dürfen wieder handeln</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <translation>%1 in Kraft</translation>
+    </message>
+    <message>
+        <source>%1 lifted</source>
+        <translation>%1 aufgehoben</translation>
+    </message>
+    <message>
+        <source>%1 is in italics: a Letnev player with no trade agreement yet</source>
+        <translation>%1 ist kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsWindow</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Rasse</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Einfluss</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Credits
 received</source>
-            <translation>Erhaltene
+        <translation>Erhaltene
 Credits</translation>
-        </message>
-        <message>
-            <source>Planets
+    </message>
+    <message>
+        <source>Planets
 held</source>
-            <translation>Gehaltene
+        <translation>Gehaltene
 Planeten</translation>
-        </message>
-        <message>
-            <source>Space
+    </message>
+    <message>
+        <source>Space
 docks</source>
-            <translation>Raum-
+        <translation>Raum-
 docks</translation>
-        </message>
-        <message>
-            <source>Trades with</source>
-            <translation>Handelt mit</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Spielstand</translation>
-        </message>
-        <message>
-            <source>in italics: no trade agreement yet</source>
-            <translation>kursiv: noch kein Handelsabkommen</translation>
-        </message>
-        <message>
-            <source>In italics: a Letnev player with no trade agreement yet</source>
-            <translation>Kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
-        </message>
-        <message>
-            <source>Rank %1 player</source>
-            <translation>Rang %1 Spieler</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>not with %1</source>
-            <translation>nicht mit %1</translation>
-        </message>
-        <message>
-            <source>Rank %1, %2, influence %3, resources %4, credits received %5, planets %6, space docks %7</source>
-            <translation>Rang %1, %2, Einfluss %3, Rohstoffe %4, erhaltene Credits %5, Planeten %6, Raumdocks %7</translation>
-        </message>
-        <message>
-            <source>%1 (%2 and %3)</source>
-            <translation>%1 (%2 und %3)</translation>
-        </message>
-        <message>
-            <source>In force: no law or house rule</source>
-            <translation>In Kraft: kein Gesetz und keine Hausregel</translation>
-        </message>
-        <message>
-            <source>In force: %1</source>
-            <translation>In Kraft: %1</translation>
-        </message>
-        <message>
-            <source>Last: %1, %2</source>
-            <translation>Zuletzt: %1, %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableCharts</name>
-        <message>
-            <source>%1 is not installed beside the program</source>
-            <translation>%1 ist nicht neben dem Programm installiert</translation>
-        </message>
-        <message>
-            <source>%1 is not a plugin of this program</source>
-            <translation>%1 ist kein Plugin dieses Programms</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>%1 is from another version of the program: it offers %2 of version %3, this version needs %4 of version %5</source>
-            <translation>%1 stammt von einer anderen Version des Programms: es bietet %2 in Version %3, diese Version braucht %4 in Version %5</translation>
-        </message>
-        <message>
-            <source>%1 does not offer the charts</source>
-            <translation>%1 bietet die Kurven nicht an</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableWindows</name>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>The score charts cannot be shown: %1.</source>
-            <translation>Die Punktekurven können nicht gezeigt werden: %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TechChart</name>
-        <message>
-            <source> and </source>
-            <translation> und </translation>
-        </message>
-        <message>
-            <source>Needs no other technology</source>
-            <translation>Braucht keine andere Technologie</translation>
-        </message>
-        <message>
-            <source>Needs %1</source>
-            <translation>Braucht %1</translation>
-        </message>
-        <message>
-            <source> or </source>
-            <translation> oder </translation>
-        </message>
-        <message>
-            <source>= AND</source>
-            <translation>= UND</translation>
-        </message>
-        <message>
-            <source>A diamond joins two technologies needed together</source>
-            <translation>Eine Raute verbindet zwei zusammen benötigte Technologien</translation>
-        </message>
-        <message>
-            <source>Quellar Technology Flowchart (Standard)</source>
-            <translation>Quellar-Technologiebaum (Standard)</translation>
-        </message>
-        <message>
-            <source>Quellar Technology Flowchart (Hope's End)</source>
-            <translation>Quellar-Technologiebaum (Hope's End)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TechModForm</name>
-        <message>
-            <source>Tech cost modifiers</source>
-            <translation>Technik-Kostenmodifikatoren</translation>
-        </message>
-        <message>
-            <source>%1 technology cost shift</source>
-            <translation>Kostenänderung der %1-Technologie</translation>
-        </message>
-    </context>
-    <context>
-        <name>TradePanel</name>
-        <message>
-            <source>There are no Trade Agreements in play.</source>
-            <translation>Keine Handelsabkommen im Spiel.</translation>
-        </message>
-        <message>
-            <source>There is one Trade Agreement in play.</source>
-            <translation>Ein Handelsabkommen im Spiel.</translation>
-        </message>
-        <message>
-            <source>There are %1 Trade Agreements in play.</source>
-            <translation>%1 Handelsabkommen im Spiel.</translation>
-        </message>
-        <message>
-            <source>Trade panel</source>
-            <translation>Handelstafel</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Weg</translation>
-        </message>
-        <message>
-            <source>Trade information</source>
-            <translation>Handelsmeldung</translation>
-        </message>
-    </context>
-    <context>
-        <name>TradeSelection</name>
-        <message>
-            <source>Select First Player...</source>
-            <translation>Ersten Spieler wählen...</translation>
-        </message>
-        <message>
-            <source>Press Add to make a Trade Agreement</source>
-            <translation>Neu drücken für ein Abkommen</translation>
-        </message>
-        <message>
-            <source>Select first player...</source>
-            <translation>Ersten Spieler wählen...</translation>
-        </message>
-        <message>
-            <source>There are no Trade Agreements to remove.</source>
-            <translation>Es gibt kein Handelsabkommen zum Aufheben.</translation>
-        </message>
-        <message>
-            <source>%1 makes Trade Agreement with...</source>
-            <translation>%1 schließt Handelsabkommen mit...</translation>
-        </message>
-        <message>
-            <source>%1 breaks Trade Agreement with...</source>
-            <translation>%1 kündigt Handelsabkommen mit...</translation>
-        </message>
-        <message>
-            <source>%1 is not allowed to trade with...</source>
-            <translation>%1 darf nicht handeln mit...</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are not allowed to trade with eachother</source>
-            <translation>%1 und %2 dürfen nicht miteinander handeln</translation>
-        </message>
-        <message>
-            <source>%1 and %2 already have a TA</source>
-            <translation>%1 und %2 haben schon ein HA</translation>
-        </message>
-        <message>
-            <source>%1 and %2 make a TA</source>
-            <translation>%1 und %2 schließen ein HA</translation>
-        </message>
-        <message>
-            <source>%1 &amp; %2 don't have a TA to break</source>
-            <translation>%1 &amp; %2 haben kein HA zum Kündigen</translation>
-        </message>
-        <message>
-            <source>%1 and %2 break their TA</source>
-            <translation>%1 und %2 kündigen ihr HA</translation>
-        </message>
-        <message>
-            <source>Forced Economic Independance dissolved.</source>
-            <translation>Forced Economic Independance aufgehoben.</translation>
-        </message>
-        <message>
-            <source>FREE TRADE!</source>
-            <translation>FREE TRADE!</translation>
-        </message>
-        <message>
-            <source>Free Trade ends.</source>
-            <translation>Free Trade endet.</translation>
-        </message>
-        <message>
-            <source>TRADE RESTRICTIONS!</source>
-            <translation>TRADE RESTRICTIONS!</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions dissolved.</source>
-            <translation>Trade Restrictions aufgehoben.</translation>
-        </message>
-        <message>
-            <source>TRADE STOP!</source>
-            <translation>TRADE STOP!</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Trades with</source>
+        <translation>Handelt mit</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>in italics: no trade agreement yet</source>
+        <translation>kursiv: noch kein Handelsabkommen</translation>
+    </message>
+    <message>
+        <source>In italics: a Letnev player with no trade agreement yet</source>
+        <translation>Kursiv: ein Letnev-Spieler noch ohne Handelsabkommen</translation>
+    </message>
+    <message>
+        <source>Rank %1 player</source>
+        <translation>Rang %1 Spieler</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>not with %1</source>
+        <translation>nicht mit %1</translation>
+    </message>
+    <message>
+        <source>Rank %1, %2, influence %3, resources %4, credits received %5, planets %6, space docks %7</source>
+        <translation>Rang %1, %2, Einfluss %3, Rohstoffe %4, erhaltene Credits %5, Planeten %6, Raumdocks %7</translation>
+    </message>
+    <message>
+        <source>%1 (%2 and %3)</source>
+        <translation>%1 (%2 und %3)</translation>
+    </message>
+    <message>
+        <source>In force: no law or house rule</source>
+        <translation>In Kraft: kein Gesetz und keine Hausregel</translation>
+    </message>
+    <message>
+        <source>In force: %1</source>
+        <translation>In Kraft: %1</translation>
+    </message>
+    <message>
+        <source>Last: %1, %2</source>
+        <translation>Zuletzt: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableCharts</name>
+    <message>
+        <source>%1 is not installed beside the program</source>
+        <translation>%1 ist nicht neben dem Programm installiert</translation>
+    </message>
+    <message>
+        <source>%1 is not a plugin of this program</source>
+        <translation>%1 ist kein Plugin dieses Programms</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 is from another version of the program: it offers %2 of version %3, this version needs %4 of version %5</source>
+        <translation>%1 stammt von einer anderen Version des Programms: es bietet %2 in Version %3, diese Version braucht %4 in Version %5</translation>
+    </message>
+    <message>
+        <source>%1 does not offer the charts</source>
+        <translation>%1 bietet die Kurven nicht an</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindows</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>The score charts cannot be shown: %1.</source>
+        <translation>Die Punktekurven können nicht gezeigt werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TechChart</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Needs no other technology</source>
+        <translation>Braucht keine andere Technologie</translation>
+    </message>
+    <message>
+        <source>Needs %1</source>
+        <translation>Braucht %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>= AND</source>
+        <translation>= UND</translation>
+    </message>
+    <message>
+        <source>A diamond joins two technologies needed together</source>
+        <translation>Eine Raute verbindet zwei zusammen benötigte Technologien</translation>
+    </message>
+    <message>
+        <source>Quellar Technology Flowchart (Standard)</source>
+        <translation>Quellar-Technologiebaum (Standard)</translation>
+    </message>
+    <message>
+        <source>Quellar Technology Flowchart (Hope&apos;s End)</source>
+        <translation>Quellar-Technologiebaum (Hope&apos;s End)</translation>
+    </message>
+</context>
+<context>
+    <name>TechModForm</name>
+    <message>
+        <source>Tech cost modifiers</source>
+        <translation>Technik-Kostenmodifikatoren</translation>
+    </message>
+    <message>
+        <source>%1 technology cost shift</source>
+        <translation>Kostenänderung der %1-Technologie</translation>
+    </message>
+</context>
+<context>
+    <name>TradePanel</name>
+    <message>
+        <source>There are no Trade Agreements in play.</source>
+        <translation>Keine Handelsabkommen im Spiel.</translation>
+    </message>
+    <message>
+        <source>There is one Trade Agreement in play.</source>
+        <translation>Ein Handelsabkommen im Spiel.</translation>
+    </message>
+    <message>
+        <source>There are %1 Trade Agreements in play.</source>
+        <translation>%1 Handelsabkommen im Spiel.</translation>
+    </message>
+    <message>
+        <source>Trade panel</source>
+        <translation>Handelstafel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Trade information</source>
+        <translation>Handelsmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>TradeSelection</name>
+    <message>
+        <source>Select First Player...</source>
+        <translation>Ersten Spieler wählen...</translation>
+    </message>
+    <message>
+        <source>Press Add to make a Trade Agreement</source>
+        <translation>Neu drücken für ein Abkommen</translation>
+    </message>
+    <message>
+        <source>Select first player...</source>
+        <translation>Ersten Spieler wählen...</translation>
+    </message>
+    <message>
+        <source>There are no Trade Agreements to remove.</source>
+        <translation>Es gibt kein Handelsabkommen zum Aufheben.</translation>
+    </message>
+    <message>
+        <source>%1 makes Trade Agreement with...</source>
+        <translation>%1 schließt Handelsabkommen mit...</translation>
+    </message>
+    <message>
+        <source>%1 breaks Trade Agreement with...</source>
+        <translation>%1 kündigt Handelsabkommen mit...</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed to trade with...</source>
+        <translation>%1 darf nicht handeln mit...</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are not allowed to trade with eachother</source>
+        <translation>%1 und %2 dürfen nicht miteinander handeln</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already have a TA</source>
+        <translation>%1 und %2 haben schon ein HA</translation>
+    </message>
+    <message>
+        <source>%1 and %2 make a TA</source>
+        <translation>%1 und %2 schließen ein HA</translation>
+    </message>
+    <message>
+        <source>%1 &amp; %2 don&apos;t have a TA to break</source>
+        <translation>%1 &amp; %2 haben kein HA zum Kündigen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 break their TA</source>
+        <translation>%1 und %2 kündigen ihr HA</translation>
+    </message>
+    <message>
+        <source>Forced Economic Independance dissolved.</source>
+        <translation>Forced Economic Independance aufgehoben.</translation>
+    </message>
+    <message>
+        <source>FREE TRADE!</source>
+        <translation>FREE TRADE!</translation>
+    </message>
+    <message>
+        <source>Free Trade ends.</source>
+        <translation>Free Trade endet.</translation>
+    </message>
+    <message>
+        <source>TRADE RESTRICTIONS!</source>
+        <translation>TRADE RESTRICTIONS!</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions dissolved.</source>
+        <translation>Trade Restrictions aufgehoben.</translation>
+    </message>
+    <message>
+        <source>TRADE STOP!</source>
+        <translation>TRADE STOP!</translation>
+    </message>
+</context>
 </TS>

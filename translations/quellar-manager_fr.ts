@@ -1,1180 +1,1180 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-    <context>
-        <name>AboutForm</name>
-        <message>
-            <source>About Quellar Manager</source>
-            <translation>À propos de Quellar Manager</translation>
-        </message>
-        <message>
-            <source>Quellar (2nd E.) Manager Version 2.0</source>
-            <translation>Quellar (2e éd.) Manager version 2.0</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Année</translation>
-        </message>
-        <message>
-            <source>Made by players of Quellar, for its players</source>
-            <translation>Fait par des joueurs de Quellar, pour ses joueurs</translation>
-        </message>
-        <message>
-            <source>Home page of this program</source>
-            <translation>Page d'accueil de ce programme</translation>
-        </message>
-        <message>
-            <source>Free to copy and share!</source>
-            <translation>Libre de copier et de partager !</translation>
-        </message>
-        <message>
-            <source>Licence: GNU GPL, version 3 or later</source>
-            <translation>Licence : GNU GPL, version 3 ou ultérieure</translation>
-        </message>
-        <message>
-            <source>Quellar Manager II %1
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Quellar Manager</source>
+        <translation>À propos de Quellar Manager</translation>
+    </message>
+    <message>
+        <source>Quellar (2nd E.) Manager Version 2.0</source>
+        <translation>Quellar (2e éd.) Manager version 2.0</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Made by players of Quellar, for its players</source>
+        <translation>Fait par des joueurs de Quellar, pour ses joueurs</translation>
+    </message>
+    <message>
+        <source>Home page of this program</source>
+        <translation>Page d&apos;accueil de ce programme</translation>
+    </message>
+    <message>
+        <source>Free to copy and share!</source>
+        <translation>Libre de copier et de partager !</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Licence : GNU GPL, version 3 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>Quellar Manager II %1
 Free software under the GNU General Public License,
 version 3 or any later version (%2)</source>
-            <translation>Quellar Manager II %1
+        <translation>Quellar Manager II %1
 Logiciel libre sous la licence publique générale GNU,
 version 3 ou toute version ultérieure (%2)</translation>
-        </message>
-        <message>
-            <source>Official Quellar Homepage:</source>
-            <translation>Site officiel de Quellar :</translation>
-        </message>
-        <message>
-            <source>Official home page of the board game</source>
-            <translation>Site officiel du jeu de plateau</translation>
-        </message>
-        <message>
-            <source>UNofficial Quellar Site:</source>
-            <translation>Site NON officiel de Quellar :</translation>
-        </message>
-        <message>
-            <source>Unofficial site about the board game</source>
-            <translation>Site non officiel sur le jeu de plateau</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>Autosave</name>
-        <message>
-            <source>the folder %1 cannot be made</source>
-            <translation>le dossier %1 ne peut pas être créé</translation>
-        </message>
-    </context>
-    <context>
-        <name>ColorSelectForm</name>
-        <message>
-            <source>Player %1</source>
-            <translation>Joueur %1</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Short name</source>
-            <translation>Nom court</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>it needs a desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-            <translation>il lui faut un bureau pour afficher sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n'est défini) ; lancez-le depuis une session de bureau</translation>
-        </message>
-        <message>
-            <source>Keeps the books of a game of Quellar, the board game of interstellar empires,
+    </message>
+    <message>
+        <source>Official Quellar Homepage:</source>
+        <translation>Site officiel de Quellar :</translation>
+    </message>
+    <message>
+        <source>Official home page of the board game</source>
+        <translation>Site officiel du jeu de plateau</translation>
+    </message>
+    <message>
+        <source>UNofficial Quellar Site:</source>
+        <translation>Site NON officiel de Quellar :</translation>
+    </message>
+    <message>
+        <source>Unofficial site about the board game</source>
+        <translation>Site non officiel sur le jeu de plateau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSelectForm</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Nom court</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>it needs a desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
+        <translation>il lui faut un bureau pour afficher sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez-le depuis une session de bureau</translation>
+    </message>
+    <message>
+        <source>Keeps the books of a game of Quellar, the board game of interstellar empires,
 for 2 to 10 players.</source>
-            <translation>Tient les comptes d'une partie de Quellar, le jeu de plateau des empires interstellaires,
+        <translation>Tient les comptes d&apos;une partie de Quellar, le jeu de plateau des empires interstellaires,
 pour 2 à 10 joueurs.</translation>
-        </message>
-        <message>
-            <source>A saved game (.kor) to open. When the program is already running, the game is handed to it.</source>
-            <translation>Une partie enregistrée (.kor) à ouvrir. Si le programme est déjà lancé, la partie lui est confiée.</translation>
-        </message>
-        <message>
-            <source>only one saved game can be opened at a time</source>
-            <translation>une seule partie enregistrée peut être ouverte à la fois</translation>
-        </message>
-    </context>
-    <context>
-        <name>Corvane</name>
-        <message>
-            <source>Quellar Manager II</source>
-            <translation>Quellar Manager II</translation>
-        </message>
-        <message>
-            <source>Trade Agreement</source>
-            <translation>Accord commercial</translation>
-        </message>
-        <message>
-            <source>Economic Independance</source>
-            <translation>Economic Independance</translation>
-        </message>
-        <message>
-            <source>Free Trade</source>
-            <translation>Free Trade</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions</source>
-            <translation>Trade Restrictions</translation>
-        </message>
-        <message>
-            <source>Trade Stop</source>
-            <translation>Trade Stop</translation>
-        </message>
-        <message>
-            <source>Trade Agreement: %1 and %2</source>
-            <translation>Accord commercial : %1 et %2</translation>
-        </message>
-        <message>
-            <source>Remove Trade Agreement: %1 and %2</source>
-            <translation>Fin d'accord commercial : %1 et %2</translation>
-        </message>
-        <message>
-            <source>Number of Players</source>
-            <translation>Nombre de joueurs</translation>
-        </message>
-        <message>
-            <source>Game Type</source>
-            <translation>Type de partie</translation>
-        </message>
-        <message>
-            <source>Race of %1</source>
-            <translation>Race de %1</translation>
-        </message>
-        <message>
-            <source>Enviro Comp. of %1</source>
-            <translation>Enviro Comp. de %1</translation>
-        </message>
-        <message>
-            <source>Sarween Tools of %1</source>
-            <translation>Sarween Tools de %1</translation>
-        </message>
-        <message>
-            <source>Micro Tech. of %1</source>
-            <translation>Micro Tech. de %1</translation>
-        </message>
-        <message>
-            <source>Space Docks of %1</source>
-            <translation>Docks spatiaux de %1</translation>
-        </message>
-        <message>
-            <source>Labour Union</source>
-            <translation>Labour Union</translation>
-        </message>
-        <message>
-            <source>Tavrin house rules</source>
-            <translation>Tavrin house rules</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Affichage</translation>
-        </message>
-        <message>
-            <source>Give %1 to %2</source>
-            <translation>Donner %1 à %2</translation>
-        </message>
-        <message>
-            <source>Name of %1</source>
-            <translation>Nom de %1</translation>
-        </message>
-        <message>
-            <source>Tech Modifiers</source>
-            <translation>Modificateurs de technologie</translation>
-        </message>
-    </context>
-    <context>
-        <name>DiceForm</name>
-        <message>
-            <source>Dice Roller</source>
-            <translation>Lanceur de dés</translation>
-        </message>
-        <message>
-            <source>Die on the %1 place</source>
-            <translation>Dé à la place %1</translation>
-        </message>
-        <message>
-            <source>Number of dice</source>
-            <translation>Nombre de dés</translation>
-        </message>
-        <message>
-            <source>Roll!</source>
-            <translation>Lancer !</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileForm</name>
-        <message>
-            <source>Saved games</source>
-            <translation>Parties enregistrées</translation>
-        </message>
-        <message>
-            <source>Filename:</source>
-            <translation>Fichier :</translation>
-        </message>
-        <message>
-            <source>File name</source>
-            <translation>Nom du fichier</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Load Game</source>
-            <translation>Charger une partie</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Charger</translation>
-        </message>
-        <message>
-            <source>Error Loading File</source>
-            <translation>Erreur de chargement</translation>
-        </message>
-        <message>
-            <source>An error occured loading the file.</source>
-            <translation>Une erreur s'est produite au chargement du fichier.</translation>
-        </message>
-        <message>
-            <source>Save Game</source>
-            <translation>Enregistrer la partie</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Error Saving File</source>
-            <translation>Erreur d'enregistrement</translation>
-        </message>
-        <message>
-            <source>An error occured saving the file.</source>
-            <translation>Une erreur s'est produite à l'enregistrement du fichier.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameKeeper</name>
-        <message>
-            <source>The game of the last run cannot be continued: %1.
+    </message>
+    <message>
+        <source>A saved game (.kor) to open. When the program is already running, the game is handed to it.</source>
+        <translation>Une partie enregistrée (.kor) à ouvrir. Si le programme est déjà lancé, la partie lui est confiée.</translation>
+    </message>
+    <message>
+        <source>only one saved game can be opened at a time</source>
+        <translation>une seule partie enregistrée peut être ouverte à la fois</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>Quellar Manager II</source>
+        <translation>Quellar Manager II</translation>
+    </message>
+    <message>
+        <source>Trade Agreement</source>
+        <translation>Accord commercial</translation>
+    </message>
+    <message>
+        <source>Economic Independance</source>
+        <translation>Economic Independance</translation>
+    </message>
+    <message>
+        <source>Free Trade</source>
+        <translation>Free Trade</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions</source>
+        <translation>Trade Restrictions</translation>
+    </message>
+    <message>
+        <source>Trade Stop</source>
+        <translation>Trade Stop</translation>
+    </message>
+    <message>
+        <source>Trade Agreement: %1 and %2</source>
+        <translation>Accord commercial : %1 et %2</translation>
+    </message>
+    <message>
+        <source>Remove Trade Agreement: %1 and %2</source>
+        <translation>Fin d&apos;accord commercial : %1 et %2</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Type de partie</translation>
+    </message>
+    <message>
+        <source>Race of %1</source>
+        <translation>Race de %1</translation>
+    </message>
+    <message>
+        <source>Enviro Comp. of %1</source>
+        <translation>Enviro Comp. de %1</translation>
+    </message>
+    <message>
+        <source>Sarween Tools of %1</source>
+        <translation>Sarween Tools de %1</translation>
+    </message>
+    <message>
+        <source>Micro Tech. of %1</source>
+        <translation>Micro Tech. de %1</translation>
+    </message>
+    <message>
+        <source>Space Docks of %1</source>
+        <translation>Docks spatiaux de %1</translation>
+    </message>
+    <message>
+        <source>Labour Union</source>
+        <translation>Labour Union</translation>
+    </message>
+    <message>
+        <source>Tavrin house rules</source>
+        <translation>Tavrin house rules</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Give %1 to %2</source>
+        <translation>Donner %1 à %2</translation>
+    </message>
+    <message>
+        <source>Name of %1</source>
+        <translation>Nom de %1</translation>
+    </message>
+    <message>
+        <source>Tech Modifiers</source>
+        <translation>Modificateurs de technologie</translation>
+    </message>
+</context>
+<context>
+    <name>DiceForm</name>
+    <message>
+        <source>Dice Roller</source>
+        <translation>Lanceur de dés</translation>
+    </message>
+    <message>
+        <source>Die on the %1 place</source>
+        <translation>Dé à la place %1</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Nombre de dés</translation>
+    </message>
+    <message>
+        <source>Roll!</source>
+        <translation>Lancer !</translation>
+    </message>
+</context>
+<context>
+    <name>FileForm</name>
+    <message>
+        <source>Saved games</source>
+        <translation>Parties enregistrées</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Error Loading File</source>
+        <translation>Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>An error occured loading the file.</source>
+        <translation>Une erreur s&apos;est produite au chargement du fichier.</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>An error occured saving the file.</source>
+        <translation>Une erreur s&apos;est produite à l&apos;enregistrement du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>The game of the last run cannot be continued: %1.
 It is kept as %2.</source>
-            <translation>La partie de la dernière session ne peut pas être reprise : %1.
+        <translation>La partie de la dernière session ne peut pas être reprise : %1.
 Elle est conservée sous %2.</translation>
-        </message>
-        <message>
-            <source>cannot make the folder "%1"</source>
-            <translation>impossible de créer le dossier « %1 »</translation>
-        </message>
-        <message>
-            <source>The game %1 cannot be loaded:
+    </message>
+    <message>
+        <source>cannot make the folder &quot;%1&quot;</source>
+        <translation>impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>The game %1 cannot be loaded:
 %2</source>
-            <translation>La partie %1 ne peut pas être chargée :
+        <translation>La partie %1 ne peut pas être chargée :
 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameModel</name>
-        <message>
-            <source>Player10</source>
-            <translation>Joueur10</translation>
-        </message>
-        <message>
-            <source>Player %1</source>
-            <translation>Joueur %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameSession</name>
-        <message>
-            <source>The history has grown past %1; from now on its oldest steps are dropped to make room for new ones. The game itself is kept whole.</source>
-            <translation>L'historique a dépassé %1 ; désormais ses plus anciennes étapes sont abandonnées pour faire place aux nouvelles. La partie elle-même est conservée entière.</translation>
-        </message>
-        <message>
-            <source>The game cannot be kept in %1:
+    </message>
+</context>
+<context>
+    <name>GameModel</name>
+    <message>
+        <source>Player10</source>
+        <translation>Joueur10</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <source>The history has grown past %1; from now on its oldest steps are dropped to make room for new ones. The game itself is kept whole.</source>
+        <translation>L&apos;historique a dépassé %1 ; désormais ses plus anciennes étapes sont abandonnées pour faire place aux nouvelles. La partie elle-même est conservée entière.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in %1:
 %2
 Save it to a file to keep it.</source>
-            <translation>La partie ne peut pas être conservée dans %1 :
+        <translation>La partie ne peut pas être conservée dans %1 :
 %2
 Enregistrez-la dans un fichier pour la garder.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HistoryView</name>
-        <message>
-            <source>START</source>
-            <translation>START</translation>
-        </message>
-        <message>
-            <source>START, before the first step</source>
-            <translation>START, avant la première étape</translation>
-        </message>
-        <message>
-            <source>%1, undone</source>
-            <translation>%1, annulée</translation>
-        </message>
-        <message>
-            <source>Step %1, %2, made at %3</source>
-            <translation>Étape %1, %2, faite à %3</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>Steps of the game</source>
-            <translation>Étapes de la partie</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoadForm</name>
-        <message>
-            <source>The file %1 does not exist.</source>
-            <translation>Le fichier %1 n'existe pas.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainMenus</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>New Game</source>
-            <translation>Nouvelle partie</translation>
-        </message>
-        <message>
-            <source>Load Game</source>
-            <translation>Charger une partie</translation>
-        </message>
-        <message>
-            <source>Save Game</source>
-            <translation>Enregistrer la partie</translation>
-        </message>
-        <message>
-            <source>Export Standings...</source>
-            <translation>Exporter le classement...</translation>
-        </message>
-        <message>
-            <source>Export History...</source>
-            <translation>Exporter l'historique...</translation>
-        </message>
-        <message>
-            <source>Print Standings...</source>
-            <translation>Imprimer le classement...</translation>
-        </message>
-        <message>
-            <source>Load Planet List</source>
-            <translation>Charger une liste de planètes</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>É&amp;dition</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rétablir</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Affichage</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Classement</translation>
-        </message>
-        <message>
-            <source>History</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>Score Charts</source>
-            <translation>Courbes des scores</translation>
-        </message>
-        <message>
-            <source>&amp;Options</source>
-            <translation>&amp;Options</translation>
-        </message>
-        <message>
-            <source>Sound</source>
-            <translation>Son</translation>
-        </message>
-        <message>
-            <source>Tavrin house rules</source>
-            <translation>Tavrin house rules</translation>
-        </message>
-        <message>
-            <source>&amp;Notes</source>
-            <translation>&amp;Notes</translation>
-        </message>
-        <message>
-            <source>&amp;Dice Roller</source>
-            <translation>Dé&amp;s</translation>
-        </message>
-        <message>
-            <source>Tech</source>
-            <translation>Techno</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Hope's End</source>
-            <translation>Hope's End</translation>
-        </message>
-        <message>
-            <source>Tech Modifiers</source>
-            <translation>Modificateurs de technologie</translation>
-        </message>
-        <message>
-            <source>&amp;Laws</source>
-            <translation>&amp;Lois</translation>
-        </message>
-        <message>
-            <source>Labour Union</source>
-            <translation>Labour Union</translation>
-        </message>
-        <message>
-            <source>Subsidized Studies</source>
-            <translation>Subsidized Studies</translation>
-        </message>
-        <message>
-            <source>&amp;Trade</source>
-            <translation>&amp;Commerce</translation>
-        </message>
-        <message>
-            <source>Economic Independance</source>
-            <translation>Economic Independance</translation>
-        </message>
-        <message>
-            <source>Free Trade</source>
-            <translation>Free Trade</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions</source>
-            <translation>Trade Restrictions</translation>
-        </message>
-        <message>
-            <source>Trade Stop</source>
-            <translation>Trade Stop</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
-            <source>As the system</source>
-            <translation>Comme le système</translation>
-        </message>
-        <message>
-            <source>The program speaks the language chosen from its next start on.</source>
-            <translation>Le programme parle la langue choisie dès son prochain démarrage.</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoteForm</name>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetGiving</name>
-        <message>
-            <source>Give to</source>
-            <translation>Donner à</translation>
-        </message>
-        <message>
-            <source>%1 given to %2</source>
-            <translation>%1 donnée à %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetListFile</name>
-        <message>
-            <source>the file does not exist</source>
-            <translation>le fichier n'existe pas</translation>
-        </message>
-        <message>
-            <source>The planet list %1 cannot be used:
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>START, before the first step</source>
+        <translation>START, avant la première étape</translation>
+    </message>
+    <message>
+        <source>%1, undone</source>
+        <translation>%1, annulée</translation>
+    </message>
+    <message>
+        <source>Step %1, %2, made at %3</source>
+        <translation>Étape %1, %2, faite à %3</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Steps of the game</source>
+        <translation>Étapes de la partie</translation>
+    </message>
+</context>
+<context>
+    <name>LoadForm</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Export Standings...</source>
+        <translation>Exporter le classement...</translation>
+    </message>
+    <message>
+        <source>Export History...</source>
+        <translation>Exporter l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>Print Standings...</source>
+        <translation>Imprimer le classement...</translation>
+    </message>
+    <message>
+        <source>Load Planet List</source>
+        <translation>Charger une liste de planètes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Score Charts</source>
+        <translation>Courbes des scores</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Tavrin house rules</source>
+        <translation>Tavrin house rules</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Roller</source>
+        <translation>Dé&amp;s</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Hope&apos;s End</source>
+        <translation>Hope&apos;s End</translation>
+    </message>
+    <message>
+        <source>Tech Modifiers</source>
+        <translation>Modificateurs de technologie</translation>
+    </message>
+    <message>
+        <source>&amp;Laws</source>
+        <translation>&amp;Lois</translation>
+    </message>
+    <message>
+        <source>Labour Union</source>
+        <translation>Labour Union</translation>
+    </message>
+    <message>
+        <source>Subsidized Studies</source>
+        <translation>Subsidized Studies</translation>
+    </message>
+    <message>
+        <source>&amp;Trade</source>
+        <translation>&amp;Commerce</translation>
+    </message>
+    <message>
+        <source>Economic Independance</source>
+        <translation>Economic Independance</translation>
+    </message>
+    <message>
+        <source>Free Trade</source>
+        <translation>Free Trade</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions</source>
+        <translation>Trade Restrictions</translation>
+    </message>
+    <message>
+        <source>Trade Stop</source>
+        <translation>Trade Stop</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>As the system</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message>
+        <source>The program speaks the language chosen from its next start on.</source>
+        <translation>Le programme parle la langue choisie dès son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteForm</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetGiving</name>
+    <message>
+        <source>Give to</source>
+        <translation>Donner à</translation>
+    </message>
+    <message>
+        <source>%1 given to %2</source>
+        <translation>%1 donnée à %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetListFile</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The planet list %1 cannot be used:
 </source>
-            <translation>La liste de planètes %1 ne peut pas être utilisée :
+        <translation>La liste de planètes %1 ne peut pas être utilisée :
 </translation>
-        </message>
-        <message>
-            <source>line %1: </source>
-            <translation>ligne %1 : </translation>
-        </message>
-    </context>
-    <context>
-        <name>PlanetPanel</name>
-        <message>
-            <source>Planet panel</source>
-            <translation>Tableau des planètes</translation>
-        </message>
-        <message>
-            <source>Planet list</source>
-            <translation>Liste des planètes</translation>
-        </message>
-        <message>
-            <source>All planets</source>
-            <translation>Toutes</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutre</translation>
-        </message>
-        <message>
-            <source>Row %1 planet</source>
-            <translation>Ligne %1 planète</translation>
-        </message>
-        <message>
-            <source>Row %1 resources and influence</source>
-            <translation>Ligne %1 ressources et influence</translation>
-        </message>
-        <message>
-            <source>Planet list position</source>
-            <translation>Position dans la liste des planètes</translation>
-        </message>
-        <message>
-            <source>Drag onto a player, or press the Menu key, to give it</source>
-            <translation>Glisser sur un joueur, ou appuyer sur la touche Menu, pour la donner</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlayerColumn</name>
-        <message>
-            <source>Player %1 name</source>
-            <translation>Nom du joueur %1</translation>
-        </message>
-        <message>
-            <source>Click to name the player</source>
-            <translation>Cliquer pour nommer le joueur</translation>
-        </message>
-        <message>
-            <source>Up or Down changes the space docks</source>
-            <translation>Haut ou Bas change les docks spatiaux</translation>
-        </message>
-        <message>
-            <source>Race</source>
-            <translation>Race</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Ressources</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Influence</translation>
-        </message>
-        <message>
-            <source>Planets</source>
-            <translation>Planètes</translation>
-        </message>
-        <message>
-            <source>Receive Credits</source>
-            <translation>Crédits reçus</translation>
-        </message>
-        <message>
-            <source>Space Docks</source>
-            <translation>Docks</translation>
-        </message>
-        <message>
-            <source>Enviro Comp.</source>
-            <translation>Enviro Comp.</translation>
-        </message>
-        <message>
-            <source>Sarween Tools</source>
-            <translation>Sarween Tools</translation>
-        </message>
-        <message>
-            <source>Micro Tech.</source>
-            <translation>Micro Tech.</translation>
-        </message>
-        <message>
-            <source>Technology</source>
-            <translation>Coûts des</translation>
-        </message>
-        <message>
-            <source>Costs</source>
-            <translation>technos</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>The game last changed on %1 was not saved to a file.
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1 : </translation>
+    </message>
+</context>
+<context>
+    <name>PlanetPanel</name>
+    <message>
+        <source>Planet panel</source>
+        <translation>Tableau des planètes</translation>
+    </message>
+    <message>
+        <source>Planet list</source>
+        <translation>Liste des planètes</translation>
+    </message>
+    <message>
+        <source>All planets</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Row %1 planet</source>
+        <translation>Ligne %1 planète</translation>
+    </message>
+    <message>
+        <source>Row %1 resources and influence</source>
+        <translation>Ligne %1 ressources et influence</translation>
+    </message>
+    <message>
+        <source>Planet list position</source>
+        <translation>Position dans la liste des planètes</translation>
+    </message>
+    <message>
+        <source>Drag onto a player, or press the Menu key, to give it</source>
+        <translation>Glisser sur un joueur, ou appuyer sur la touche Menu, pour la donner</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerColumn</name>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Click to name the player</source>
+        <translation>Cliquer pour nommer le joueur</translation>
+    </message>
+    <message>
+        <source>Up or Down changes the space docks</source>
+        <translation>Haut ou Bas change les docks spatiaux</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation>Planètes</translation>
+    </message>
+    <message>
+        <source>Receive Credits</source>
+        <translation>Crédits reçus</translation>
+    </message>
+    <message>
+        <source>Space Docks</source>
+        <translation>Docks</translation>
+    </message>
+    <message>
+        <source>Enviro Comp.</source>
+        <translation>Enviro Comp.</translation>
+    </message>
+    <message>
+        <source>Sarween Tools</source>
+        <translation>Sarween Tools</translation>
+    </message>
+    <message>
+        <source>Micro Tech.</source>
+        <translation>Micro Tech.</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Coûts des</translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation>technos</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game last changed on %1 was not saved to a file.
 Continue it?</source>
-            <translation>La partie modifiée pour la dernière fois le %1 n'a pas été enregistrée dans un fichier.
+        <translation>La partie modifiée pour la dernière fois le %1 n&apos;a pas été enregistrée dans un fichier.
 La reprendre ?</translation>
-        </message>
-        <message>
-            <source>Start a new game? The game in progress is kept as a backup.</source>
-            <translation>Commencer une nouvelle partie ? La partie en cours est conservée en sauvegarde.</translation>
-        </message>
-        <message>
-            <source>Load the game %1?
+    </message>
+    <message>
+        <source>Start a new game? The game in progress is kept as a backup.</source>
+        <translation>Commencer une nouvelle partie ? La partie en cours est conservée en sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Load the game %1?
 The game in progress is kept as a backup.</source>
-            <translation>Charger la partie %1 ?
+        <translation>Charger la partie %1 ?
 La partie en cours est conservée en sauvegarde.</translation>
-        </message>
-        <message>
-            <source>cannot write "%1": %2</source>
-            <translation>impossible d'écrire « %1 » : %2</translation>
-        </message>
-        <message>
-            <source>Export History</source>
-            <translation>Exporter l'historique</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <translation>Fichiers CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>The history was not exported: %1.</source>
-            <translation>L'historique n'a pas été exporté : %1.</translation>
-        </message>
-        <message>
-            <source>Step</source>
-            <translation>Étape</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>Heure</translation>
-        </message>
-        <message>
-            <source>Export Standings</source>
-            <translation>Exporter le classement</translation>
-        </message>
-        <message>
-            <source>Comma-separated values (*.csv)</source>
-            <translation>Valeurs séparées par des virgules (*.csv)</translation>
-        </message>
-        <message>
-            <source>The standings could not be written to %1: %2</source>
-            <translation>Le classement n'a pas pu être écrit dans %1 : %2</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Classement</translation>
-        </message>
-        <message>
-            <source>%1 and %2 may not trade</source>
-            <translation>%1 et %2 ne peuvent pas commercer</translation>
-        </message>
-        <message>
-            <source>the printer cannot be used</source>
-            <translation>l'imprimante ne peut pas être utilisée</translation>
-        </message>
-        <message>
-            <source>cannot write "%1"</source>
-            <translation>impossible d'écrire « %1 »</translation>
-        </message>
-        <message>
-            <source>standings</source>
-            <translation>classement</translation>
-        </message>
-        <message>
-            <source>Print Standings</source>
-            <translation>Imprimer le classement</translation>
-        </message>
-        <message>
-            <source>The standings were not printed: %1.</source>
-            <translation>Le classement n'a pas été imprimé : %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RankingPanel</name>
-        <message>
-            <source>Turn order</source>
-            <translation>Ordre du tour</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Joueur</translation>
-        </message>
-        <message>
-            <source>Res</source>
-            <translation>Res</translation>
-        </message>
-        <message>
-            <source>Inf</source>
-            <translation>Inf</translation>
-        </message>
-        <message>
-            <source>Rank %1 player</source>
-            <translation>Rang %1 joueur</translation>
-        </message>
-        <message>
-            <source>Rank %1 resources</source>
-            <translation>Rang %1 ressources</translation>
-        </message>
-        <message>
-            <source>Rank %1 influence</source>
-            <translation>Rang %1 influence</translation>
-        </message>
-        <message>
-            <source>In italics: a Letnev player with no trade agreement yet</source>
-            <translation>En italique : un joueur Letnev encore sans accord commercial</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveForm</name>
-        <message>
-            <source>Replace %1?</source>
-            <translation>Remplacer %1 ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScoreChartsForm</name>
-        <message>
-            <source>Score Charts</source>
-            <translation>Courbes des scores</translation>
-        </message>
-        <message>
-            <source>&amp;Chart:</source>
-            <translation>&amp;Courbe :</translation>
-        </message>
-        <message>
-            <source>&amp;Along:</source>
-            <translation>&amp;Selon :</translation>
-        </message>
-        <message>
-            <source>Steps</source>
-            <translation>Étapes</translation>
-        </message>
-        <message>
-            <source>Clock time</source>
-            <translation>Heure</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScoreHistory</name>
-        <message>
-            <source>Influence</source>
-            <translation>Influence</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Ressources</translation>
-        </message>
-        <message>
-            <source>Credits received</source>
-            <translation>Crédits reçus</translation>
-        </message>
-        <message>
-            <source>Planets held</source>
-            <translation>Planètes détenues</translation>
-        </message>
-        <message>
-            <source>%1 at START</source>
-            <translation>%1 au START</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 after %n step(s)</source>
-            <translation>
-                <numerusform>%1 après %n étape</numerusform>
-                <numerusform>%1 après %n étapes</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>SetupPanel</name>
-        <message>
-            <source>Set-up panel</source>
-            <translation>Tableau de mise en place</translation>
-        </message>
-        <message>
-            <source>Game Setup</source>
-            <translation>Mise en place</translation>
-        </message>
-        <message>
-            <source>Number of Players</source>
-            <translation>Joueurs</translation>
-        </message>
-        <message>
-            <source>Number of players</source>
-            <translation>Nombre de joueurs</translation>
-        </message>
-        <message>
-            <source>Game Type:</source>
-            <translation>Partie :</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normale</translation>
-        </message>
-        <message>
-            <source>Expansion</source>
-            <translation>Extension</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Perso</translation>
-        </message>
-        <message>
-            <source>Select Races Below</source>
-            <translation>Choisir les races</translation>
-        </message>
-        <message>
-            <source>START</source>
-            <translation>START</translation>
-        </message>
-    </context>
-    <context>
-        <name>SingleCopy</name>
-        <message>
-            <source>KOR is already running!</source>
-            <translation>KOR est déjà lancé !</translation>
-        </message>
-    </context>
-    <context>
-        <name>SpokenNames</name>
-        <message>
-            <source>%1 and %2 may not trade</source>
-            <translation>%1 et %2 ne peuvent pas commercer</translation>
-        </message>
-        <message>
-            <source>Player %1</source>
-            <translation>Joueur %1</translation>
-        </message>
-        <message>
-            <source>Player %1 named %2</source>
-            <translation>Joueur %1 nommé %2</translation>
-        </message>
-        <message>
-            <source>%1, player %2</source>
-            <translation>%1, joueur %2</translation>
-        </message>
-        <message>
-            <source>%1 trades with %2</source>
-            <translation>%1 commerce avec %2</translation>
-        </message>
-        <message>
-            <source>Nobody trades yet</source>
-            <translation>Personne ne commerce encore</translation>
-        </message>
-        <message>
-            <source>%1 given to %2</source>
-            <translation>%1 donnée à %2</translation>
-        </message>
-        <message>
-            <source>%1 no longer trades with %2</source>
-            <translation>%1 ne commerce plus avec %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2 may trade again</source>
-            <translation>%1 et %2 peuvent de nouveau commercer</translation>
-        </message>
-        <message>
-            <source>%1 set</source>
-            <translation>%1 en vigueur</translation>
-        </message>
-        <message>
-            <source>%1 lifted</source>
-            <translation>%1 levée</translation>
-        </message>
-        <message>
-            <source>%1 is in italics: a Letnev player with no trade agreement yet</source>
-            <translation>%1 est en italique : un joueur Letnev encore sans accord commercial</translation>
-        </message>
-    </context>
-    <context>
-        <name>StandingsWindow</name>
-        <message>
-            <source>Rank</source>
-            <translation>Rang</translation>
-        </message>
-        <message>
-            <source>Player</source>
-            <translation>Joueur</translation>
-        </message>
-        <message>
-            <source>Race</source>
-            <translation>Race</translation>
-        </message>
-        <message>
-            <source>Influence</source>
-            <translation>Influence</translation>
-        </message>
-        <message>
-            <source>Resources</source>
-            <translation>Ressources</translation>
-        </message>
-        <message>
-            <source>Credits
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was not exported: %1.</source>
+        <translation>L&apos;historique n&apos;a pas été exporté : %1.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Export Standings</source>
+        <translation>Exporter le classement</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The standings could not be written to %1: %2</source>
+        <translation>Le classement n&apos;a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>%1 and %2 may not trade</source>
+        <translation>%1 et %2 ne peuvent pas commercer</translation>
+    </message>
+    <message>
+        <source>the printer cannot be used</source>
+        <translation>l&apos;imprimante ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;</source>
+        <translation>impossible d&apos;écrire « %1 »</translation>
+    </message>
+    <message>
+        <source>standings</source>
+        <translation>classement</translation>
+    </message>
+    <message>
+        <source>Print Standings</source>
+        <translation>Imprimer le classement</translation>
+    </message>
+    <message>
+        <source>The standings were not printed: %1.</source>
+        <translation>Le classement n&apos;a pas été imprimé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RankingPanel</name>
+    <message>
+        <source>Turn order</source>
+        <translation>Ordre du tour</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Res</source>
+        <translation>Res</translation>
+    </message>
+    <message>
+        <source>Inf</source>
+        <translation>Inf</translation>
+    </message>
+    <message>
+        <source>Rank %1 player</source>
+        <translation>Rang %1 joueur</translation>
+    </message>
+    <message>
+        <source>Rank %1 resources</source>
+        <translation>Rang %1 ressources</translation>
+    </message>
+    <message>
+        <source>Rank %1 influence</source>
+        <translation>Rang %1 influence</translation>
+    </message>
+    <message>
+        <source>In italics: a Letnev player with no trade agreement yet</source>
+        <translation>En italique : un joueur Letnev encore sans accord commercial</translation>
+    </message>
+</context>
+<context>
+    <name>SaveForm</name>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Remplacer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChartsForm</name>
+    <message>
+        <source>Score Charts</source>
+        <translation>Courbes des scores</translation>
+    </message>
+    <message>
+        <source>&amp;Chart:</source>
+        <translation>&amp;Courbe :</translation>
+    </message>
+    <message>
+        <source>&amp;Along:</source>
+        <translation>&amp;Selon :</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreHistory</name>
+    <message>
+        <source>Influence</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Credits received</source>
+        <translation>Crédits reçus</translation>
+    </message>
+    <message>
+        <source>Planets held</source>
+        <translation>Planètes détenues</translation>
+    </message>
+    <message>
+        <source>%1 at START</source>
+        <translation>%1 au START</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 after %n step(s)</source>
+        <translation>
+            <numerusform>%1 après %n étape</numerusform>
+            <numerusform>%1 après %n étapes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>Set-up panel</source>
+        <translation>Tableau de mise en place</translation>
+    </message>
+    <message>
+        <source>Game Setup</source>
+        <translation>Mise en place</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Number of players</source>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Game Type:</source>
+        <translation>Partie :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Expansion</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Perso</translation>
+    </message>
+    <message>
+        <source>Select Races Below</source>
+        <translation>Choisir les races</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCopy</name>
+    <message>
+        <source>KOR is already running!</source>
+        <translation>KOR est déjà lancé !</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>%1 and %2 may not trade</source>
+        <translation>%1 et %2 ne peuvent pas commercer</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 named %2</source>
+        <translation>Joueur %1 nommé %2</translation>
+    </message>
+    <message>
+        <source>%1, player %2</source>
+        <translation>%1, joueur %2</translation>
+    </message>
+    <message>
+        <source>%1 trades with %2</source>
+        <translation>%1 commerce avec %2</translation>
+    </message>
+    <message>
+        <source>Nobody trades yet</source>
+        <translation>Personne ne commerce encore</translation>
+    </message>
+    <message>
+        <source>%1 given to %2</source>
+        <translation>%1 donnée à %2</translation>
+    </message>
+    <message>
+        <source>%1 no longer trades with %2</source>
+        <translation>%1 ne commerce plus avec %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 may trade again</source>
+        <translation>%1 et %2 peuvent de nouveau commercer</translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <translation>%1 en vigueur</translation>
+    </message>
+    <message>
+        <source>%1 lifted</source>
+        <translation>%1 levée</translation>
+    </message>
+    <message>
+        <source>%1 is in italics: a Letnev player with no trade agreement yet</source>
+        <translation>%1 est en italique : un joueur Letnev encore sans accord commercial</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsWindow</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Credits
 received</source>
-            <translation>Crédits
+        <translation>Crédits
 reçus</translation>
-        </message>
-        <message>
-            <source>Planets
+    </message>
+    <message>
+        <source>Planets
 held</source>
-            <translation>Planètes
+        <translation>Planètes
 détenues</translation>
-        </message>
-        <message>
-            <source>Space
+    </message>
+    <message>
+        <source>Space
 docks</source>
-            <translation>Docks
+        <translation>Docks
 spatiaux</translation>
-        </message>
-        <message>
-            <source>Trades with</source>
-            <translation>Commerce avec</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Classement</translation>
-        </message>
-        <message>
-            <source>in italics: no trade agreement yet</source>
-            <translation>en italique : pas encore d'accord commercial</translation>
-        </message>
-        <message>
-            <source>In italics: a Letnev player with no trade agreement yet</source>
-            <translation>En italique : un joueur Letnev encore sans accord commercial</translation>
-        </message>
-        <message>
-            <source>Rank %1 player</source>
-            <translation>Rang %1 joueur</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>aucun</translation>
-        </message>
-        <message>
-            <source>not with %1</source>
-            <translation>pas avec %1</translation>
-        </message>
-        <message>
-            <source>Rank %1, %2, influence %3, resources %4, credits received %5, planets %6, space docks %7</source>
-            <translation>Rang %1, %2, influence %3, ressources %4, crédits reçus %5, planètes %6, docks spatiaux %7</translation>
-        </message>
-        <message>
-            <source>%1 (%2 and %3)</source>
-            <translation>%1 (%2 et %3)</translation>
-        </message>
-        <message>
-            <source>In force: no law or house rule</source>
-            <translation>En vigueur : aucune loi ni règle maison</translation>
-        </message>
-        <message>
-            <source>In force: %1</source>
-            <translation>En vigueur : %1</translation>
-        </message>
-        <message>
-            <source>Last: %1, %2</source>
-            <translation>Dernier : %1, %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableCharts</name>
-        <message>
-            <source>%1 is not installed beside the program</source>
-            <translation>%1 n'est pas installé à côté du programme</translation>
-        </message>
-        <message>
-            <source>%1 is not a plugin of this program</source>
-            <translation>%1 n'est pas un greffon de ce programme</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>aucune</translation>
-        </message>
-        <message>
-            <source>%1 is from another version of the program: it offers %2 of version %3, this version needs %4 of version %5</source>
-            <translation>%1 vient d'une autre version du programme : il offre %2 en version %3, cette version demande %4 en version %5</translation>
-        </message>
-        <message>
-            <source>%1 does not offer the charts</source>
-            <translation>%1 n'offre pas les courbes</translation>
-        </message>
-    </context>
-    <context>
-        <name>TableWindows</name>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>The score charts cannot be shown: %1.</source>
-            <translation>Les courbes des scores ne peuvent pas être affichées : %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TechChart</name>
-        <message>
-            <source> and </source>
-            <translation> et </translation>
-        </message>
-        <message>
-            <source>Needs no other technology</source>
-            <translation>N'exige aucune autre technologie</translation>
-        </message>
-        <message>
-            <source>Needs %1</source>
-            <translation>Exige %1</translation>
-        </message>
-        <message>
-            <source> or </source>
-            <translation> ou </translation>
-        </message>
-        <message>
-            <source>= AND</source>
-            <translation>= ET</translation>
-        </message>
-        <message>
-            <source>A diamond joins two technologies needed together</source>
-            <translation>Un losange relie deux technologies exigées ensemble</translation>
-        </message>
-        <message>
-            <source>Quellar Technology Flowchart (Standard)</source>
-            <translation>Arbre des technologies de Quellar (Standard)</translation>
-        </message>
-        <message>
-            <source>Quellar Technology Flowchart (Hope's End)</source>
-            <translation>Arbre des technologies de Quellar (Hope's End)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TechModForm</name>
-        <message>
-            <source>Tech cost modifiers</source>
-            <translation>Modificateurs de coût des technologies</translation>
-        </message>
-        <message>
-            <source>%1 technology cost shift</source>
-            <translation>Décalage du coût de la technologie %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TradePanel</name>
-        <message>
-            <source>There are no Trade Agreements in play.</source>
-            <translation>Aucun accord commercial en jeu.</translation>
-        </message>
-        <message>
-            <source>There is one Trade Agreement in play.</source>
-            <translation>Un accord commercial en jeu.</translation>
-        </message>
-        <message>
-            <source>There are %1 Trade Agreements in play.</source>
-            <translation>%1 accords commerciaux en jeu.</translation>
-        </message>
-        <message>
-            <source>Trade panel</source>
-            <translation>Tableau du commerce</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Ajouter</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>Retirer</translation>
-        </message>
-        <message>
-            <source>Trade information</source>
-            <translation>Message du commerce</translation>
-        </message>
-    </context>
-    <context>
-        <name>TradeSelection</name>
-        <message>
-            <source>Select First Player...</source>
-            <translation>Choisir le premier joueur...</translation>
-        </message>
-        <message>
-            <source>Press Add to make a Trade Agreement</source>
-            <translation>Ajouter pour un accord</translation>
-        </message>
-        <message>
-            <source>Select first player...</source>
-            <translation>Choisir le premier joueur...</translation>
-        </message>
-        <message>
-            <source>There are no Trade Agreements to remove.</source>
-            <translation>Il n'y a aucun accord commercial à retirer.</translation>
-        </message>
-        <message>
-            <source>%1 makes Trade Agreement with...</source>
-            <translation>%1 conclut un accord commercial avec...</translation>
-        </message>
-        <message>
-            <source>%1 breaks Trade Agreement with...</source>
-            <translation>%1 rompt l'accord commercial avec...</translation>
-        </message>
-        <message>
-            <source>%1 is not allowed to trade with...</source>
-            <translation>%1 n'a pas le droit de commercer avec...</translation>
-        </message>
-        <message>
-            <source>%1 and %2 are not allowed to trade with eachother</source>
-            <translation>%1 et %2 n'ont pas le droit de commercer ensemble</translation>
-        </message>
-        <message>
-            <source>%1 and %2 already have a TA</source>
-            <translation>%1 et %2 ont déjà un AC</translation>
-        </message>
-        <message>
-            <source>%1 and %2 make a TA</source>
-            <translation>%1 et %2 concluent un AC</translation>
-        </message>
-        <message>
-            <source>%1 &amp; %2 don't have a TA to break</source>
-            <translation>%1 &amp; %2 n'ont pas d'AC à rompre</translation>
-        </message>
-        <message>
-            <source>%1 and %2 break their TA</source>
-            <translation>%1 et %2 rompent leur AC</translation>
-        </message>
-        <message>
-            <source>Forced Economic Independance dissolved.</source>
-            <translation>Forced Economic Independance levée.</translation>
-        </message>
-        <message>
-            <source>FREE TRADE!</source>
-            <translation>FREE TRADE !</translation>
-        </message>
-        <message>
-            <source>Free Trade ends.</source>
-            <translation>Fin du Free Trade.</translation>
-        </message>
-        <message>
-            <source>TRADE RESTRICTIONS!</source>
-            <translation>TRADE RESTRICTIONS !</translation>
-        </message>
-        <message>
-            <source>Trade Restrictions dissolved.</source>
-            <translation>Trade Restrictions levées.</translation>
-        </message>
-        <message>
-            <source>TRADE STOP!</source>
-            <translation>TRADE STOP !</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Trades with</source>
+        <translation>Commerce avec</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>in italics: no trade agreement yet</source>
+        <translation>en italique : pas encore d&apos;accord commercial</translation>
+    </message>
+    <message>
+        <source>In italics: a Letnev player with no trade agreement yet</source>
+        <translation>En italique : un joueur Letnev encore sans accord commercial</translation>
+    </message>
+    <message>
+        <source>Rank %1 player</source>
+        <translation>Rang %1 joueur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>not with %1</source>
+        <translation>pas avec %1</translation>
+    </message>
+    <message>
+        <source>Rank %1, %2, influence %3, resources %4, credits received %5, planets %6, space docks %7</source>
+        <translation>Rang %1, %2, influence %3, ressources %4, crédits reçus %5, planètes %6, docks spatiaux %7</translation>
+    </message>
+    <message>
+        <source>%1 (%2 and %3)</source>
+        <translation>%1 (%2 et %3)</translation>
+    </message>
+    <message>
+        <source>In force: no law or house rule</source>
+        <translation>En vigueur : aucune loi ni règle maison</translation>
+    </message>
+    <message>
+        <source>In force: %1</source>
+        <translation>En vigueur : %1</translation>
+    </message>
+    <message>
+        <source>Last: %1, %2</source>
+        <translation>Dernier : %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TableCharts</name>
+    <message>
+        <source>%1 is not installed beside the program</source>
+        <translation>%1 n&apos;est pas installé à côté du programme</translation>
+    </message>
+    <message>
+        <source>%1 is not a plugin of this program</source>
+        <translation>%1 n&apos;est pas un greffon de ce programme</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 is from another version of the program: it offers %2 of version %3, this version needs %4 of version %5</source>
+        <translation>%1 vient d&apos;une autre version du programme : il offre %2 en version %3, cette version demande %4 en version %5</translation>
+    </message>
+    <message>
+        <source>%1 does not offer the charts</source>
+        <translation>%1 n&apos;offre pas les courbes</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindows</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>The score charts cannot be shown: %1.</source>
+        <translation>Les courbes des scores ne peuvent pas être affichées : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TechChart</name>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Needs no other technology</source>
+        <translation>N&apos;exige aucune autre technologie</translation>
+    </message>
+    <message>
+        <source>Needs %1</source>
+        <translation>Exige %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>= AND</source>
+        <translation>= ET</translation>
+    </message>
+    <message>
+        <source>A diamond joins two technologies needed together</source>
+        <translation>Un losange relie deux technologies exigées ensemble</translation>
+    </message>
+    <message>
+        <source>Quellar Technology Flowchart (Standard)</source>
+        <translation>Arbre des technologies de Quellar (Standard)</translation>
+    </message>
+    <message>
+        <source>Quellar Technology Flowchart (Hope&apos;s End)</source>
+        <translation>Arbre des technologies de Quellar (Hope&apos;s End)</translation>
+    </message>
+</context>
+<context>
+    <name>TechModForm</name>
+    <message>
+        <source>Tech cost modifiers</source>
+        <translation>Modificateurs de coût des technologies</translation>
+    </message>
+    <message>
+        <source>%1 technology cost shift</source>
+        <translation>Décalage du coût de la technologie %1</translation>
+    </message>
+</context>
+<context>
+    <name>TradePanel</name>
+    <message>
+        <source>There are no Trade Agreements in play.</source>
+        <translation>Aucun accord commercial en jeu.</translation>
+    </message>
+    <message>
+        <source>There is one Trade Agreement in play.</source>
+        <translation>Un accord commercial en jeu.</translation>
+    </message>
+    <message>
+        <source>There are %1 Trade Agreements in play.</source>
+        <translation>%1 accords commerciaux en jeu.</translation>
+    </message>
+    <message>
+        <source>Trade panel</source>
+        <translation>Tableau du commerce</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Trade information</source>
+        <translation>Message du commerce</translation>
+    </message>
+</context>
+<context>
+    <name>TradeSelection</name>
+    <message>
+        <source>Select First Player...</source>
+        <translation>Choisir le premier joueur...</translation>
+    </message>
+    <message>
+        <source>Press Add to make a Trade Agreement</source>
+        <translation>Ajouter pour un accord</translation>
+    </message>
+    <message>
+        <source>Select first player...</source>
+        <translation>Choisir le premier joueur...</translation>
+    </message>
+    <message>
+        <source>There are no Trade Agreements to remove.</source>
+        <translation>Il n&apos;y a aucun accord commercial à retirer.</translation>
+    </message>
+    <message>
+        <source>%1 makes Trade Agreement with...</source>
+        <translation>%1 conclut un accord commercial avec...</translation>
+    </message>
+    <message>
+        <source>%1 breaks Trade Agreement with...</source>
+        <translation>%1 rompt l&apos;accord commercial avec...</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed to trade with...</source>
+        <translation>%1 n&apos;a pas le droit de commercer avec...</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are not allowed to trade with eachother</source>
+        <translation>%1 et %2 n&apos;ont pas le droit de commercer ensemble</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already have a TA</source>
+        <translation>%1 et %2 ont déjà un AC</translation>
+    </message>
+    <message>
+        <source>%1 and %2 make a TA</source>
+        <translation>%1 et %2 concluent un AC</translation>
+    </message>
+    <message>
+        <source>%1 &amp; %2 don&apos;t have a TA to break</source>
+        <translation>%1 &amp; %2 n&apos;ont pas d&apos;AC à rompre</translation>
+    </message>
+    <message>
+        <source>%1 and %2 break their TA</source>
+        <translation>%1 et %2 rompent leur AC</translation>
+    </message>
+    <message>
+        <source>Forced Economic Independance dissolved.</source>
+        <translation>Forced Economic Independance levée.</translation>
+    </message>
+    <message>
+        <source>FREE TRADE!</source>
+        <translation>FREE TRADE !</translation>
+    </message>
+    <message>
+        <source>Free Trade ends.</source>
+        <translation>Fin du Free Trade.</translation>
+    </message>
+    <message>
+        <source>TRADE RESTRICTIONS!</source>
+        <translation>TRADE RESTRICTIONS !</translation>
+    </message>
+    <message>
+        <source>Trade Restrictions dissolved.</source>
+        <translation>Trade Restrictions levées.</translation>
+    </message>
+    <message>
+        <source>TRADE STOP!</source>
+        <translation>TRADE STOP !</translation>
+    </message>
+</context>
 </TS>

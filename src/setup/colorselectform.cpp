@@ -59,18 +59,18 @@ const std::array<ColorSelectForm::Swatch, 13> &ColorSelectForm::swatches()
     // yellow, green, navy; orange, dark green, blue; red, light red, magenta.
     static const std::array<Swatch, 13> table {{
         {},
-        {0xFF8000, 0x000000, "Orange", {16, 88}},
-        {0xFFFFFF, 0x000000, "White", {16, 56}},
-        {0xFFFF00, 0x000000, "Yellow", {16, 72}},
-        {0x000000, 0xFFFFFF, "Black", {64, 56}},
-        {0x008000, 0xFFFFFF, "Dark green", {40, 88}},
-        {0x0000FF, 0xFFFFFF, "Blue", {64, 88}},
-        {0x808080, 0xFFFFFF, "Grey", {40, 56}},
-        {0xFF00FF, 0x000000, "Magenta", {64, 104}},
-        {0xFF8080, 0x000000, "Light red", {40, 104}},
-        {0xFF0000, 0xFFFFFF, "Red", {16, 104}},
-        {0x00FF00, 0x000000, "Green", {40, 72}},
-        {0x000080, 0xFFFFFF, "Navy", {64, 72}},
+        {0xFF8000, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "Orange"), {16, 88}},
+        {0xFFFFFF, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "White"), {16, 56}},
+        {0xFFFF00, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "Yellow"), {16, 72}},
+        {0x000000, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Black"), {64, 56}},
+        {0x008000, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Dark green"), {40, 88}},
+        {0x0000FF, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Blue"), {64, 88}},
+        {0x808080, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Grey"), {40, 56}},
+        {0xFF00FF, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "Magenta"), {64, 104}},
+        {0xFF8080, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "Light red"), {40, 104}},
+        {0xFF0000, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Red"), {16, 104}},
+        {0x00FF00, 0x000000, QT_TRANSLATE_NOOP("ColorSelectForm", "Green"), {40, 72}},
+        {0x000080, 0xFFFFFF, QT_TRANSLATE_NOOP("ColorSelectForm", "Navy"), {64, 72}},
     }};
     return table;
 }

@@ -34,15 +34,15 @@ struct Column
     bool figure; // right-aligned
 };
 constexpr std::array<Column, 9> Columns {{
-    {"Rank", true},
-    {"Name", false},
-    {"Race", false},
-    {"Influence", true},
-    {"Resources", true},
-    {"Credits received", true},
-    {"Planets", true},
-    {"Space docks", true},
-    {"Agreements", false},
+    {QT_TRANSLATE_NOOP("QObject", "Rank"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Name"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Race"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Influence"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Resources"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Credits received"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Planets"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Space docks"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Agreements"), false},
 }};
 
 QStringList cellsOf(const StandingsRow &row)

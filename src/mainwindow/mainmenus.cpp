@@ -177,6 +177,10 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.tavrin
         = checkItem(options, "MenuTavrin",
                     QCoreApplication::translate("MainMenus", "Tavrin house rules"), true, false);
+    // Checked as the program starts; the window shows the user's choice.
+    menus.keepAwake
+        = checkItem(options, "MenuKeepAwake",
+                    QCoreApplication::translate("MainMenus", "Keep the Screen Awake"), true, true);
 
     menus.notes = command("Notes", QCoreApplication::translate("MainMenus", "&Notes"));
     menus.dice = command("Dice", QCoreApplication::translate("MainMenus", "&Dice Roller"));

@@ -26,6 +26,7 @@ struct MainMenus
     QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
+    QAction *keepAwake = nullptr; // checkable: Keep the Screen Awake
     QAction *notes = nullptr;
     QAction *dice = nullptr;
     QAction *standardChart = nullptr; // F5

@@ -333,6 +333,7 @@ void GameSession::markSaved()
 {
     m_unsaved = false;
     keep();
+    emit saved();
 }
 
 void GameSession::setAutosaveFolder(const QString &folder)

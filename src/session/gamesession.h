@@ -125,8 +125,11 @@ public:
     // The last run's game, read from the autosave, continues: it has changes not
     // saved to a file.
     void recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done);
-    // The game was just saved to a file.
+    // The game was just saved to a file (saved()).
     void markSaved();
+    // The game has changes not saved to a file: since START, a change, Undo,
+    // Redo or a recovery, and until it is saved, loaded or begun anew.
+    bool unsaved() const { return m_unsaved; }
 
     // Keeps the game after every change in this folder. Without a folder (tests)
     // nothing is kept. What a write cut short left in the folder is removed at once.
@@ -145,6 +148,8 @@ signals:
     void keepingFailed(const QString &message);
     // The history reached its bound and its oldest steps are dropped. Once a run.
     void historyShortened(const QString &message);
+    // The game was saved to a file: it has no changes not saved now.
+    void saved();
 
 private:
     void closeStep(const GameModel &before, const QString &what);

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// When the screen is kept awake, with the game in play and no bus (the
+// desktop's side is tst_screensaverinhibitor's): from START to New Game, while
+// turned on, and until the game has been saved (or loaded) and left unchanged
+// for the idle time; the bus is not reached before a game is played.
+
+#include "model/gamecommands.h"
+#include "model/planetview.h"
+#include "session/gamesession.h"
+#include "session/screenawake.h"
+
+#include <QtTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<PlanetRecord> catalogue()
+{
+    std::vector<PlanetRecord> planets(12);
+    for (std::size_t p = 0; p < planets.size(); ++p)
+        planets[p].Name = "P" + std::to_string(p);
+    return planets;
+}
+
+// A session and the screen following it, on a bus that is not there.
+struct Table
+{
+    GameSession session {startState(catalogue())};
+    int busOpened = 0;
+    ScreenAwake screen {session, nullptr, [this] {
+                            ++busOpened;
+                            return QDBusConnection::connectToBus(
+                                QStringLiteral("unix:path=/nonexistent/bus"),
+                                QStringLiteral("nowhere"));
+                        }};
+
+    GameModel started() const
+    {
+        GameModel game = session.startState();
+        setPlayerCount(game, 4);
+        startPlay(game);
+        return game;
+    }
+
+    // One letter, one thing done at the table:
+    //   p  set-up: the number of players     s  START
+    //   c  a change of the game              u  Undo
+    //   v  the planet panel's view           t  the notes typed
+    //   S  saved to a file                   n  New Game
+    //   l  a started game loaded             L  a game at set-up loaded
+    //   r  a started game recovered
+    //   0  turned off    1  turned on        x  the program ends
+    void play(const QString &actions)
+    {
+        for (const QChar action : actions) {
+            switch (action.toLatin1()) {
+            case 'p':
+                session.act(QStringLiteral("Number of Players"),
+                            [](GameModel &g) { setPlayerCount(g, 5); });
+                break;
+            case 's':
+                session.startPlay();
+                break;
+            case 'c':
+                session.act(QStringLiteral("Labour Union"),
+                            [](GameModel &g) { setLabourUnion(g, !g.Law.LabourUnion); });
+                break;
+            case 'u':
+                session.history()->undo();
+                break;
+            case 'v':
+                session.act(QStringLiteral("View"), [](GameModel &g) { setPanelView(g, 1); });
+                break;
+            case 't':
+                session.act(QStringLiteral("Notes"), [](GameModel &g) { g.NotesText += "x"; });
+                break;
+            case 'S':
+                session.markSaved();
+                break;
+            case 'n':
+                session.newGame();
+                break;
+            case 'l':
+                session.load(started(), {}, 0);
+                break;
+            case 'L':
+                session.load(session.startState(), {}, 0);
+                break;
+            case 'r':
+                session.recover(started(), {}, 0);
+                break;
+            case '0':
+                screen.setEnabled(false);
+                break;
+            case '1':
+                screen.setEnabled(true);
+                break;
+            case 'x':
+                screen.letGo();
+                break;
+            default:
+                qFatal("no such action: %c", action.toLatin1());
+            }
+        }
+    }
+};
+
+} // namespace
+
+class TestScreenAwake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holding_followsTheGame_data();
+    void holding_followsTheGame();
+    void savedAndUnchanged_letsGoAfterTheIdleTime_data();
+    void savedAndUnchanged_letsGoAfterTheIdleTime();
+};
+
+void TestScreenAwake::holding_followsTheGame_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("holding");
+    QTest::addColumn<int>("busOpened");
+    QTest::newRow("set-up only") << "pcvt" << false << 0;
+    QTest::newRow("START") << "ps" << true << 1;
+    QTest::newRow("START and play") << "pscvtcu" << true << 1;
+    QTest::newRow("New Game") << "pscn" << false << 1;
+    QTest::newRow("New Game and set-up") << "pscnpc" << false << 1;
+    QTest::newRow("New Game and START") << "pscnps" << true << 1;
+    QTest::newRow("a started game loaded") << "l" << true << 1;
+    QTest::newRow("a game at set-up loaded") << "psL" << false << 1;
+    QTest::newRow("a started game recovered") << "r" << true << 1;
+    QTest::newRow("saved, within the hour") << "pscS" << true << 1;
+    QTest::newRow("turned off") << "ps0" << false << 1;
+    QTest::newRow("turned off before START") << "0psc" << false << 0;
+    QTest::newRow("turned on again") << "ps01" << true << 1;
+    QTest::newRow("turned on at set-up") << "01p" << false << 0;
+    QTest::newRow("the program ends") << "psx" << false << 1;
+    QTest::newRow("a change after the end") << "psxc1" << false << 1;
+}
+
+void TestScreenAwake::holding_followsTheGame()
+{
+    QFETCH(QString, actions);
+    QFETCH(bool, holding);
+    QFETCH(int, busOpened);
+    Table table;
+    table.play(actions);
+    QCOMPARE(table.screen.holding(), holding);
+    QCOMPARE(table.busOpened, busOpened);
+}
+
+void TestScreenAwake::savedAndUnchanged_letsGoAfterTheIdleTime_data()
+{
+    QTest::addColumn<QString>("before"); // then left alone for the idle time
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("holding");
+    QTest::newRow("saved, then a change") << "pscS"
+                                          << "c" << true;
+    QTest::newRow("saved, then Undo") << "pscS"
+                                      << "u" << true;
+    QTest::newRow("saved, then the notes") << "pscS"
+                                           << "t" << true;
+    QTest::newRow("saved, then the view") << "pscS"
+                                          << "v" << false;
+    QTest::newRow("loaded, then a change") << "l"
+                                           << "c" << true;
+    QTest::newRow("loaded, then the view") << "l"
+                                           << "v" << false;
+    QTest::newRow("saved, then New Game and START") << "pscS"
+                                                    << "nps" << true;
+}
+
+void TestScreenAwake::savedAndUnchanged_letsGoAfterTheIdleTime()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, holding);
+    Table table;
+    table.screen.setIdleTime(1ms);
+    table.play(before);
+    QVERIFY(table.screen.holding());
+    QTRY_VERIFY_WITH_TIMEOUT(!table.screen.holding(), 60000);
+    table.play(after);
+    QCOMPARE(table.screen.holding(), holding);
+}
+
+QTEST_GUILESS_MAIN(TestScreenAwake)
+#include "tst_screenawake.moc"

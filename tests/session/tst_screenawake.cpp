@@ -2,7 +2,8 @@
 // When the screen is kept awake, with the game in play and no bus (the
 // desktop's side is tst_screensaverinhibitor's): from START to New Game, while
 // turned on, and until the game has been saved (or loaded) and left unchanged
-// for the idle time; the bus is not reached before a game is played.
+// for the idle time (a millisecond here); the bus is not reached before a game
+// is played.
 
 #include "model/gamecommands.h"
 #include "model/planetview.h"
@@ -26,6 +27,8 @@ std::vector<PlanetRecord> catalogue()
 }
 
 // A session and the screen following it, on a bus that is not there.
+constexpr std::chrono::milliseconds IdleTime = 1ms;
+
 struct Table
 {
     GameSession session {startState(catalogue())};
@@ -36,6 +39,17 @@ struct Table
                                 QStringLiteral("unix:path=/nonexistent/bus"),
                                 QStringLiteral("nowhere"));
                         }};
+
+    Table() { screen.setIdleTime(IdleTime); }
+
+    // Returns once the idle time has passed since now: a timer due later than
+    // one started before it fires after it.
+    static void leftAlone()
+    {
+        bool past = false;
+        QTimer::singleShot(2 * IdleTime, [&past] { past = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(past, 60000);
+    }
 
     GameModel started() const
     {
@@ -53,10 +67,14 @@ struct Table
     //   l  a started game loaded             L  a game at set-up loaded
     //   r  a started game recovered
     //   0  turned off    1  turned on        x  the program ends
+    //   .  left alone for the idle time
     void play(const QString &actions)
     {
         for (const QChar action : actions) {
             switch (action.toLatin1()) {
+            case '.':
+                leftAlone();
+                break;
             case 'p':
                 session.act(QStringLiteral("Number of Players"),
                             [](GameModel &g) { setPlayerCount(g, 5); });
@@ -117,8 +135,6 @@ class TestScreenAwake : public QObject
 private slots:
     void holding_followsTheGame_data();
     void holding_followsTheGame();
-    void savedAndUnchanged_letsGoAfterTheIdleTime_data();
-    void savedAndUnchanged_letsGoAfterTheIdleTime();
 };
 
 void TestScreenAwake::holding_followsTheGame_data()
@@ -126,16 +142,27 @@ void TestScreenAwake::holding_followsTheGame_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<bool>("holding");
     QTest::addColumn<int>("busOpened");
-    QTest::newRow("set-up only") << "pcvt" << false << 0;
+    QTest::newRow("set-up only") << "pcvt." << false << 0;
     QTest::newRow("START") << "ps" << true << 1;
     QTest::newRow("START and play") << "pscvtcu" << true << 1;
+    QTest::newRow("START, left alone unsaved") << "psc." << true << 1;
     QTest::newRow("New Game") << "pscn" << false << 1;
     QTest::newRow("New Game and set-up") << "pscnpc" << false << 1;
-    QTest::newRow("New Game and START") << "pscnps" << true << 1;
+    QTest::newRow("New Game and START") << "pscnps." << true << 1;
+    QTest::newRow("saved") << "pscS" << true << 1;
+    QTest::newRow("saved, left alone") << "pscS." << false << 1;
+    QTest::newRow("saved, a change, left alone") << "pscSc." << true << 1;
+    QTest::newRow("saved, left alone, a change") << "pscS.c" << true << 1;
+    QTest::newRow("saved, left alone, Undo") << "pscS.u" << true << 1;
+    QTest::newRow("saved, left alone, the notes") << "pscS.t" << true << 1;
+    QTest::newRow("saved, left alone, the view") << "pscS.v" << false << 1;
+    QTest::newRow("saved, left alone, New Game, START") << "pscS.nps" << true << 1;
     QTest::newRow("a started game loaded") << "l" << true << 1;
+    QTest::newRow("loaded, left alone") << "l." << false << 1;
+    QTest::newRow("loaded over an unsaved game, left alone") << "psc.l." << false << 1;
+    QTest::newRow("loaded, left alone, a change") << "l.c" << true << 1;
     QTest::newRow("a game at set-up loaded") << "psL" << false << 1;
-    QTest::newRow("a started game recovered") << "r" << true << 1;
-    QTest::newRow("saved, within the hour") << "pscS" << true << 1;
+    QTest::newRow("a started game recovered, left alone") << "r." << true << 1;
     QTest::newRow("turned off") << "ps0" << false << 1;
     QTest::newRow("turned off before START") << "0psc" << false << 0;
     QTest::newRow("turned on again") << "ps01" << true << 1;
@@ -153,41 +180,6 @@ void TestScreenAwake::holding_followsTheGame()
     table.play(actions);
     QCOMPARE(table.screen.holding(), holding);
     QCOMPARE(table.busOpened, busOpened);
-}
-
-void TestScreenAwake::savedAndUnchanged_letsGoAfterTheIdleTime_data()
-{
-    QTest::addColumn<QString>("before"); // then left alone for the idle time
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("holding");
-    QTest::newRow("saved, then a change") << "pscS"
-                                          << "c" << true;
-    QTest::newRow("saved, then Undo") << "pscS"
-                                      << "u" << true;
-    QTest::newRow("saved, then the notes") << "pscS"
-                                           << "t" << true;
-    QTest::newRow("saved, then the view") << "pscS"
-                                          << "v" << false;
-    QTest::newRow("loaded, then a change") << "l"
-                                           << "c" << true;
-    QTest::newRow("loaded, then the view") << "l"
-                                           << "v" << false;
-    QTest::newRow("saved, then New Game and START") << "pscS"
-                                                    << "nps" << true;
-}
-
-void TestScreenAwake::savedAndUnchanged_letsGoAfterTheIdleTime()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(bool, holding);
-    Table table;
-    table.screen.setIdleTime(1ms);
-    table.play(before);
-    QVERIFY(table.screen.holding());
-    QTRY_VERIFY_WITH_TIMEOUT(!table.screen.holding(), 60000);
-    table.play(after);
-    QCOMPARE(table.screen.holding(), holding);
 }
 
 QTEST_GUILESS_MAIN(TestScreenAwake)

@@ -541,6 +541,10 @@ Speichern Sie es in eine Datei, um es zu behalten.</translation>
         <source>The program speaks the language chosen from its next start on.</source>
         <translation>Das Programm spricht die gewählte Sprache ab seinem nächsten Start.</translation>
     </message>
+    <message>
+        <source>Keep the Screen Awake</source>
+        <translation>Bildschirm wach halten</translation>
+    </message>
 </context>
 <context>
     <name>NoteForm</name>
@@ -883,6 +887,13 @@ Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
             <numerusform>%1 nach %n Schritt</numerusform>
             <numerusform>%1 nach %n Schritten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAwake</name>
+    <message>
+        <source>A game is in progress</source>
+        <translation>Ein Spiel läuft</translation>
     </message>
 </context>
 <context>

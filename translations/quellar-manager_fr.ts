@@ -541,6 +541,10 @@ Enregistrez-la dans un fichier pour la garder.</translation>
         <source>The program speaks the language chosen from its next start on.</source>
         <translation>Le programme parle la langue choisie dès son prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Keep the Screen Awake</source>
+        <translation>Garder l&apos;écran allumé</translation>
+    </message>
 </context>
 <context>
     <name>NoteForm</name>
@@ -883,6 +887,13 @@ La partie en cours est conservée en sauvegarde.</translation>
             <numerusform>%1 après %n étape</numerusform>
             <numerusform>%1 après %n étapes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAwake</name>
+    <message>
+        <source>A game is in progress</source>
+        <translation>Une partie est en cours</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,10 @@
 #include "model/statistics.h"
 #include "planets/planetpanel.h"
 #include "session/gamesession.h"
+#include "session/screenawake.h"
 #include "setup/colorselectform.h"
 #include "setup/setuppanel.h"
+#include "table/programsettings.h"
 #include "trade/tradepanel.h"
 #include "widgets/accessibility.h"
 #include "widgets/designfonts.h"
@@ -34,6 +36,9 @@ namespace {
 
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 446;
+
+// Options > Keep the Screen Awake, on unless the user turned it off.
+const QString KeepAwakeKey = QStringLiteral("options/keepScreenAwake");
 
 QString toQString(std::string_view text)
 {
@@ -90,6 +95,10 @@ Corvane::Corvane(const std::vector<PlanetRecord> &catalogue, QWidget *parent)
     setCentralWidget(central);
 
     m_menus = buildMainMenus(menuBar(), m_session->history());
+    m_awake = new ScreenAwake(*m_session, this);
+    const QVariant keepAwake = ProgramSettings().value(KeepAwakeKey);
+    m_awake->setEnabled(!keepAwake.isValid() || keepAwake.toBool());
+    m_menus.keepAwake->setChecked(m_awake->enabled());
     // This window follows the session first, the table windows after it.
     connect(m_session, &GameSession::changed, this, &Corvane::follow);
     m_tables = new TableWindows(*m_session, this, m_menus.keys);
@@ -155,6 +164,7 @@ void Corvane::connectMenus(const MainMenus &menus)
     connect(menus.saveGame, &QAction::triggered, m_keeper, &GameKeeper::saveGame);
     connect(menus.quit, &QAction::triggered, this, &Corvane::Quit_Click);
     connect(menus.tavrin, &QAction::triggered, this, &Corvane::MenuTavrin_Click);
+    connect(menus.keepAwake, &QAction::triggered, this, &Corvane::MenuKeepAwake_Click);
     connect(menus.standardChart, &QAction::triggered, this, &Corvane::Stech_Click);
     connect(menus.hopesEndChart, &QAction::triggered, this, &Corvane::HTech_Click);
     connect(menus.techModifiers, &QAction::triggered, this, &Corvane::MenuTechMod_Click);
@@ -364,6 +374,12 @@ void Corvane::MenuTavrin_Click()
         [](GameModel &g) { setTavrinHouseRules(g, !g.Law.TavrinHouseRules); });
 }
 
+void Corvane::MenuKeepAwake_Click(bool on)
+{
+    m_awake->setEnabled(on);
+    ProgramSettings().setValue(KeepAwakeKey, on);
+}
+
 void Corvane::InvasionPlayer_Click(int index)
 {
     // A view chosen, even the one shown, is shown anew: that clears the drag's
@@ -478,6 +494,8 @@ void Corvane::closeEvent(QCloseEvent *event)
 {
     // Closing the main window closes every other window, never refused.
     m_tables->closeAll();
+    // The program ends: the desktop may blank the screen again.
+    m_awake->letGo();
     // What is on the disk is the game on screen, the planet panel's view included.
     m_session->flush();
     event->accept();

@@ -12,9 +12,11 @@
 // PlayerColumn per player; the set-up panel (setup/SetupPanel); the turn-order
 // panel (RankingPanel); the planet ownership panel (planets/PlanetPanel); the
 // trade panel (trade/TradePanel); the GameKeeper, which asks the questions of
-// New, Save, Load and recovery; and TableWindows, which opens the windows beside
+// New, Save, Load and recovery; TableWindows, which opens the windows beside
 // this one and those for the whole table (dice, notes, Standings, History, Score
-// Charts) and keeps them following the session. The parts are given values and
+// Charts) and keeps them following the session; and ScreenAwake
+// (session/screenawake.h), which keeps the screen from sleeping while the game
+// is played. The parts are given values and
 // speak signals; none holds the game or changes it.
 //
 // One event, end to end: the user drops the planet "Jord" on player 2's label in
@@ -46,6 +48,7 @@ class GameSession;
 class PlanetPanel;
 class PlayerColumn;
 class RankingPanel;
+class ScreenAwake;
 class SetupPanel;
 class TableWindows;
 class TradePanel;
@@ -71,6 +74,8 @@ public:
 
     // New, Save, Load, recovery and their questions.
     GameKeeper &keeper() { return *m_keeper; }
+    // The screen kept awake while the game is played.
+    ScreenAwake &screenAwake() { return *m_awake; }
     // See GameSession and GameKeeper.
     void setAutosaveFolder(const QString &folder);
     void offerRecovery();
@@ -117,6 +122,8 @@ private:
     void SpaceDocks_Step(int i, int step);
     void MenuLabour_Click();
     void MenuTavrin_Click();
+    // Kept in the program's settings, not in the game.
+    void MenuKeepAwake_Click(bool on);
     void InvasionPlayer_Click(int index);
     void PlanetScroller_Change(int position);
     void InvasionPlayer_DragDrop(int slot, int target);
@@ -136,6 +143,7 @@ private:
     GameSession *m_session = nullptr;
     GameKeeper *m_keeper = nullptr;
     TableWindows *m_tables = nullptr;
+    ScreenAwake *m_awake = nullptr;
 
     std::array<PlayerColumn *, GameModel::MaxPlayers + 1> m_columns {}; // 1..10 are used
     SetupPanel *m_setupPanel = nullptr;

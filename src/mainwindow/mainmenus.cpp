@@ -225,6 +225,10 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
     menus.tavrin
         = checkItem(options, "MenuTavrin",
                     QCoreApplication::translate("MainMenus", "Tavrin house rules"), true, false);
+    // Checked as the program starts; the window shows the user's choice.
+    menus.keepAwake
+        = checkItem(options, "MenuKeepAwake",
+                    QCoreApplication::translate("MainMenus", "Keep the Screen Awake"), true, true);
     menus.language = addLanguageMenu(options);
 
     menus.notes = command("Notes", QCoreApplication::translate("MainMenus", "&Notes"));

@@ -27,6 +27,7 @@ struct MainMenus
     QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
+    QAction *keepAwake = nullptr; // checkable: Keep the Screen Awake
     QMenu *language = nullptr; // the system's language, English, Deutsch, Français
     QAction *notes = nullptr;
     QAction *dice = nullptr;

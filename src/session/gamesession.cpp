@@ -308,11 +308,12 @@ void GameSession::replaceHistory(const GameModel &game, std::vector<HistoryStep>
     }
 }
 
+// The followers of a game replaced find it saved or not as it is.
 void GameSession::newGame()
 {
     setAsideUnsaved();
-    replace(m_start);
     m_unsaved = false;
+    replace(m_start);
     keep();
 }
 
@@ -320,15 +321,15 @@ void GameSession::load(const GameModel &game, std::vector<HistoryStep> steps, st
 {
     // The game in progress, if it had changes not saved, stays as a backup.
     setAsideUnsaved();
-    replace(game, std::move(steps), done);
     m_unsaved = false;
+    replace(game, std::move(steps), done);
     keep();
 }
 
 void GameSession::recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
 {
-    replace(game, std::move(steps), done);
     m_unsaved = true;
+    replace(game, std::move(steps), done);
 }
 
 void GameSession::setAutosaveFolder(const QString &folder)

@@ -130,6 +130,10 @@ public:
     // The last run's game, read from the autosave, continues: it has changes not
     // saved to a file.
     void recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done);
+    // The game has changes not saved to a file: since START, a change, Undo,
+    // Redo or a recovery, and until it is saved, loaded or begun anew.
+    bool unsaved() const { return m_unsaved; }
+
     // Keeps the game after every change in this folder, where the temporary
     // files of Save are recorded too. Without a folder (tests) nothing is kept.
     // What a write cut short left in the folder is removed at once.

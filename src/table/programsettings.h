@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's own settings (the folders last used for the exports), in
+// The program's own settings (the folders last used for the exports, the
+// places of the table windows, whether the screen is kept awake), in
 // ~/.config/quellar-manager/quellar-manager.conf. The program names no
 // organisation, and QSettings() alone would keep them under "Unknown
 // Organization" with an access error.

@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
@@ -328,16 +327,21 @@ QString DesignLabel::shownText() const
     if (!wordWrap())
         return elided(whole, metrics, width);
     // A wrapping label breaks lines between words, so only a word too wide for
-    // a line of its own is shortened.
-    static const QRegularExpression word(QStringLiteral("\\S+"));
+    // a line of its own is shortened. (No regular expression: the first paint
+    // would load and compile one for this alone.)
     QString shown;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch &match : word.globalMatch(whole)) {
-        shown += QStringView(whole).sliced(done, match.capturedStart() - done);
-        shown += elided(match.captured(), metrics, width);
-        done = match.capturedEnd();
+    const QStringView view(whole);
+    for (qsizetype at = 0; at < view.size();) {
+        qsizetype end = at;
+        const bool space = view[at].isSpace();
+        while (end < view.size() && view[end].isSpace() == space)
+            ++end;
+        if (space)
+            shown += view.sliced(at, end - at);
+        else
+            shown += elided(view.sliced(at, end - at).toString(), metrics, width);
+        at = end;
     }
-    shown += QStringView(whole).sliced(done);
     return shown;
 }
 

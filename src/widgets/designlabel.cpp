@@ -173,28 +173,40 @@ void DesignLabel::setDrawnByContainer(bool on)
     } else {
         setPalette(m_drawnColours);
         setAutoFillBackground(m_filled);
-        // Set anew, as QLabel lays out a text it paints itself.
-        const QString shown = text();
-        clear();
-        setText(shown);
     }
     // Qt paints no child whose updates are off, and skips its updates.
     setUpdatesEnabled(!on);
 }
 
-void DesignLabel::setShownText(const QString &text)
+namespace {
+
+// QLabel makes its text document when a text is set and when the label is
+// polished, for a label that takes the focus: it reads the focus policy only
+// then, and the policy itself is a plain value of the widget.
+class FocusHiddenFromLabel
 {
-    if (!m_drawnByContainer || focusPolicy() == Qt::NoFocus) {
-        setText(text);
-        return;
+public:
+    explicit FocusHiddenFromLabel(QWidget *label)
+        : m_label(label)
+        , m_policy(label->focusPolicy())
+    {
+        m_label->setFocusPolicy(Qt::NoFocus);
     }
-    // QLabel lays the text of a label that takes the focus out in a text document
-    // (for selecting it), at every new text; this label is never painted, and
-    // the focus policy is only read when a text is set.
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    setText(text);
-    setFocusPolicy(policy);
+    ~FocusHiddenFromLabel() { m_label->setFocusPolicy(m_policy); }
+    FocusHiddenFromLabel(const FocusHiddenFromLabel &) = delete;
+    FocusHiddenFromLabel &operator=(const FocusHiddenFromLabel &) = delete;
+
+private:
+    QWidget *m_label;
+    Qt::FocusPolicy m_policy;
+};
+
+} // namespace
+
+void DesignLabel::setText(const QString &text)
+{
+    const FocusHiddenFromLabel hidden(this);
+    QLabel::setText(text);
 }
 
 QRect DesignLabel::drawnRect() const
@@ -357,6 +369,10 @@ bool DesignLabel::event(QEvent *event)
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
         return true;
     }
+    if (event->type() == QEvent::Polish) {
+        const FocusHiddenFromLabel hidden(this);
+        return QLabel::event(event);
+    }
     return QLabel::event(event);
 }
 
@@ -458,7 +474,8 @@ void DesignLabel::keyPressEvent(QKeyEvent *event)
 
 void DesignLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    // QFrame's handler, not QLabel's, which would make the text document here.
+    QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call): on purpose, as said
     update();
 }
 

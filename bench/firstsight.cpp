@@ -20,7 +20,8 @@
 //
 // Qt's windows have no background of the server's own (their background pixmap
 // is None), so the first damage of the mapped window is the program's first
-// picture, not the server clearing it.
+// picture, not the server clearing it. The display has no window manager: a
+// reparenting one would map its frame first and draw it itself.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>

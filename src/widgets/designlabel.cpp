@@ -180,9 +180,10 @@ void DesignLabel::setDrawnByContainer(bool on)
 
 namespace {
 
-// QLabel makes its text document when a text is set and when the label is
-// polished, for a label that takes the focus: it reads the focus policy only
-// then, and the policy itself is a plain value of the widget.
+// QLabel makes its text document for a label that takes the focus when a text
+// is set and when the label is polished (and when it takes the focus, which
+// focusInEvent keeps from QLabel): it reads the focus policy only then, and the
+// policy itself is a plain value of the widget.
 class FocusHiddenFromLabel
 {
 public:

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bare Qt window the program's start-up is measured against: a QApplication
-// and a 640x446 main window with an empty menu bar and the program's title,
-// ended after its first paint as the program is with --quit-after-first-paint.
+// and a 640x446 main window with an empty menu bar and the program's title. It
+// reports its first paint as the program does with --report-first-paint, and
+// ends after it as the program does with --quit-after-first-paint.
 
-#include "app/firstpaintexit.h"
+#include "app/firstpaintreport.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,7 +17,12 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Quellar Manager II"));
     window.menuBar();
     window.resize(640, 446);
-    window.installEventFilter(new FirstPaintExit(&window));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QLatin1String("--report-first-paint"))
+        || arguments.contains(QLatin1String("--quit-after-first-paint"))) {
+        window.installEventFilter(new FirstPaintReport(
+            arguments.contains(QLatin1String("--quit-after-first-paint")), &window));
+    }
     window.show();
     return QApplication::exec();
 }

@@ -18,12 +18,14 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # accessible tree test hears what Qt tells a screen reader through Qt's private
 # headers. scripts/format-check, one of the tests, holds the C++ files to
 # clang-format 14's layout. The tests of keeping the screen awake run their own
-# session bus (dbus-run-session, in dbus-bin, starting dbus-daemon).
+# session bus (dbus-run-session, in dbus-bin, starting dbus-daemon). The start-up
+# benchmark (bench/startup) watches the window appear with the X server's DAMAGE
+# extension, on a session bus of its own.
 FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
                dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev
-               dbus-daemon dbus-bin "${FORMAT_PACKAGES[@]}")
+               libxcb-damage0-dev dbus-daemon dbus-bin "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.
 FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)

@@ -8,7 +8,7 @@
 // what is wrong and where. A file that cannot be written, for want of room or
 // past a file-size limit, is reported, and the program goes on.
 
-#include "app/firstpaintexit.h"
+#include "app/firstpaintreport.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "model/programversion.h"
@@ -97,8 +97,8 @@ int main(int argc, char *argv[])
     Autosave(Autosave::defaultFolder()).moveFrom(Autosave::formerDefaultFolder());
     window.setAutosaveFolder(Autosave::defaultFolder());
     // Start-up benchmarks (bench/startup) time the program to its first paint.
-    if (options.quitAfterFirstPaint)
-        window.installEventFilter(new FirstPaintExit(&window));
+    if (options.reportFirstPaint)
+        window.installEventFilter(new FirstPaintReport(options.quitAfterFirstPaint, &window));
     GameHandOff handOff(lock.handOffPath());
     QObject::connect(&handOff, &GameHandOff::gameHanded, &window,
                      [&window](const QByteArray &game) { window.keeper().openGame(game); });

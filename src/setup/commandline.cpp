@@ -127,8 +127,11 @@ CommandLine CommandLine::parse(const QCoreApplication &app, int argc, const char
                                     "running, the game is handed to it."),
         QStringLiteral("[game]"));
     QCommandLineOption firstPaint(QStringLiteral("quit-after-first-paint"));
-    firstPaint.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(firstPaint);
+    QCommandLineOption reportPaint(QStringLiteral("report-first-paint"));
+    for (QCommandLineOption *benchmarks : {&firstPaint, &reportPaint}) {
+        benchmarks->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*benchmarks);
+    }
     parser.process(app);
 
     const QStringList games = parser.positionalArguments();
@@ -146,5 +149,6 @@ CommandLine CommandLine::parse(const QCoreApplication &app, int argc, const char
             = absoluteName(bytes.size() == 1 ? bytes.first() : QFile::encodeName(games.first()));
     }
     options.quitAfterFirstPaint = parser.isSet(firstPaint);
+    options.reportFirstPaint = options.quitAfterFirstPaint || parser.isSet(reportPaint);
     return options;
 }

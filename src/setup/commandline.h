@@ -28,7 +28,11 @@ class QCoreApplication;
 struct CommandLine
 {
     QByteArray gameFile; // the game to open as an absolute path, or ""
-    bool quitAfterFirstPaint = false; // for start-up benchmarks; not in --help
+    // For start-up benchmarks, not in --help: the first paint's moment and memory
+    // printed (--report-first-paint), and the program ended after it
+    // (--quit-after-first-paint, which prints them too).
+    bool reportFirstPaint = false;
+    bool quitAfterFirstPaint = false;
 
     // Whether the arguments ask for help or the version, which the program answers
     // without a display (before Qt's own options are taken out of them).

@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
@@ -174,28 +173,41 @@ void DesignLabel::setDrawnByContainer(bool on)
     } else {
         setPalette(m_drawnColours);
         setAutoFillBackground(m_filled);
-        // Set anew, as QLabel lays out a text it paints itself.
-        const QString shown = text();
-        clear();
-        setText(shown);
     }
     // Qt paints no child whose updates are off, and skips its updates.
     setUpdatesEnabled(!on);
 }
 
-void DesignLabel::setShownText(const QString &text)
+namespace {
+
+// QLabel makes its text document for a label that takes the focus when a text
+// is set and when the label is polished (and when it takes the focus, which
+// focusInEvent keeps from QLabel): it reads the focus policy only then, and the
+// policy itself is a plain value of the widget.
+class FocusHiddenFromLabel
 {
-    if (!m_drawnByContainer || focusPolicy() == Qt::NoFocus) {
-        setText(text);
-        return;
+public:
+    explicit FocusHiddenFromLabel(QWidget *label)
+        : m_label(label)
+        , m_policy(label->focusPolicy())
+    {
+        m_label->setFocusPolicy(Qt::NoFocus);
     }
-    // QLabel lays the text of a label that takes the focus out in a text document
-    // (for selecting it), at every new text; this label is never painted, and
-    // the focus policy is only read when a text is set.
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    setText(text);
-    setFocusPolicy(policy);
+    ~FocusHiddenFromLabel() { m_label->setFocusPolicy(m_policy); }
+    FocusHiddenFromLabel(const FocusHiddenFromLabel &) = delete;
+    FocusHiddenFromLabel &operator=(const FocusHiddenFromLabel &) = delete;
+
+private:
+    QWidget *m_label;
+    Qt::FocusPolicy m_policy;
+};
+
+} // namespace
+
+void DesignLabel::setText(const QString &text)
+{
+    const FocusHiddenFromLabel hidden(this);
+    QLabel::setText(text);
 }
 
 QRect DesignLabel::drawnRect() const
@@ -328,16 +340,21 @@ QString DesignLabel::shownText() const
     if (!wordWrap())
         return elided(whole, metrics, width);
     // A wrapping label breaks lines between words, so only a word too wide for
-    // a line of its own is shortened.
-    static const QRegularExpression word(QStringLiteral("\\S+"));
+    // a line of its own is shortened. (No regular expression: the first paint
+    // would load and compile one for this alone.)
     QString shown;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch &match : word.globalMatch(whole)) {
-        shown += QStringView(whole).sliced(done, match.capturedStart() - done);
-        shown += elided(match.captured(), metrics, width);
-        done = match.capturedEnd();
+    const QStringView view(whole);
+    for (qsizetype at = 0; at < view.size();) {
+        qsizetype end = at;
+        const bool space = view[at].isSpace();
+        while (end < view.size() && view[end].isSpace() == space)
+            ++end;
+        if (space)
+            shown += view.sliced(at, end - at);
+        else
+            shown += elided(view.sliced(at, end - at).toString(), metrics, width);
+        at = end;
     }
-    shown += QStringView(whole).sliced(done);
     return shown;
 }
 
@@ -352,6 +369,10 @@ bool DesignLabel::event(QEvent *event)
             tip = Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
         return true;
+    }
+    if (event->type() == QEvent::Polish) {
+        const FocusHiddenFromLabel hidden(this);
+        return QLabel::event(event);
     }
     return QLabel::event(event);
 }
@@ -454,7 +475,8 @@ void DesignLabel::keyPressEvent(QKeyEvent *event)
 
 void DesignLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    // QFrame's handler, not QLabel's, which would make the text document here.
+    QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call): on purpose, as said
     update();
 }
 

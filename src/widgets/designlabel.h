@@ -85,9 +85,14 @@ public:
     // filled label without the focus is copied from a picture of it drawn before
     // with the same text, size and colours.
     void drawInContainer(QPainter &painter) const;
-    // The same as setText(); for a label drawn by its container, without the text
-    // document that a label taking the focus would lay the text out in.
-    void setShownText(const QString &text);
+    // QLabel::setText(), without the text document that QLabel keeps beside the
+    // text of a label that takes the focus (for selecting the text and following
+    // its links, which no label here does): that is some 30 KiB and a layout for
+    // each such label, and a second way of drawing its text, a pixel off the one
+    // every other label draws. (A call through a QLabel pointer makes one.)
+    void setText(const QString &text);
+    // The same as setText(), for a label drawn by its container.
+    void setShownText(const QString &text) { setText(text); }
 
     // True while the label's font asks for bold but the face has no bold style
     // (the bitmap faces): the text is then struck twice, one pixel apart, as the

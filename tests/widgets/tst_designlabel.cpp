@@ -2,13 +2,16 @@
 // The bitmap faces have no bold or italic style of their own; the label
 // draws both styles itself, so that they show. A label that shows a name ends
 // a name too long for it in "...", and keeps it whole where it is read. A label
-// acts on clicks because it is made clickable, not because someone listens.
+// acts on clicks because it is made clickable, not because someone listens. A
+// label that takes the focus draws its text as every other label does, and keeps
+// no text document for it.
 
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -107,6 +110,8 @@ private slots:
     void fittingName_isDrawnAsBefore_data();
     void fittingName_isDrawnAsBefore();
     void wrappedMessage_shortensOnlyTheWordTooWide();
+    void takingTheFocus_drawsTheTextAsAnyLabel_data();
+    void takingTheFocus_drawsTheTextAsAnyLabel();
     void shortenedName_isWholeInTheTooltipAndToAssistiveTechnology();
     void listeningToClicks_changesNothing_data();
     void listeningToClicks_changesNothing();
@@ -296,6 +301,39 @@ void TestDesignLabel::wrappedMessage_shortensOnlyTheWordTooWide()
     }
     // The double name is too wide for a line of its own in the trade panel.
     QCOMPARE(shortened, 1);
+}
+
+void TestDesignLabel::takingTheFocus_drawsTheTextAsAnyLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("bold in a frame") << QStringLiteral("Player 1") << QSize(90, 16) << true << true;
+    QTest::newRow("plain, left") << QStringLiteral("Emile") << QSize(65, 17) << false << false;
+}
+
+void TestDesignLabel::takingTheFocus_drawsTheTextAsAnyLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, framed);
+    const auto still = nameLabel(name, size, bold, framed);
+    QWidget window;
+    window.resize(200, 60);
+    DesignLabel *focusable = nameLabel(QString(), size, bold, framed).release();
+    focusable->setParent(&window);
+    focusable->setFocusPolicy(Qt::TabFocus);
+    focusable->setText(name); // a text set while the label takes the focus
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    focusable->setFocus();
+    QTRY_VERIFY(focusable->hasFocus());
+    focusable->clearFocus();
+
+    QCOMPARE(focusable->findChild<QTextDocument *>(), nullptr);
+    QCOMPARE(focusable->grab().toImage(), still->grab().toImage());
 }
 
 void TestDesignLabel::shortenedName_isWholeInTheTooltipAndToAssistiveTechnology()

@@ -3,8 +3,12 @@
 # The fonts give the window designs' faces (see src/widgets/designfonts.h); Qt's
 # translations put its own buttons in the user's language; Qt Charts draws the
 # score charts (its CMake files ask for Qt's OpenGL module, whose own files come
-# with libqt6opengl6-dev, which qt6-charts-dev does not pull in).
+# with libqt6opengl6-dev, which qt6-charts-dev does not pull in). The phones'
+# page is served by Qt HTTP Server (whose CMake files ask for Qt WebSockets',
+# which qt6-httpserver-dev does not pull in) and draws its QR code with
+# libqrencode, found through pkg-config.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkg-config
                 fonts-liberation fonts-comic-neue fonts-wine qt6-translations-l10n)
 # Tests that drag with a real mouse run on a virtual X display, where xdotool
 # moves the pointer and presses its button. The packaging tests validate the
@@ -14,11 +18,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # a window manager, openbox, which their test starts on the virtual display. The
 # accessible tree test hears what Qt tells a screen reader through Qt's private
 # headers. scripts/format-check, one of the tests, holds the C++ files to
-# clang-format 14's layout.
+# clang-format 14's layout. zbarimg reads back the phones' QR code.
 FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev
+               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev zbar-tools
                "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.

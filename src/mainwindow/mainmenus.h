@@ -25,6 +25,7 @@ struct MainMenus
     QAction *viewStandings = nullptr; // F9
     QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
+    QAction *viewPhones = nullptr; // checked while the phones' page is served
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *notes = nullptr;
     QAction *dice = nullptr;

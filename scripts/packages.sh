@@ -25,8 +25,10 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev zbar-tools
                "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
-# runtime; they need no fonts and no display.
-FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-14-dev)
+# runtime; they need no fonts and no display. The phones' server is fuzzed
+# with Qt HTTP Server behind it.
+FUZZ_PACKAGES=(cmake ninja-build qt6-base-dev qt6-httpserver-dev qt6-websockets-dev clang
+               libclang-rt-14-dev)
 # scripts/tidy runs clang-tidy (and its run-clang-tidy) over a build of the tests.
 TIDY_PACKAGES=(clang-tidy)
 # scripts/render-icons draws the icon's pictures from its SVG.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +126,11 @@ void PhonesWindow::showServing(const QString &url, const QImage &code)
     m_address->setEnabled(false);
     m_message->hide();
     m_url->setText(url);
+    // The whole address in view, to be read out or typed.
+    m_url->setMinimumWidth(m_url->fontMetrics().horizontalAdvance(url + u' ')
+                           + m_url->contentsMargins().left() + m_url->contentsMargins().right()
+                           + 2 * m_url->style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                           + m_url->fontMetrics().averageCharWidth());
     m_url->setEnabled(true);
     m_copy->setEnabled(true);
     const int scale = code.isNull() ? 1 : std::max(1, CodeSide / code.width());

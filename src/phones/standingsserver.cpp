@@ -157,6 +157,10 @@ void StandingsServer::openStream(const QHttpServerRequest &request, QHttpServerR
     QTcpSocket *socket = streamSocket(request, responder, *m_connections);
     if (!socket)
         return reply(responder, Status::InternalServerError);
+    // A phone may be gone already when a request it sent before going is
+    // answered: its socket has said so, and would never say it again.
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
     m_connections->endRequests(socket);
     socket->write(StreamHead);
     socket->write(eventOf(m_snapshot));

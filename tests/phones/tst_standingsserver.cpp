@@ -84,6 +84,8 @@ private slots:
     void streamSendingMore_isDropped();
     void phoneThatNeverReads_isDropped_whileOthersGetEverything();
     void stop_endsEveryConnection_andTheAddressAnswersNoMore();
+    void goneClient_leavesNothingHeld_data();
+    void goneClient_leavesNothingHeld();
 };
 
 void TestStandingsServer::answers_data()
@@ -361,6 +363,37 @@ void TestStandingsServer::stop_endsEveryConnection_andTheAddressAnswersNoMore()
     after.ask(served.host, served.port, '/' + Token + '/');
     QVERIFY(waitFor([&after] { return after.closed(); }));
     QCOMPARE(after.socket().error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+void TestStandingsServer::goneClient_leavesNothingHeld_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    const QByteArray t = '/' + Token + '/';
+    QTest::newRow("the page") << "GET " + t + " HTTP/1.1\r\n\r\n";
+    QTest::newRow("the stream") << "GET " + t + "events HTTP/1.1\r\n\r\n";
+    QTest::newRow("half a request") << QByteArray("GET / HT");
+    // A carriage return inside a header line, then a stream asked for behind
+    // two other requests on the same connection.
+    QTest::newRow("a stream behind a broken request") << "GET " + t
+            + "standings.json HTTP/1.1\r\nHost: t1\rle\r\n\r\nGET /x/ev\xaas HTTP/1.1\r\n\r\nGET "
+            + t + "events HTTP/1.1\r\n\r\n1\r\n\r\n";
+}
+
+// Whatever a client sent, once it is gone the server holds nothing of it.
+void TestStandingsServer::goneClient_leavesNothingHeld()
+{
+    QFETCH(QByteArray, sent);
+    Served served;
+    {
+        RawClient client;
+        // Gone as soon as it has sent: the server answers after it went.
+        client.send(served.host, served.port, sent);
+        client.socket().disconnectFromHost();
+        QVERIFY(waitFor([&client] { return client.closed(); }));
+    }
+    QVERIFY(waitFor([&served] {
+        return served.connections().openConnections() == 0 && served.server.phones() == 0;
+    }));
 }
 
 QTEST_GUILESS_MAIN(TestStandingsServer)

@@ -3,7 +3,7 @@
 // in the main window (a law ticked) to its arrival at every one of 10 and of
 // 60 phones on loopback; the GUI thread's time for that action with the page
 // off and with 60 phones (and one that never reads) following it, as a ratio
-// of one paired run; and the program's resident memory with the page off, on,
+// of one run; and the program's resident memory with the page off, on,
 // and on with 60 phones. Run by hand:
 //   build/test/bin/bench_phones -platform offscreen [CHANGES]
 //
@@ -181,6 +181,7 @@ int main(int argc, char **argv)
     window.show();
     QAction *law = control<QAction>(window, QStringLiteral("MenuLabour"));
     std::vector<double> off;
+    off.reserve(std::size_t(changes));
     for (int n = 0; n < changes; ++n)
         off.push_back(actionMicros(law));
     const double restingOff = residentMiB();
@@ -196,10 +197,16 @@ int main(int argc, char **argv)
 
     std::printf("page off: %.1f MiB resident; on, no phone: %.1f MiB (+%.1f)\n", restingOff,
                 restingOn, restingOn - restingOff);
+    // The snapshot's own cost: the page on, no phone to send it to.
+    std::vector<double> alone;
+    alone.reserve(std::size_t(changes));
+    for (int n = 0; n < changes; ++n)
+        alone.push_back(actionMicros(law));
     for (const int count : {10, 60}) {
         Phones clients(count, page);
         clients.wait("1 "); // every phone has the snapshot of its connection
         std::vector<double> arrivals;
+        arrivals.reserve(std::size_t(changes));
         for (int k = 2; k < changes + 2; ++k) {
             const qint64 changed = nowNs();
             law->trigger();
@@ -214,14 +221,16 @@ int main(int argc, char **argv)
             continue;
         std::printf("page on, 60 phones: %.1f MiB resident (+%.1f over the page off)\n",
                     residentMiB(), residentMiB() - restingOff);
-        // Paired: the same action, the page off and on, in turn.
         const int stuck = stuckPhone(quint16(page.port()), page.path().toUtf8());
         std::vector<double> on;
+        on.reserve(std::size_t(changes));
         for (int n = 0; n < changes; ++n)
             on.push_back(actionMicros(law));
-        std::printf("the action on the GUI thread: page off median %.1f us (p90 %.1f), with 60 "
-                    "phones and one that never reads %.1f us (p90 %.1f), ratio %.2f\n",
-                    median(off), p90(off), median(on), p90(on), median(on) / median(off));
+        std::printf("the action on the GUI thread: page off median %.1f us (p90 %.1f); on, no "
+                    "phone %.1f us (p90 %.1f); with 60 phones and one that never reads %.1f us "
+                    "(p90 %.1f), ratio to off %.2f\n",
+                    median(off), p90(off), median(alone), p90(alone), median(on), p90(on),
+                    median(on) / median(off));
         ::close(stuck);
     }
     return 0;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as what a phone sends to the phones' server, on a loopback
-// connection to the server the program runs (its bounded listening socket and
-// Qt HTTP Server behind it): the server answers or drops the connection, and
-// never crashes, hangs or holds more than its bounds; once the client is gone
-// it holds nothing of it. The same bytes cut into requests in one piece and in
-// two, at a point the input chooses, frame alike.
+// connection to the server as the program runs it (on its own thread, its
+// bounded listening socket and Qt HTTP Server behind it): the server answers or drops the
+// connection, and never crashes, hangs or holds more than its bounds; once the client is gone it
+// holds nothing of it. The same bytes cut into requests in one piece and in two, at a point the
+// input chooses, frame alike.
 
 #include "fuzzcheck.h"
 
 #include "phones/boundedtcpserver.h"
 #include "phones/requestframing.h"
-#include "phones/standingsserver.h"
+#include "phones/serverthread.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,7 +32,7 @@ struct Served
         server.publish(R"({"players":[]})");
     }
 
-    StandingsServer server;
+    ServerThread server;
     quint16 port = 0;
 };
 
@@ -68,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     requireSameFraming(bytes);
 
     Served &s = served();
-    const BoundedTcpServer &connections = *s.server.connections();
     {
         QTcpSocket phone;
         phone.connectToHost(QHostAddress::LocalHost, s.port);
@@ -78,16 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QDeadlineTimer deadline(5'000);
         while (phone.state() != QAbstractSocket::UnconnectedState) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            require(connections.bytesHeld() <= RequestFraming::DefaultLimit,
+            require(s.server.held().bytes <= RequestFraming::DefaultLimit,
                     "the server holds at most one request's bound");
             require(!deadline.hasExpired(), "the connection ends within 5 s", bytes.toStdString());
         }
     }
     QDeadlineTimer deadline(5'000);
-    while (connections.openConnections() > 0 || s.server.phones() > 0) {
+    while (s.server.held().connections > 0 || s.server.phones() > 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         require(!deadline.hasExpired(), "the server lets a gone phone go within 5 s",
-                std::to_string(connections.openConnections()) + " connections, "
+                std::to_string(s.server.held().connections) + " connections, "
                     + std::to_string(s.server.phones()) + " phones");
     }
     require(s.server.serving(), "the server goes on serving");

@@ -4,7 +4,7 @@
 
 #include "phones/localaddresses.h"
 #include "phones/qrcode.h"
-#include "phones/standingsserver.h"
+#include "phones/serverthread.h"
 #include "phones/tablephones.h"
 
 #include <QObject>
@@ -20,7 +20,7 @@ public:
     QImage qrCode(const QString &text) const override { return qrCodeImage(text); }
     std::unique_ptr<PhonesServer> newServer() const override
     {
-        return std::make_unique<StandingsServer>();
+        return std::make_unique<ServerThread>();
     }
 };
 

@@ -30,7 +30,7 @@ class RequestFraming
 {
 public:
     // The most one request may hold: its head, and its body if it has one.
-    static constexpr qsizetype DefaultLimit = 16 * 1024;
+    static constexpr qsizetype DefaultLimit = qsizetype(16) * 1024;
 
     explicit RequestFraming(qsizetype limit = DefaultLimit)
         : m_limit(limit)

@@ -76,6 +76,8 @@ StandingsServer::StandingsServer(Limits limits, QObject *parent)
     : QObject(parent)
     , m_limits(limits)
 {
+    // A child, so that it goes with the server to the thread it is moved to.
+    m_heartbeat.setParent(this);
     connect(&m_heartbeat, &QTimer::timeout, this, [this] { sendToStreams(Heartbeat); });
 }
 

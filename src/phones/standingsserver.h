@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The phones' page as Qt HTTP Server serves it, on the GUI thread's event loop.
+// The phones' page as Qt HTTP Server serves it, on the event loop of the
+// thread it lives on (the program gives it one of its own: serverthread.h).
 // Every request comes through a BoundedTcpServer; every answer is one of
 //   GET /<token>/                 the page
 //   GET /<token>/standings.json   the latest snapshot
@@ -37,7 +38,7 @@ class QTcpSocket;
 struct StreamLimits
 {
     ConnectionLimits requests;
-    qint64 unsent = 256 * 1024; // bytes a stream may leave untaken
+    qint64 unsent = qint64(256) * 1024; // bytes a stream may leave untaken
     std::chrono::milliseconds heartbeat {15'000};
 };
 

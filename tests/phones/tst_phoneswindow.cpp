@@ -100,7 +100,7 @@ GameModel namedGame(const Corvane &window, const QStringList &names)
 QStringList namesOf(const QJsonObject &snapshot)
 {
     QStringList names;
-    for (const QJsonValue &player : snapshot[QLatin1String("players")].toArray())
+    for (const auto &player : snapshot[QLatin1String("players")].toArray())
         names << player[QLatin1String("name")].toString();
     return names;
 }
@@ -211,6 +211,7 @@ void TestPhonesWindow::changeInTheMainWindow_reachesEveryPhone()
     window.show();
     const QUrl page = startOnLoopback(*openPhones(window));
     std::vector<std::unique_ptr<RawClient>> phones;
+    phones.reserve(6);
     for (int i = 0; i < 6; ++i)
         phones.push_back(streaming(page));
     QCOMPARE(phones.front()->latest()[QLatin1String("inForce")].toString(),

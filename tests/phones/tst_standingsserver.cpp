@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The phones' server on loopback, as phones and strangers reach it: the page
+// The phones' server on loopback, on its own thread as the program runs it, as
+// phones and strangers reach it: the page
 // and the standings for whoever has the token and nothing for anyone else;
 // every stream has the whole snapshot first and then every change; and
 // whatever a client sends or fails to read, the server holds no more than its
@@ -7,7 +8,7 @@
 // untaken. Stop ends everything.
 
 #include "phones/boundedtcpserver.h"
-#include "phones/standingsserver.h"
+#include "phones/serverthread.h"
 #include "rawclient.h"
 
 #include <QNetworkInterface>
@@ -37,8 +38,7 @@ bool hasIPv6Loopback()
 // A server serving the page on `address`, its snapshot the change 0.
 struct Served
 {
-    explicit Served(const QString &address = QStringLiteral("127.0.0.1"),
-                    StandingsServer::Limits limits = {})
+    explicit Served(const QString &address = QStringLiteral("127.0.0.1"), StreamLimits limits = {})
         : server(limits)
         , host(address)
     {
@@ -49,9 +49,7 @@ struct Served
         server.publish(snapshot(0));
     }
 
-    const BoundedTcpServer &connections() const { return *server.connections(); }
-
-    StandingsServer server;
+    ServerThread server;
     QHostAddress host;
     quint16 port = 0;
 };
@@ -190,6 +188,7 @@ void TestStandingsServer::sixtyPhones_receiveEveryChange_andTheSixtyFifthIsRefus
 {
     Served served;
     std::vector<std::unique_ptr<RawClient>> phones;
+    phones.reserve(64);
     for (int i = 0; i < 60; ++i)
         phones.push_back(streaming(served));
     QCOMPARE(served.server.phones(), 60);
@@ -208,20 +207,20 @@ void TestStandingsServer::sixtyPhones_receiveEveryChange_andTheSixtyFifthIsRefus
     // Four more fill the 64 connections; the next is refused.
     for (int i = 0; i < 4; ++i)
         phones.push_back(streaming(served));
-    QCOMPARE(served.connections().openConnections(), 64);
+    QCOMPARE(served.server.held().connections, 64);
     RawClient refused;
     refused.ask(served.host, served.port, '/' + Token + "/events");
     QVERIFY(waitFor([&refused] { return refused.closed(); }));
     QVERIFY(refused.received().isEmpty());
     QCOMPARE(served.server.phones(), 64);
-    QCOMPARE(served.connections().openConnections(), 64);
+    QCOMPARE(served.server.held().connections, 64);
     QVERIFY(std::none_of(phones.begin(), phones.end(),
                          [](const auto &phone) { return phone->closed(); }));
 }
 
 void TestStandingsServer::heartbeat_keepsTheStreamTalking()
 {
-    StandingsServer::Limits limits;
+    StreamLimits limits;
     limits.heartbeat = std::chrono::milliseconds(100);
     Served served(QStringLiteral("127.0.0.1"), limits);
     const auto phone = streaming(served);
@@ -254,11 +253,11 @@ void TestStandingsServer::hostileRequest_isDropped_holdingLittle()
     Served served;
     RawClient client;
     client.send(served.host, served.port, head);
-    const QByteArray chunk(64 * 1024, 'a');
+    const QByteArray chunk(qsizetype(64) * 1024, 'a');
     qint64 sent = 0;
     qsizetype mostHeld = 0;
     QVERIFY(waitFor([&] {
-        mostHeld = std::max(mostHeld, served.connections().bytesHeld());
+        mostHeld = std::max(mostHeld, served.server.held().bytes);
         // More only as the system takes it: the client's own buffer stays small.
         while (sent < body && !client.closed() && client.socket().bytesToWrite() < chunk.size()) {
             client.write(chunk);
@@ -266,10 +265,10 @@ void TestStandingsServer::hostileRequest_isDropped_holdingLittle()
         }
         return client.closed();
     }));
-    QVERIFY2(sent <= 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+    QVERIFY2(sent <= qint64(8) * 1024 * 1024, qPrintable(QString::number(sent)));
     QVERIFY(mostHeld <= RequestFraming::DefaultLimit);
-    QCOMPARE(served.connections().dropped(), 1);
-    QVERIFY(waitFor([&served] { return served.connections().openConnections() == 0; }));
+    QCOMPARE(served.server.held().dropped, 1);
+    QVERIFY(waitFor([&served] { return served.server.held().connections == 0; }));
     // The server goes on serving.
     RawClient next;
     next.ask(served.host, served.port, '/' + Token + '/');
@@ -279,7 +278,7 @@ void TestStandingsServer::hostileRequest_isDropped_holdingLittle()
 
 void TestStandingsServer::slowRequest_isDroppedAfterTheWait_whileStreamsStay()
 {
-    StandingsServer::Limits limits;
+    StreamLimits limits;
     limits.requests.wait = std::chrono::milliseconds(300);
     Served served(QStringLiteral("127.0.0.1"), limits);
     const auto phone = streaming(served);
@@ -289,7 +288,7 @@ void TestStandingsServer::slowRequest_isDroppedAfterTheWait_whileStreamsStay()
     silent.send(served.host, served.port, {});
     QVERIFY(waitFor([&] { return half.closed() && silent.closed(); }));
     QVERIFY(half.received().isEmpty());
-    QCOMPARE(served.connections().dropped(), 2);
+    QCOMPARE(served.server.held().dropped, 2);
     // The stream's request was whole: it is not waited for.
     QVERIFY(!phone->closed());
     QCOMPARE(served.server.phones(), 1);
@@ -310,8 +309,8 @@ void TestStandingsServer::streamSendingMore_isDropped()
 // the server may keep: then it is dropped, and the others had every change.
 void TestStandingsServer::phoneThatNeverReads_isDropped_whileOthersGetEverything()
 {
-    StandingsServer::Limits limits;
-    limits.unsent = 64 * 1024;
+    StreamLimits limits;
+    limits.unsent = qint64(64) * 1024;
     Served served(QStringLiteral("127.0.0.1"), limits);
     const auto reader = streaming(served);
 
@@ -331,7 +330,7 @@ void TestStandingsServer::phoneThatNeverReads_isDropped_whileOthersGetEverything
     QVERIFY(waitFor([&served] { return served.server.phones() == 2; }));
 
     // Changes of 16 KiB each, until the stuck phone is dropped.
-    const QByteArray padding(16 * 1024, 'x');
+    const QByteArray padding(qsizetype(16) * 1024, 'x');
     int changes = 0;
     QVERIFY(waitFor([&] {
         if (served.server.phones() == 2 && changes < 5000)
@@ -353,7 +352,7 @@ void TestStandingsServer::stop_endsEveryConnection_andTheAddressAnswersNoMore()
     QVERIFY(waitFor([&reader] { return reader.whole(); }));
     RawClient half;
     half.send(served.host, served.port, "GET /");
-    QVERIFY(waitFor([&served] { return served.connections().openConnections() == 3; }));
+    QVERIFY(waitFor([&served] { return served.server.held().connections == 3; }));
 
     served.server.stop();
     QVERIFY(!served.server.serving());
@@ -392,7 +391,7 @@ void TestStandingsServer::goneClient_leavesNothingHeld()
         QVERIFY(waitFor([&client] { return client.closed(); }));
     }
     QVERIFY(waitFor([&served] {
-        return served.connections().openConnections() == 0 && served.server.phones() == 0;
+        return served.server.held().connections == 0 && served.server.phones() == 0;
     }));
 }
 

@@ -120,6 +120,7 @@ private slots:
     void newGameAndLoad_goOnServing_namesAsTyped();
     void everyStart_hasANewToken_andKeepsItsPort();
     void exit_endsEveryConnection();
+    void noNetwork_saysSo_andTheKeysWalkTheWindow();
 
 private:
     QTemporaryDir m_folder;
@@ -309,6 +310,36 @@ void TestPhonesWindow::exit_endsEveryConnection()
     const auto after = ask(page, {});
     QVERIFY(waitFor([&after] { return after->closed(); }));
     QCOMPARE(after->socket().error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+void TestPhonesWindow::noNetwork_saysSo_andTheKeysWalkTheWindow()
+{
+    Corvane window(shippedCatalogue());
+    window.show();
+    PhonesWindow *phones = openPhones(window);
+    auto *startStop = control<QPushButton>(*phones, QStringLiteral("PhonesStartStop"));
+    phones->setAddresses({});
+    QVERIFY(control(*phones, QStringLiteral("PhonesNoNetwork"))->isVisible());
+    QVERIFY(!control(*phones, QStringLiteral("PhonesAddress"))->isVisible());
+    QVERIFY(!startStop->isEnabled());
+
+    phones->setAddresses({QStringLiteral("192.0.2.5"), QStringLiteral("2001:db8::5")});
+    QVERIFY(!control(*phones, QStringLiteral("PhonesNoNetwork"))->isVisible());
+    QVERIFY(startStop->isEnabled());
+    // Tab goes from the address to Start, to the page's address and to Copy.
+    QStringList order;
+    QWidget *at = control(*phones, QStringLiteral("PhonesAddress"));
+    for (int n = 0; n < 4; ++n, at = at->nextInFocusChain()) {
+        while (at->focusPolicy() == Qt::NoFocus)
+            at = at->nextInFocusChain();
+        order << at->objectName();
+    }
+    QCOMPARE(order,
+             (QStringList {QStringLiteral("PhonesAddress"), QStringLiteral("PhonesStartStop"),
+                           QStringLiteral("PhonesUrl"), QStringLiteral("PhonesCopy")}));
+    for (const char *name :
+         {"PhonesAddress", "PhonesStartStop", "PhonesUrl", "PhonesCopy", "PhonesCode"})
+        QVERIFY2(!control(*phones, QLatin1String(name))->accessibleName().isEmpty(), name);
 }
 
 QTEST_MAIN(TestPhonesWindow)

@@ -218,6 +218,9 @@ MainMenus buildMainMenus(QMenuBar *bar, QUndoStack *history)
                QKeySequence(Qt::Key_F8));
     menus.viewCharts
         = item(view, "ViewCharts", QCoreApplication::translate("MainMenus", "Score Charts"), true);
+    menus.viewPhones
+        = item(view, "ViewPhones",
+               QCoreApplication::translate("MainMenus", "Phones at the Table..."), true);
 
     QMenu *options = menu("MenuOptions", QCoreApplication::translate("MainMenus", "&Options"));
     checkItem(options, "MenuSound", QCoreApplication::translate("MainMenus", "Sound"), false, true,

@@ -26,6 +26,7 @@ struct MainMenus
     QAction *viewStandings = nullptr; // F9
     QAction *viewHistory = nullptr; // F8
     QAction *viewCharts = nullptr;
+    QAction *viewPhones = nullptr; // checked while the phones' page is served
     QAction *tavrin = nullptr; // checkable: Tavrin house rules
     QAction *keepAwake = nullptr; // checkable: Keep the Screen Awake
     QMenu *language = nullptr; // the system's language, English, Deutsch, Français

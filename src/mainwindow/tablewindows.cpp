@@ -6,6 +6,7 @@
 #include "mainwindow/mainmenus.h"
 #include "model/standings.h"
 #include "model/statistics.h"
+#include "phones/phonescontrol.h"
 #include "session/gamesession.h"
 #include "table/chartsloader.h"
 #include "table/historyexport.h"
@@ -34,8 +35,11 @@ TableWindows::TableWindows(GameSession &session, QWidget *window, QList<QAction 
     , m_session(session)
     , m_window(window)
     , m_keys(std::move(keys))
+    , m_phones(new PhonesControl(window, m_keys))
 {
     connect(&session, &GameSession::changed, this, &TableWindows::follow);
+    // A page that starts shows the standings at once.
+    connect(m_phones, &PhonesControl::servingChanged, this, &TableWindows::showStandings);
 }
 
 void TableWindows::connectMenus(const MainMenus &menus)
@@ -48,6 +52,7 @@ void TableWindows::connectMenus(const MainMenus &menus)
     connect(menus.viewCharts, &QAction::triggered, this, &TableWindows::ViewCharts_Click);
     connect(menus.exportHistory, &QAction::triggered, this, &TableWindows::ExportHistory_Click);
     connect(menus.printStandings, &QAction::triggered, this, &TableWindows::PrintStandings_Click);
+    m_phones->setMenuItem(menus.viewPhones);
 }
 
 void TableWindows::follow(const SessionChange &change)
@@ -114,7 +119,8 @@ void TableWindows::ViewStandings_Click()
 
 void TableWindows::showStandings()
 {
-    if (!m_standings)
+    // One computation for the window and the phones.
+    if (!m_standings && !m_phones->serving())
         return;
     const GameModel &game = m_session.game();
     StandingsWindow::LastChange last;
@@ -122,7 +128,10 @@ void TableWindows::showStandings()
         const HistoryStep &step = m_session.step(int(done - 1));
         last = {toQString(step.Name), step.Made};
     }
-    m_standings->showStandings(game, computeStandings(game, computeStatistics(game)), last);
+    const Standings standings = computeStandings(game, computeStatistics(game));
+    if (m_standings)
+        m_standings->showStandings(game, standings, last);
+    m_phones->showStandings(game, standings, last.name, last.made);
 }
 
 void TableWindows::ExportStandings_Click()

@@ -2,7 +2,8 @@
 #pragma once
 
 // The windows beside the main window and those the whole table looks at: the
-// dice roller, the notes, Standings, History and Score Charts, each built when
+// dice roller, the notes, Standings, History, Score Charts and the phones'
+// page, each built when
 // first opened, and what the table exports and prints. Every open window
 // follows the session's one change signal; one opened late shows the session's
 // game at once. A new window of this kind goes here, not into the main window.
@@ -20,6 +21,7 @@ class DiceForm;
 class GameSession;
 class HistoryView;
 class NoteForm;
+class PhonesControl;
 class QAction;
 class QWidget;
 class ScoreChartsWindow;
@@ -65,4 +67,5 @@ private:
     QPointer<StandingsWindow> m_standings;
     QPointer<ScoreChartsWindow> m_chartsForm;
     QPointer<HistoryView> m_historyView;
+    PhonesControl *m_phones; // the phones' page, served from Start to Stop
 };

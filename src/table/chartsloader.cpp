@@ -1,60 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/chartsloader.h"
 
-#include "model/programversion.h"
 #include "table/programlook.h"
+#include "table/programplugin.h"
 #include "table/tablecharts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QJsonObject>
-#include <QPluginLoader>
-
-namespace {
-
-const char PluginFile[] = "libquellar-charts.so";
-
-} // namespace
 
 TableCharts *loadTableCharts(const QString &path, QString *why)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile()) {
-        *why = QCoreApplication::translate("TableCharts", "%1 is not installed beside the program")
-                   .arg(name);
+    QObject *instance = loadProgramPlugin(path, TableCharts_iid, why);
+    if (!instance)
         return nullptr;
-    }
-    QPluginLoader plugin(path);
-    // The metadata is read from the file without running it.
-    const QJsonObject metaData = plugin.metaData();
-    if (metaData.isEmpty()) {
-        *why = QCoreApplication::translate("TableCharts", "%1 is not a plugin of this program")
-                   .arg(name);
-        return nullptr;
-    }
-    const QString offered = metaData.value(QLatin1String("IID")).toString();
-    const QString version = metaData.value(QLatin1String("MetaData"))
-                                .toObject()
-                                .value(QLatin1String("Version"))
-                                .toString();
-    if (offered != QLatin1String(TableCharts_iid) || version != QLatin1String(ProgramVersion)) {
-        const auto orNone = [](const QString &text) {
-            return text.isEmpty() ? QCoreApplication::translate("TableCharts", "none") : text;
-        };
-        *why = QCoreApplication::translate("TableCharts",
-                                           "%1 is from another version of the program: it offers "
-                                           "%2 of version %3, this version needs %4 of version %5")
-                   .arg(name, orNone(offered), orNone(version), QLatin1String(TableCharts_iid),
-                        QLatin1String(ProgramVersion));
-        return nullptr;
-    }
-    // Loaded, the plugin stays: QPluginLoader does not unload on destruction.
-    auto *charts = qobject_cast<TableCharts *>(plugin.instance());
+    auto *charts = qobject_cast<TableCharts *>(instance);
     if (!charts) {
-        *why = plugin.isLoaded()
-            ? QCoreApplication::translate("TableCharts", "%1 does not offer the charts").arg(name)
-            : plugin.errorString();
+        *why = QCoreApplication::translate("TableCharts", "%1 does not offer the charts")
+                   .arg(QFileInfo(path).fileName());
         return nullptr;
     }
     charts->useLook(programLook());
@@ -64,18 +26,7 @@ TableCharts *loadTableCharts(const QString &path, QString *why)
 TableCharts *loadTableCharts(QString *why)
 {
     static TableCharts *loaded = nullptr;
-    if (loaded)
-        return loaded;
-    // The installed folder, from the program's own (QM_CHARTS_FROM_PROGRAM), then
-    // beside the program, as in the build tree. Only these two places: the
-    // plugin is never searched for along the system's paths.
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    QString path;
-    for (const QString &folder : {QStringLiteral(QM_CHARTS_FROM_PROGRAM), QStringLiteral(".")}) {
-        path = QDir::cleanPath(programFolder.filePath(folder + u'/' + QLatin1String(PluginFile)));
-        if (QFileInfo(path).isFile())
-            break;
-    }
-    loaded = loadTableCharts(path, why);
+    if (!loaded)
+        loaded = loadTableCharts(programPluginPath(QStringLiteral("libquellar-charts.so")), why);
     return loaded;
 }

@@ -3,16 +3,15 @@
 
 #include "widgets/windowdesign.h"
 
-#include "model/outsidetext.h"
 #include "model/spokennames.h"
 #include "model/turnorder.h"
 #include "table/programsettings.h"
+#include "table/standingstexts.h"
 #include "table/windowplace.h"
 #include "widgets/contrast.h"
 #include "widgets/designfonts.h"
 #include "widgets/designlabel.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -312,11 +311,7 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         figure(Credits, row.CreditsReceived, "credits received");
         figure(Planets, row.Planets, "planets held");
         figure(Docks, row.SpaceDocks, "space docks");
-        QString trades = QString::fromStdString(row.TradesWith);
-        if (row.NotWith != 0) {
-            const QString notWith = tr("not with %1").arg(QString::fromStdString(row.NotWithName));
-            trades = trades.isEmpty() ? notWith : trades + QStringLiteral("; ") + notWith;
-        }
+        const QString trades = tradesText(row);
         write(cells[Trades], trades.isEmpty() ? tr("none") : trades);
         setTextColour(cells[Trades], trades.isEmpty() ? QuietColour : TextColour);
         cells[Trades]->setMeaning(meaning("trades with"));
@@ -336,26 +331,8 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         panel->show();
     }
 
-    // The laws by the menus' own names, as the menus translate them.
-    QStringList inForce;
-    for (std::string_view law : standings.InForce) {
-        QString name = QCoreApplication::translate("MainMenus", std::string(law).c_str());
-        if (law == "Economic Independance" && standings.BarredFirst != 0)
-            name = tr("%1 (%2 and %3)")
-                       .arg(name, QString::fromStdString(tableName(game, standings.BarredFirst)),
-                            QString::fromStdString(tableName(game, standings.BarredSecond)));
-        inForce << name;
-    }
-    write(m_notes[InForce],
-          inForce.isEmpty() ? tr("In force: no law or house rule")
-                            : tr("In force: %1").arg(inForce.join(QStringLiteral(", "))));
-    // The step's name may come from a saved game: shown on one line, bounded.
-    write(m_notes[Last],
-          last.name.isEmpty()
-              ? QString()
-              : tr("Last: %1, %2")
-                    .arg(shownText(last.name),
-                         last.made.toLocalTime().toString(QStringLiteral("hh:mm"))));
+    write(m_notes[InForce], inForceText(game, standings));
+    write(m_notes[Last], lastText(last.name, last.made));
     const bool anyItalic = std::any_of(m_italic.begin(), m_italic.begin() + m_shownRows,
                                        [](bool italic) { return italic; });
     changed = changed || anyItalic != !m_notes[Italics]->isHidden();

@@ -40,6 +40,7 @@ installed_files() {
     {
         echo games/quellar-manager
         echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so"
+        echo "lib/$(gcc -print-multiarch)/quellar-manager/libquellar-phones.so"
         echo share/applications/$app.desktop
         echo share/doc/quellar-manager/NEWS.gz
         for size in 16 22 24 32 48 64 128 256 512; do
@@ -78,17 +79,24 @@ check_installed_program() {
     said=$(as_fresh_user timeout 60 "$program" --quit-after-first-paint 2>&1) ||
         fail "$program did not show its window: $said"
     [[ $said == *rss_kib=* ]] || fail "$program did not paint its window: $said"
-    # The charts' plugin, loaded when a chart is first opened, where the
-    # program looks for it from its own folder: it exports Qt's plugin entry
-    # points and nothing else (no class or function of the program).
-    local charts
-    charts=$(dirname "$program")/../lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so
-    [ -f "$charts" ] || fail "no charts' plugin at $charts"
-    if readelf -d "$charts" | grep -qE 'RUNPATH|RPATH'; then
-        fail "$charts has a RUNPATH"
+    # The plugins of the charts and of the phones' page, each loaded when first
+    # asked for, where the program looks for them from its own folder: each
+    # exports Qt's plugin entry points and nothing else (no class or function
+    # of the program).
+    local plugin
+    for plugin in charts phones; do
+        plugin=$(dirname "$program")/../lib/$(gcc -print-multiarch)/quellar-manager/libquellar-$plugin.so
+        [ -f "$plugin" ] || fail "no plugin at $plugin"
+        if readelf -d "$plugin" | grep -qE 'RUNPATH|RPATH'; then
+            fail "$plugin has a RUNPATH"
+        fi
+        check_bind_now "$plugin"
+        check_plugin_exports "$plugin"
+    done
+    # The program itself links no network: the phones' plugin alone does.
+    if readelf -d "$program" | grep -qE 'NEEDED.*(Network|HttpServer|qrencode)'; then
+        fail "$program links the network: $(readelf -d "$program" | grep NEEDED)"
     fi
-    check_bind_now "$charts"
-    check_plugin_exports "$charts"
 }
 
 # A Qt plugin of the program exports Qt's two entry points alone.

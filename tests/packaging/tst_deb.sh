@@ -48,7 +48,8 @@ depends=", $(field Depends),"
 for font in fonts-wine fonts-liberation fonts-comic-neue; do
     [[ $depends == *", $font,"* ]] || fail "Depends lacks $font: $depends"
 done
-for library in libqt6widgets6 libqt6charts6 libqt6printsupport6; do
+for library in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6network6 libqt6httpserver6 \
+    libqrencode4; do
     [[ $depends == *$library* ]] || fail "Depends lacks Qt's $library: $depends"
 done
 [[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] ||
@@ -64,7 +65,8 @@ actual=$(files_below "$work/unpacked")
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 program=$work/unpacked/usr/games/quellar-manager
 charts=$work/unpacked/usr/lib/$(gcc -print-multiarch)/quellar-manager/libquellar-charts.so
-for file in "$program" "$charts"; do
+phones=$work/unpacked/usr/lib/$(gcc -print-multiarch)/quellar-manager/libquellar-phones.so
+for file in "$program" "$charts" "$phones"; do
     [[ $(file -b "$file") == *", stripped"* ]] || fail "$file is not stripped: $(file -b "$file")"
 done
 check_installed_program "$program" "$version"
@@ -87,8 +89,8 @@ if [ -f "$ddeb" ]; then
     [ "$(dpkg-deb --field "$ddeb" Depends)" = "quellar-manager (= $version-1)" ] ||
         fail "the debug package depends on $(dpkg-deb --field "$ddeb" Depends)"
     dpkg-deb -x "$ddeb" "$work/debug"
-    program_id=$(build_id "$program") charts_id=$(build_id "$charts")
-    ids="$program_id $charts_id"
+    program_id=$(build_id "$program") charts_id=$(build_id "$charts") phones_id=$(build_id "$phones")
+    ids="$program_id $charts_id $phones_id"
     expected=usr/share/doc/quellar-manager-dbgsym
     for id in $ids; do
         [[ $id =~ ^[0-9a-f]{40}$ ]] || fail "a file of the package has no build-id: \"$id\""

@@ -545,12 +545,146 @@ Speichern Sie es in eine Datei, um es zu behalten.</translation>
         <source>Keep the Screen Awake</source>
         <translation>Bildschirm wach halten</translation>
     </message>
+    <message>
+        <source>Phones at the Table...</source>
+        <translation>Handys am Tisch...</translation>
+    </message>
 </context>
 <context>
     <name>NoteForm</name>
     <message>
         <source>Notes</source>
         <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesControl</name>
+    <message>
+        <source>The phones&apos; page cannot be served: %1.</source>
+        <translation>Die Seite für die Handys kann nicht bereitgestellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on %1: %2.</source>
+        <translation>Die Seite kann nicht unter %1 bereitgestellt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesPage</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation as a code: de, fr, pt-BR</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Setting up</source>
+        <translation>Im Aufbau</translation>
+    </message>
+    <message>
+        <source>In play</source>
+        <translation>Im Spiel</translation>
+    </message>
+    <message>
+        <source>Trades with</source>
+        <translation>Handelt mit</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Einfluss</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation>Planeten</translation>
+    </message>
+    <message>
+        <source>Docks</source>
+        <translation>Docks</translation>
+    </message>
+    <message>
+        <source>reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones at the Table</source>
+        <translation>Handys am Tisch</translation>
+    </message>
+    <message>
+        <source>Every player can follow the standings on a phone on the same network: press Start, and let them scan the code.</source>
+        <translation>Jeder Spieler kann den Spielstand auf einem Handy im selben Netzwerk verfolgen: Start drücken und den Code scannen lassen.</translation>
+    </message>
+    <message>
+        <source>Network address</source>
+        <translation>Netzwerkadresse</translation>
+    </message>
+    <message>
+        <source>This computer is on no network. Join it to the network the phones are on (the same Wi-Fi), then open this window again.</source>
+        <translation>Dieser Computer ist in keinem Netzwerk. Verbinden Sie ihn mit dem Netzwerk der Handys (demselben WLAN) und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Seitenadresse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the page address</source>
+        <translation>Seitenadresse kopieren</translation>
+    </message>
+    <message>
+        <source>QR code of the page address</source>
+        <translation>QR-Code der Seitenadresse</translation>
+    </message>
+    <message>
+        <source>&amp;Network address:</source>
+        <translation>&amp;Netzwerkadresse:</translation>
+    </message>
+    <message>
+        <source>Page &amp;address:</source>
+        <translation>Seiten&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>not served</source>
+        <translation>nicht bereitgestellt</translation>
+    </message>
+    <message>
+        <source>Phones connected: %1</source>
+        <translation>Verbundene Handys: %1</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1132,13 @@ Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
     </message>
 </context>
 <context>
+    <name>StandingsServer</name>
+    <message>
+        <source>%1 is not an address of this computer</source>
+        <translation>%1 ist keine Adresse dieses Computers</translation>
+    </message>
+</context>
+<context>
     <name>StandingsWindow</name>
     <message>
         <source>Rank</source>
@@ -1107,6 +1248,13 @@ docks</translation>
     <message>
         <source>%1 does not offer the charts</source>
         <translation>%1 bietet die Kurven nicht an</translation>
+    </message>
+</context>
+<context>
+    <name>TablePhones</name>
+    <message>
+        <source>%1 does not offer the phones&apos; page</source>
+        <translation>%1 bietet die Seite für die Handys nicht an</translation>
     </message>
 </context>
 <context>

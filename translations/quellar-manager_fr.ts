@@ -545,12 +545,146 @@ Enregistrez-la dans un fichier pour la garder.</translation>
         <source>Keep the Screen Awake</source>
         <translation>Garder l&apos;écran allumé</translation>
     </message>
+    <message>
+        <source>Phones at the Table...</source>
+        <translation>Téléphones à la table...</translation>
+    </message>
 </context>
 <context>
     <name>NoteForm</name>
     <message>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesControl</name>
+    <message>
+        <source>The phones&apos; page cannot be served: %1.</source>
+        <translation>La page des téléphones ne peut pas être servie : %1.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on %1: %2.</source>
+        <translation>La page ne peut pas être servie sur %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesPage</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation as a code: de, fr, pt-BR</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Setting up</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>In play</source>
+        <translation>En jeu</translation>
+    </message>
+    <message>
+        <source>Trades with</source>
+        <translation>Commerce avec</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation>Planètes</translation>
+    </message>
+    <message>
+        <source>Docks</source>
+        <translation>Docks</translation>
+    </message>
+    <message>
+        <source>reconnecting...</source>
+        <translation>reconnexion...</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones at the Table</source>
+        <translation>Téléphones à la table</translation>
+    </message>
+    <message>
+        <source>Every player can follow the standings on a phone on the same network: press Start, and let them scan the code.</source>
+        <translation>Chaque joueur peut suivre le classement sur un téléphone du même réseau : appuyez sur Démarrer, et faites-leur scanner le code.</translation>
+    </message>
+    <message>
+        <source>Network address</source>
+        <translation>Adresse réseau</translation>
+    </message>
+    <message>
+        <source>This computer is on no network. Join it to the network the phones are on (the same Wi-Fi), then open this window again.</source>
+        <translation>Cet ordinateur n&apos;est sur aucun réseau. Connectez-le au réseau des téléphones (le même Wi-Fi), puis rouvrez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Page address</source>
+        <translation>Adresse de la page</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the page address</source>
+        <translation>Copier l&apos;adresse de la page</translation>
+    </message>
+    <message>
+        <source>QR code of the page address</source>
+        <translation>Code QR de l&apos;adresse de la page</translation>
+    </message>
+    <message>
+        <source>&amp;Network address:</source>
+        <translation>Adresse &amp;réseau :</translation>
+    </message>
+    <message>
+        <source>Page &amp;address:</source>
+        <translation>Adresse de la &amp;page :</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>not served</source>
+        <translation>non servie</translation>
+    </message>
+    <message>
+        <source>Phones connected: %1</source>
+        <translation>Téléphones connectés : %1</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1132,13 @@ La partie en cours est conservée en sauvegarde.</translation>
     </message>
 </context>
 <context>
+    <name>StandingsServer</name>
+    <message>
+        <source>%1 is not an address of this computer</source>
+        <translation>%1 n&apos;est pas une adresse de cet ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>StandingsWindow</name>
     <message>
         <source>Rank</source>
@@ -1107,6 +1248,13 @@ spatiaux</translation>
     <message>
         <source>%1 does not offer the charts</source>
         <translation>%1 n&apos;offre pas les courbes</translation>
+    </message>
+</context>
+<context>
+    <name>TablePhones</name>
+    <message>
+        <source>%1 does not offer the phones&apos; page</source>
+        <translation>%1 n&apos;offre pas la page des téléphones</translation>
     </message>
 </context>
 <context>

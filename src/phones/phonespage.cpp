@@ -92,28 +92,29 @@ stream.onmessage = (event) => { offline.hidden = true; show(JSON.parse(event.dat
 </html>
 )";
 
-QString tr(const char *text, const char *meaning = nullptr)
+// The page's words, in the program's language.
+struct Said
 {
-    return QCoreApplication::translate("PhonesPage", text, meaning);
-}
+    Q_DECLARE_TR_FUNCTIONS(PhonesPage)
+};
 
 } // namespace
 
 QByteArray phonesPage()
 {
     const std::pair<const char *, QString> words[] = {
-        {"@LANG@", tr("en", "the language of this translation as a code: de, fr, pt-BR")},
-        {"@TITLE@", tr("Standings")},
-        {"@NONE@", tr("none")},
-        {"@SETUP@", tr("Setting up")},
-        {"@PLAY@", tr("In play")},
-        {"@TRADES@", tr("Trades with")},
-        {"@INFLUENCE@", tr("Influence")},
-        {"@RESOURCES@", tr("Resources")},
-        {"@CREDITS@", tr("Credits")},
-        {"@PLANETS@", tr("Planets")},
-        {"@DOCKS@", tr("Docks")},
-        {"@RECONNECTING@", tr("reconnecting...")},
+        {"@LANG@", Said::tr("en", "the language of this translation as a code: de, fr, pt-BR")},
+        {"@TITLE@", Said::tr("Standings")},
+        {"@NONE@", Said::tr("none")},
+        {"@SETUP@", Said::tr("Setting up")},
+        {"@PLAY@", Said::tr("In play")},
+        {"@TRADES@", Said::tr("Trades with")},
+        {"@INFLUENCE@", Said::tr("Influence")},
+        {"@RESOURCES@", Said::tr("Resources")},
+        {"@CREDITS@", Said::tr("Credits")},
+        {"@PLANETS@", Said::tr("Planets")},
+        {"@DOCKS@", Said::tr("Docks")},
+        {"@RECONNECTING@", Said::tr("reconnecting...")},
     };
     QString page = QString::fromUtf8(Page);
     for (const auto &[name, word] : words)

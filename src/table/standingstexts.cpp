@@ -9,10 +9,12 @@
 
 namespace {
 
-QString tr(const char *text)
+// The Standings window's words, which the printed standings and the phones'
+// snapshot share.
+struct Said
 {
-    return QCoreApplication::translate("StandingsWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StandingsWindow)
+};
 
 } // namespace
 
@@ -20,7 +22,8 @@ QString tradesText(const StandingsRow &row)
 {
     QString trades = QString::fromStdString(row.TradesWith);
     if (row.NotWith != 0) {
-        const QString notWith = tr("not with %1").arg(QString::fromStdString(row.NotWithName));
+        const QString notWith
+            = Said::tr("not with %1").arg(QString::fromStdString(row.NotWithName));
         trades = trades.isEmpty() ? notWith : trades + QStringLiteral("; ") + notWith;
     }
     return trades;
@@ -33,19 +36,19 @@ QString inForceText(const GameModel &game, const Standings &standings)
     for (std::string_view law : standings.InForce) {
         QString name = QCoreApplication::translate("MainMenus", std::string(law).c_str());
         if (law == "Economic Independance" && standings.BarredFirst != 0)
-            name = tr("%1 (%2 and %3)")
+            name = Said::tr("%1 (%2 and %3)")
                        .arg(name, QString::fromStdString(tableName(game, standings.BarredFirst)),
                             QString::fromStdString(tableName(game, standings.BarredSecond)));
         inForce << name;
     }
-    return inForce.isEmpty() ? tr("In force: no law or house rule")
-                             : tr("In force: %1").arg(inForce.join(QStringLiteral(", ")));
+    return inForce.isEmpty() ? Said::tr("In force: no law or house rule")
+                             : Said::tr("In force: %1").arg(inForce.join(QStringLiteral(", ")));
 }
 
 QString lastText(const QString &name, const QDateTime &made)
 {
     return name.isEmpty()
         ? QString()
-        : tr("Last: %1, %2")
+        : Said::tr("Last: %1, %2")
               .arg(shownText(name), made.toLocalTime().toString(QStringLiteral("hh:mm")));
 }

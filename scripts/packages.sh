@@ -14,11 +14,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # a window manager, openbox, which their test starts on the virtual display. The
 # accessible tree test hears what Qt tells a screen reader through Qt's private
 # headers. scripts/format-check, one of the tests, holds the C++ files to
-# clang-format 14's layout.
+# clang-format 14's layout. The benchmarks built with the tests count their
+# actions' instructions under valgrind's callgrind (bench/actions-instructions).
 FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev
+               dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev valgrind
                "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display.

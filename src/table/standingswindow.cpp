@@ -270,6 +270,12 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             changed = true;
         }
     };
+    // A note's text takes the width of the window whatever it says: only
+    // whether it is shown moves the table.
+    auto note = [](DesignLabel *label, const QString &text) {
+        if (label->text() != text)
+            label->setText(text);
+    };
     m_shownRows = static_cast<int>(standings.Rows.size());
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
         QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
@@ -346,21 +352,22 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
                             QString::fromStdString(tableName(game, standings.BarredSecond)));
         inForce << name;
     }
-    write(m_notes[InForce],
-          inForce.isEmpty() ? tr("In force: no law or house rule")
-                            : tr("In force: %1").arg(inForce.join(QStringLiteral(", "))));
+    note(m_notes[InForce],
+         inForce.isEmpty() ? tr("In force: no law or house rule")
+                           : tr("In force: %1").arg(inForce.join(QStringLiteral(", "))));
     // The step's name may come from a saved game: shown on one line, bounded.
-    write(m_notes[Last],
-          last.name.isEmpty()
-              ? QString()
-              : tr("Last: %1, %2")
-                    .arg(shownText(last.name),
-                         last.made.toLocalTime().toString(QStringLiteral("hh:mm"))));
+    note(m_notes[Last],
+         last.name.isEmpty() ? QString()
+                             : tr("Last: %1, %2")
+                                   .arg(shownText(last.name),
+                                        last.made.toLocalTime().toString(QStringLiteral("hh:mm"))));
     const bool anyItalic = std::any_of(m_italic.begin(), m_italic.begin() + m_shownRows,
                                        [](bool italic) { return italic; });
-    changed = changed || anyItalic != !m_notes[Italics]->isHidden();
-    for (DesignLabel *note : m_notes)
-        note->setVisible(note == m_notes[Italics] ? anyItalic : !note->text().isEmpty());
+    for (DesignLabel *shown : m_notes) {
+        const bool visible = shown == m_notes[Italics] ? anyItalic : !shown->text().isEmpty();
+        changed = changed || visible == shown->isHidden();
+        shown->setVisible(visible);
+    }
     // The keyboard starts at the first row.
     if (!focusWidget() && m_shownRows > 0)
         m_rowPanels[0]->setFocus(Qt::OtherFocusReason);
@@ -377,17 +384,22 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
     const QFontMetrics figures(face(sizes.figure, true));
     const QFontMetrics texts(face(sizes.text));
     const QFontMetrics headers(face(sizes.header, true));
+    const auto figureWidth
+        = [&](const QString &text) { return advance(figures, sizes.figure, true, text); };
+    const auto textWidth
+        = [&](const QString &text) { return advance(texts, sizes.text, false, text); };
 
     // The rank and the figures take what their widest text needs.
     int fixed = 0;
     std::array<int, Columns> wanted {};
     for (int c = 0; c < Columns; ++c) {
         int width = widest(headers, m_header[static_cast<std::size_t>(c)]->text());
-        const QFontMetrics &metrics = c == Rank || isFigure(c) ? figures : texts;
-        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("00")));
+        const bool figured = c == Rank || isFigure(c);
+        const auto measured
+            = [&](const QString &text) { return figured ? figureWidth(text) : textWidth(text); };
+        width = std::max(width, measured(QStringLiteral("00")));
         for (int r = 0; r < m_shownRows; ++r)
-            width = std::max(
-                width, metrics.horizontalAdvance(m_rows[static_cast<std::size_t>(r)][c]->text()));
+            width = std::max(width, measured(m_rows[static_cast<std::size_t>(r)][c]->text()));
         if (c == Rank)
             width += figure / 2; // the swatch's room around the rank
         else if (isFigure(c))
@@ -403,7 +415,7 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
     // Names, races and partners share what is left. Each may shorten, down to
     // the width of a default caption and its heading; what they lack of their
     // whole texts is given out below.
-    const int least = texts.horizontalAdvance(QStringLiteral("Player10"));
+    const int least = textWidth(QStringLiteral("Player10"));
     const int left = width() - 2 * sizes.margin - fixed;
     int leastSum = 0;
     int wantedSum = 0;
@@ -432,9 +444,8 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
             wrapped[c] = sizes.width[c];
             for (int r = 0; r < m_shownRows; ++r) {
                 const QString &text = m_rows[static_cast<std::size_t>(r)][c]->text();
-                wrapped[c] = std::max(
-                    wrapped[c],
-                    wrappedWidth(texts, text, sizes.inner, texts.horizontalAdvance(text)));
+                wrapped[c]
+                    = std::max(wrapped[c], wrappedWidth(texts, text, sizes.inner, textWidth(text)));
             }
         }
         int spare = left - wrapped[Name] - wanted[Race] - wrapped[Trades];
@@ -466,6 +477,22 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         spare -= more;
     }
     return Fit::Shortened;
+}
+
+int StandingsWindow::advance(const QFontMetrics &metrics, int pixels, bool bold,
+                             const QString &text) const
+{
+    // Measured once for each face: the layout tries several sizes at every
+    // change of a figure, and measuring a text means shaping it.
+    if (m_advances.size() > 4096)
+        m_advances.clear();
+    const QString key = QString::number(pixels * 2 + int(bold)) + QLatin1Char(' ') + text;
+    const auto known = m_advances.constFind(key);
+    if (known != m_advances.constEnd())
+        return *known;
+    const int width = metrics.horizontalAdvance(text);
+    m_advances.insert(key, width);
+    return width;
 }
 
 void StandingsWindow::layOut()
@@ -548,7 +575,10 @@ void StandingsWindow::layOut()
             if (c == Name || c == Trades) {
                 const QFontMetrics metrics(label->font());
                 const int room = sizes.width[static_cast<std::size_t>(c)];
-                label->setWordWrap(metrics.horizontalAdvance(label->text()) > room
+                const bool italic = label->font().italic();
+                label->setWordWrap((italic ? metrics.horizontalAdvance(label->text())
+                                           : advance(metrics, sizes.text, false, label->text()))
+                                       > room
                                    && sizes.lines >= 2
                                    && wrapsWithin(metrics, label->text(), room, inner));
             }

@@ -576,11 +576,13 @@ void StandingsWindow::layOut()
                 const QFontMetrics metrics(label->font());
                 const int room = sizes.width[static_cast<std::size_t>(c)];
                 const bool italic = label->font().italic();
-                label->setWordWrap((italic ? metrics.horizontalAdvance(label->text())
+                const bool wraps = (italic ? metrics.horizontalAdvance(label->text())
                                            : advance(metrics, sizes.text, false, label->text()))
-                                       > room
-                                   && sizes.lines >= 2
-                                   && wrapsWithin(metrics, label->text(), room, inner));
+                        > room
+                    && sizes.lines >= 2 && wrapsWithin(metrics, label->text(), room, inner);
+                // QLabel paints itself again at every setting, even to what it was.
+                if (label->wordWrap() != wraps)
+                    label->setWordWrap(wraps);
             }
         }
         // The swatch is no taller than it is wide, once the rank fits.

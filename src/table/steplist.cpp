@@ -171,9 +171,11 @@ void StepList::updateGeometries()
         down->setRange(0, std::max(count - page, 0));
     }
     QAbstractItemView::updateGeometries();
-    if (row != m_laidOut) {
-        // Every row changed its width (or height): all are painted again.
-        m_laidOut = row;
+    // Every row is as wide as the list or the rows' size hint: when that
+    // changes (or the height), all are painted again.
+    const QSize shown(std::max(row.width(), viewport()->width()), row.height());
+    if (shown != m_laidOut) {
+        m_laidOut = shown;
         viewport()->update();
     }
 }

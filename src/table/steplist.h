@@ -64,6 +64,6 @@ private:
     void rowsMoved(int first);
 
     mutable QSize m_rowSize; // invalid until read
-    QSize m_laidOut; // the row size the scroll bars were last set for
+    QSize m_laidOut; // the size of a row as last shown
     QPersistentModelIndex m_hover; // the row under the mouse
 };

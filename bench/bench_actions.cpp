@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -227,6 +228,7 @@ struct LongGame
 {
     int steps = 0;
     double bytesPerStep = 0; // resident memory added by each step played
+    double historyOpening = 0; // milliseconds
     std::vector<std::pair<std::string, Measured>> actions;
 };
 
@@ -240,6 +242,8 @@ LongGame measureLongGame(const std::vector<PlanetRecord> &planets, int steps, in
     QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
     control<QAction>(window, QStringLiteral("ViewStandings"))->trigger();
     control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+    // The mouse is where the user clicks, not over a row of the History.
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
     settle();
     auto *list = control<QAbstractItemView>(window, QStringLiteral("HistoryList"));
 
@@ -294,21 +298,39 @@ LongGame measureLongGame(const std::vector<PlanetRecord> &planets, int steps, in
              list->setCurrentIndex(list->model()->index(n % 2 ? last : last - 100, 0));
          }},
     };
-    for (const auto &[what, action] : actions) {
-        if (!QString::fromStdString(what).contains(chosen))
-            continue;
-        const QString label = QStringLiteral("%1 steps: %2").arg(steps).arg(what.c_str());
-        CALLGRIND_START_INSTRUMENTATION;
-        figures.actions.emplace_back(what,
-                                     measured(
-                                         rounds,
-                                         [&](int n) {
-                                             action(n);
-                                             settle();
-                                         },
-                                         label));
-        CALLGRIND_STOP_INSTRUMENTATION;
-    }
+    const auto measureAction
+        = [&](const std::string &what, const std::function<void(int)> &action) {
+              if (!QString::fromStdString(what).contains(chosen))
+                  return;
+              const QString label = QStringLiteral("%1 steps: %2").arg(steps).arg(what.c_str());
+              CALLGRIND_START_INSTRUMENTATION;
+              figures.actions.emplace_back(what,
+                                           measured(
+                                               rounds,
+                                               [&](int n) {
+                                                   action(n);
+                                                   settle();
+                                               },
+                                               label));
+              CALLGRIND_STOP_INSTRUMENTATION;
+          };
+    for (const auto &[what, action] : actions)
+        measureAction(what, action);
+    // What each window adds to a step: the same step with the History window
+    // closed, then the Standings too.
+    const auto &[docking, dockStep] = actions[1];
+    control(window, QStringLiteral("History"))->close();
+    settle();
+    measureAction(docking + ", History closed", dockStep);
+    control(window, QStringLiteral("StandingsWindow"))->close();
+    settle();
+    measureAction(docking + ", both closed", dockStep);
+    // Opening the History window on the whole history, until painted.
+    QElapsedTimer opening;
+    opening.start();
+    control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+    settle();
+    figures.historyOpening = double(opening.nsecsElapsed()) / 1e6;
     session.waitForWrites();
     return figures;
 }
@@ -323,8 +345,9 @@ void measureLongGames(const std::vector<PlanetRecord> &planets, const std::vecto
     for (const int steps : counts) {
         games.push_back(measureLongGame(planets, steps, rounds));
         const LongGame &game = games.back();
-        std::printf("\n%d steps; resident memory %.0f bytes per step played\n", game.steps,
-                    game.bytesPerStep);
+        std::printf("\n%d steps; resident memory %.0f bytes per step played; the History "
+                    "window opened in %.1f ms\n",
+                    game.steps, game.bytesPerStep, game.historyOpening);
         for (const auto &[what, m] : game.actions)
             std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what.c_str(),
                         m.median, m.p90, m.paints);

@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QtTest>
@@ -150,7 +151,9 @@ QList<int> rowsUnder(const QListView &list)
     return under;
 }
 
-// All a list shows of itself, and where its keyboard and selection are.
+// All a list shows of itself, and where its keyboard and selection are. The
+// pixels are those painted, as the screen has them: a part not painted again
+// after a change shows there, not in a fresh rendering (grab()).
 struct Look
 {
     QList<QRect> places;
@@ -167,10 +170,13 @@ Look lookOf(QListView &list, const Rows &rows)
     QList<int> selected;
     for (const QModelIndex &index : list.selectionModel()->selectedIndexes())
         selected.append(index.row());
-    return {
-        rowPlaces(list, rows), barOf(list.verticalScrollBar()), barOf(list.horizontalScrollBar()),
-        rowsUnder(list),       list.currentIndex().row(),       selected,
-        list.grab().toImage()};
+    return {rowPlaces(list, rows),
+            barOf(list.verticalScrollBar()),
+            barOf(list.horizontalScrollBar()),
+            rowsUnder(list),
+            list.currentIndex().row(),
+            selected,
+            list.screen()->grabWindow(list.winId()).toImage()};
 }
 
 void compareLooks(const Look &steps, const Look &qts)

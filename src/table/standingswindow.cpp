@@ -55,12 +55,13 @@ QFont face(int pixels, bool bold = false)
     return font;
 }
 
-int widest(const QFontMetrics &metrics, const QString &text)
+// The width of the widest line of `text`, each measured by `width`.
+template<typename Width> int widest(const QString &text, const Width &width)
 {
-    int width = 0;
+    int widestLine = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
+        widestLine = std::max(widestLine, width(line));
+    return widestLine;
 }
 
 // Whether the text, wrapped between words, fits a room of `width` x `height`.
@@ -388,12 +389,14 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         = [&](const QString &text) { return advance(figures, sizes.figure, true, text); };
     const auto textWidth
         = [&](const QString &text) { return advance(texts, sizes.text, false, text); };
+    const auto headerWidth
+        = [&](const QString &text) { return advance(headers, sizes.header, true, text); };
 
     // The rank and the figures take what their widest text needs.
     int fixed = 0;
     std::array<int, Columns> wanted {};
     for (int c = 0; c < Columns; ++c) {
-        int width = widest(headers, m_header[static_cast<std::size_t>(c)]->text());
+        int width = widest(m_header[static_cast<std::size_t>(c)]->text(), headerWidth);
         const bool figured = c == Rank || isFigure(c);
         const auto measured
             = [&](const QString &text) { return figured ? figureWidth(text) : textWidth(text); };
@@ -420,7 +423,7 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
     int leastSum = 0;
     int wantedSum = 0;
     for (Column c : {Name, Race, Trades}) {
-        const int floor = std::max(least, widest(headers, m_header[c]->text()));
+        const int floor = std::max(least, widest(m_header[c]->text(), headerWidth));
         sizes.width[c] = floor;
         wanted[c] = std::max(wanted[c], floor);
         leastSum += floor;
@@ -486,7 +489,7 @@ int StandingsWindow::advance(const QFontMetrics &metrics, int pixels, bool bold,
     // change of a figure, and measuring a text means shaping it.
     if (m_advances.size() > 4096)
         m_advances.clear();
-    const QString key = QString::number(pixels * 2 + int(bold)) + QLatin1Char(' ') + text;
+    const std::pair<int, QString> key {pixels * 2 + int(bold), text};
     const auto known = m_advances.constFind(key);
     if (known != m_advances.constEnd())
         return *known;

@@ -37,6 +37,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class DesignLabel;
 class QFontMetrics;
@@ -110,5 +111,5 @@ private:
     std::array<bool, GameModel::MaxPlayers> m_italic {}; // the name in italics, by row
     int m_shownRows = 0;
     int m_figurePixels = 0;
-    mutable QHash<QString, int> m_advances; // advance(), by face and text
+    mutable QHash<std::pair<int, QString>, int> m_advances; // advance(), by face and text
 };

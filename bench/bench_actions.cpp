@@ -8,12 +8,22 @@
 // A word after it measures only the actions whose line holds it ("scroll").
 // Every control is found before the clock starts: looking one up by name among
 // the window's few hundred widgets is the test's work, not the program's.
+//
+// `long` plays games of 1,000, 5,000, 10,000 and 50,000 steps (or the counts
+// given after it) through the session's commands with the Standings and History
+// windows open, and measures each action there, the resident memory each step
+// played adds, and how each figure grows from one length to the next:
+//   build/test/bin/bench_actions -platform offscreen long [STEPS...]
+// Under callgrind (bench/actions-instructions) every action's instructions are
+// counted apart, the game's making left out.
 
 #include "dragging.h"
 #include "eventcounter.h"
 #include "findcontrol.h"
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
+#include "model/gamecommands.h"
+#include "model/planetview.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
 #include "planets/planetlistfile.h"
@@ -26,14 +36,34 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label) (void)(label)
+#define CALLGRIND_ZERO_STATS
+#define RUNNING_ON_VALGRIND 0
+#endif
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,25 +73,46 @@ namespace {
 // painted per action.
 QString chosen; // the word that picks the actions measured; empty for all
 
-void measure(const char *what, int rounds, const std::function<void(int)> &action)
+struct Measured
 {
-    if (!QString::fromLatin1(what).contains(chosen))
-        return;
+    double median = 0; // microseconds
+    double p90 = 0;
+    double paints = 0; // per action
+};
+
+Measured measured(int rounds, const std::function<void(int)> &action, const QString &label = {})
+{
     for (int n = 0; n < 20; ++n)
         action(n);
     std::vector<double> micros;
     micros.reserve(std::size_t(rounds));
     QElapsedTimer timer;
     const EventCounter paints(QEvent::Paint);
+    // Under callgrind the instructions of these rounds alone are counted, and
+    // written out under the label with the number of rounds.
+    CALLGRIND_ZERO_STATS;
     for (int n = 0; n < rounds; ++n) {
+        CALLGRIND_TOGGLE_COLLECT;
         timer.start();
         action(n);
-        micros.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        const qint64 nanos = timer.nsecsElapsed();
+        CALLGRIND_TOGGLE_COLLECT;
+        micros.push_back(double(nanos) / 1000.0);
     }
+    if (!label.isEmpty())
+        CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1 x%2").arg(label).arg(rounds)));
     std::sort(micros.begin(), micros.end());
-    std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what,
-                micros[micros.size() / 2], micros[micros.size() * 9 / 10],
-                double(paints.count) / rounds);
+    return {micros[micros.size() / 2], micros[micros.size() * 9 / 10],
+            double(paints.count) / rounds};
+}
+
+void measure(const char *what, int rounds, const std::function<void(int)> &action)
+{
+    if (!QString::fromLatin1(what).contains(chosen))
+        return;
+    const Measured m = measured(rounds, action);
+    std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what, m.median, m.p90,
+                m.paints);
 }
 
 // The action, then the events it posted (the repaints) until none is left.
@@ -70,44 +121,270 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Every control the actions use, found before any clock runs.
+struct Controls
+{
+    explicit Controls(const QObject &window)
+        : enviro(control(window, "Enviro", 4))
+        , docks(control<QScrollBar>(window, "DockScroll", 5))
+        , owner2(control(window, "InvasionPlayer", 2))
+        , owner6(control(window, "InvasionPlayer", 6))
+        , addAgreement(control(window, QStringLiteral("AddTAbutton")))
+        , removeAgreement(control(window, QStringLiteral("RemoveTAButton")))
+        , trader1(control(window, "TradePlayer", 1))
+        , trader2(control(window, "TradePlayer", 2))
+        , labour(control<QAction>(window, QStringLiteral("MenuLabour")))
+        , scroller(control<QScrollBar>(window, QStringLiteral("PlanetScroller")))
+        , undo(control<QAction>(window, QStringLiteral("Undo")))
+        , redo(control<QAction>(window, QStringLiteral("Redo")))
+    {
+    }
+
+    QWidget *enviro;
+    QScrollBar *docks;
+    QWidget *owner2;
+    QWidget *owner6;
+    QWidget *addAgreement;
+    QWidget *removeAgreement;
+    QWidget *trader1;
+    QWidget *trader2;
+    QAction *labour;
+    QScrollBar *scroller;
+    QAction *undo;
+    QAction *redo;
+};
+
+// The window shown, keeping its game in `folder`, with ten players, as in a
+// game under way.
+void showTenPlayers(Corvane &window, const QString &folder)
+{
+    window.setAutosaveFolder(folder);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    auto *players = control<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
+    for (int n = 0; n < 4; ++n)
+        players->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    settle();
+}
+
+// The process's resident memory, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The step `n` of a long game, through the session's commands as the window
+// gives them: a player's c.docks, a planet handed over, a technology box, a law.
+void playStep(GameSession &session, int n, QRandomGenerator &random)
+{
+    const int player = random.bounded(1, GameModel::MaxPlayers + 1);
+    switch (n % 4) {
+    case 0: {
+        const int docks = random.bounded(11);
+        session.act(QStringLiteral("Space Docks of Player %1").arg(player),
+                    [player, docks](GameModel &g) { setSpaceDocks(g, player, docks); });
+        break;
+    }
+    case 1: {
+        const int slot = random.bounded(session.game().PlanetCount);
+        session.act(QStringLiteral("Give a planet to Player %1").arg(player),
+                    [slot, player](GameModel &g) { handOver(g, slot, player); });
+        break;
+    }
+    case 2:
+        session.act(QStringLiteral("Enviro Comp. of Player %1").arg(player),
+                    [player](GameModel &g) {
+                        setTechBox(g, player, TechCheck::EnviroComp,
+                                   g.Setup[std::size_t(player)].Enviro == 0);
+                    });
+        break;
+    default:
+        session.act(QStringLiteral("Tavrin house rules"),
+                    [](GameModel &g) { setTavrinHouseRules(g, !g.Law.TavrinHouseRules); });
+        break;
+    }
+}
+
+struct LongGame
+{
+    int steps = 0;
+    double bytesPerStep = 0; // resident memory added by each step played
+    double historyOpening = 0; // milliseconds
+    std::vector<std::pair<std::string, Measured>> actions;
+};
+
+// A game of ten players played to `steps` steps with the Standings and History
+// windows open, then each action through the real window there.
+LongGame measureLongGame(const std::vector<PlanetRecord> &planets, int steps, int rounds)
+{
+    const QTemporaryDir kept;
+    Corvane window(planets);
+    showTenPlayers(window, kept.path());
+    QTest::mouseClick(control(window, QStringLiteral("StartGameButton")), Qt::LeftButton);
+    control<QAction>(window, QStringLiteral("ViewStandings"))->trigger();
+    control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+    // The mouse is where the user clicks, not over a row of the History.
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    settle();
+    auto *list = control<QAbstractItemView>(window, QStringLiteral("HistoryList"));
+
+    GameSession &session = window.session();
+    QRandomGenerator random(11);
+    // Until the history holds that many steps (a planet given to its holder
+    // records none).
+    const auto play = [&](int count) {
+        for (int n = 0; int(session.done()) < count; ++n) {
+            playStep(session, n, random);
+            if (n % 16 == 0)
+                settle(); // the windows paint as they would between clicks
+        }
+        session.waitForWrites();
+        settle();
+    };
+    play(200);
+    const double before = residentBytes();
+    const auto from = int(session.done());
+    play(steps);
+    LongGame figures;
+    figures.steps = int(session.done());
+    figures.bytesPerStep = (residentBytes() - before) / (figures.steps - from);
+
+    const Controls c(window);
+
+    const std::vector<std::pair<std::string, std::function<void(int)>>> actions {
+        {"a box ticked", [&](int) { QTest::mouseClick(c.enviro, Qt::LeftButton); }},
+        {"a dock step",
+         [&](int n) {
+             c.docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                          : QAbstractSlider::SliderSingleStepSub);
+         }},
+        {"a planet handed over", [&](int n) { Drag(0).drop(n % 2 ? c.owner2 : c.owner6); }},
+        {"an agreement click",
+         [&](int n) {
+             QWidget *clicked[]
+                 = {c.addAgreement, c.trader1, c.trader2, c.removeAgreement, c.trader1, c.trader2};
+             QTest::mouseClick(clicked[n % 6], Qt::LeftButton);
+         }},
+        {"a law (Labour Union)", [&](int) { c.labour->trigger(); }},
+        {"a scroll step of the planet list",
+         [&](int n) {
+             c.scroller->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
+                                             : QAbstractSlider::SliderSingleStepAdd);
+         }},
+        {"undo, then redo", [&](int n) { (n % 2 ? c.redo : c.undo)->trigger(); }},
+        // A row chosen 100 steps back, then the newest again, as a click does.
+        {"a History jump of 100 steps",
+         [&](int n) {
+             const int last = list->model()->rowCount() - 1;
+             list->setCurrentIndex(list->model()->index(n % 2 ? last : last - 100, 0));
+         }},
+    };
+    const auto measureAction
+        = [&](const std::string &what, const std::function<void(int)> &action) {
+              if (!QString::fromStdString(what).contains(chosen))
+                  return;
+              const QString label = QStringLiteral("%1 steps: %2").arg(steps).arg(what.c_str());
+              CALLGRIND_START_INSTRUMENTATION;
+              figures.actions.emplace_back(what,
+                                           measured(
+                                               rounds,
+                                               [&](int n) {
+                                                   action(n);
+                                                   settle();
+                                               },
+                                               label));
+              CALLGRIND_STOP_INSTRUMENTATION;
+          };
+    for (const auto &[what, action] : actions)
+        measureAction(what, action);
+    // What each window adds to a step: the same step with the History window
+    // closed, then the Standings too.
+    const auto &[docking, dockStep] = actions[1];
+    control(window, QStringLiteral("History"))->close();
+    settle();
+    measureAction(docking + ", History closed", dockStep);
+    control(window, QStringLiteral("StandingsWindow"))->close();
+    settle();
+    measureAction(docking + ", both closed", dockStep);
+    // Opening the History window on the whole history, until painted.
+    QElapsedTimer opening;
+    opening.start();
+    control<QAction>(window, QStringLiteral("ViewHistory"))->trigger();
+    settle();
+    figures.historyOpening = double(opening.nsecsElapsed()) / 1e6;
+    session.waitForWrites();
+    return figures;
+}
+
+void measureLongGames(const std::vector<PlanetRecord> &planets, const std::vector<int> &counts)
+{
+    // Under callgrind fewer rounds: each is counted, not timed.
+    const int rounds = RUNNING_ON_VALGRIND ? 20 : 200;
+    std::printf("Actions with the Standings and History windows open (%s, %d rounds each):\n",
+                qPrintable(QGuiApplication::platformName()), rounds);
+    std::vector<LongGame> games;
+    for (const int steps : counts) {
+        games.push_back(measureLongGame(planets, steps, rounds));
+        const LongGame &game = games.back();
+        std::printf("\n%d steps; resident memory %.0f bytes per step played; the History "
+                    "window opened in %.1f ms\n",
+                    game.steps, game.bytesPerStep, game.historyOpening);
+        for (const auto &[what, m] : game.actions)
+            std::printf("%-34s median %8.1f us   p90 %8.1f us   paints %5.1f\n", what.c_str(),
+                        m.median, m.p90, m.paints);
+        std::fflush(stdout);
+    }
+    if (games.size() < 2)
+        return;
+    std::printf("\nGrowth of the medians from one length to the next (x1 constant, the steps' "
+                "ratio linear):\n");
+    for (std::size_t a = 0; a < games.front().actions.size(); ++a) {
+        std::printf("%-34s", games.front().actions[a].first.c_str());
+        for (std::size_t g = 1; g < games.size(); ++g)
+            std::printf("  %5d->%-5d x%-5.2f", counts[g - 1], counts[g],
+                        games[g].actions[a].second.median / games[g - 1].actions[a].second.median);
+        std::printf("\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (app.arguments().size() > 1)
-        chosen = app.arguments().at(1);
     const PlanetListResult planets
         = PlanetListFile::read(QStringLiteral(QM_SOURCE_DIR "/data/Original.pln"));
     if (!planets.ok())
         qFatal("the planet list cannot be read");
+    QStringList words = app.arguments().mid(1);
+    if (!words.isEmpty() && words.first() == QLatin1String("long")) {
+        std::vector<int> counts;
+        for (const QString &word : words.mid(1)) {
+            if (word.toInt() > 0)
+                counts.push_back(word.toInt());
+            else
+                chosen = word;
+        }
+        if (counts.empty())
+            counts = {1000, 5000, 10000, 50000};
+        measureLongGames(planets.planets, counts);
+        return 0;
+    }
+    if (!words.isEmpty())
+        chosen = words.first();
     const QTemporaryDir kept;
 
     Corvane window(planets.planets);
-    window.setAutosaveFolder(kept.path());
-    window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
-    // Ten players in play, some races, as in a game under way.
-    auto *players = control<QScrollBar>(window, QStringLiteral("PlayNumScroll"));
-    for (int n = 0; n < 4; ++n)
-        players->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    settle();
+    showTenPlayers(window, kept.path());
 
     // Every control the actions use, found before any clock runs.
     auto *race = control<QComboBox>(window, "Race", 3);
     auto *startGame = control(window, QStringLiteral("StartGameButton"));
-    auto *enviro = control(window, "Enviro", 4);
-    auto *docks = control<QScrollBar>(window, "DockScroll", 5);
-    auto *owner2 = control(window, "InvasionPlayer", 2);
-    auto *owner6 = control(window, "InvasionPlayer", 6);
-    auto *addAgreement = control(window, QStringLiteral("AddTAbutton"));
-    auto *removeAgreement = control(window, QStringLiteral("RemoveTAButton"));
-    auto *trader1 = control(window, "TradePlayer", 1);
-    auto *trader2 = control(window, "TradePlayer", 2);
-    auto *labour = control<QAction>(window, QStringLiteral("MenuLabour"));
-    auto *scroller = control<QScrollBar>(window, QStringLiteral("PlanetScroller"));
-    auto *undo = control<QAction>(window, QStringLiteral("Undo"));
-    auto *redo = control<QAction>(window, QStringLiteral("Redo"));
+    const Controls c(window);
 
     std::printf("One action through the real window, until repainted (%s):\n",
                 qPrintable(QGuiApplication::platformName()));
@@ -119,48 +396,48 @@ int main(int argc, char *argv[])
     QTest::mouseClick(startGame, Qt::LeftButton);
     settle();
     measure("a box ticked", 400, [&](int) {
-        QTest::mouseClick(enviro, Qt::LeftButton);
+        QTest::mouseClick(c.enviro, Qt::LeftButton);
         settle();
     });
     measure("a dock step", 400, [&](int n) {
-        docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
-                                   : QAbstractSlider::SliderSingleStepSub);
+        c.docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                     : QAbstractSlider::SliderSingleStepSub);
         settle();
     });
     measure("a planet handed over", 400, [&](int n) {
-        Drag(0).drop(n % 2 ? owner2 : owner6);
+        Drag(0).drop(n % 2 ? c.owner2 : c.owner6);
         settle();
     });
     measure("an agreement click", 600, [&](int n) {
         // Add, then the two players; every third round makes or breaks one.
         switch (n % 6) {
         case 0:
-            QTest::mouseClick(addAgreement, Qt::LeftButton);
+            QTest::mouseClick(c.addAgreement, Qt::LeftButton);
             break;
         case 3:
-            QTest::mouseClick(removeAgreement, Qt::LeftButton);
+            QTest::mouseClick(c.removeAgreement, Qt::LeftButton);
             break;
         case 1:
         case 4:
-            QTest::mouseClick(trader1, Qt::LeftButton);
+            QTest::mouseClick(c.trader1, Qt::LeftButton);
             break;
         default:
-            QTest::mouseClick(trader2, Qt::LeftButton);
+            QTest::mouseClick(c.trader2, Qt::LeftButton);
             break;
         }
         settle();
     });
     measure("a law (Labour Union)", 400, [&](int) {
-        labour->trigger();
+        c.labour->trigger();
         settle();
     });
     measure("a scroll step of the planet list", 400, [&](int n) {
-        scroller->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
-                                      : QAbstractSlider::SliderSingleStepAdd);
+        c.scroller->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepSub
+                                        : QAbstractSlider::SliderSingleStepAdd);
         settle();
     });
     measure("undo, then redo", 400, [&](int n) {
-        (n % 2 ? redo : undo)->trigger();
+        (n % 2 ? c.redo : c.undo)->trigger();
         settle();
     });
     window.session().waitForWrites();
@@ -218,12 +495,12 @@ int main(int argc, char *argv[])
     // Over that long history, then with the History window open.
     const auto measureAfterALongHistory = [&] {
         measure("a dock step", 200, [&](int n) {
-            docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
-                                       : QAbstractSlider::SliderSingleStepSub);
+            c.docks->triggerAction(n % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderSingleStepSub);
             settle();
         });
         measure("undo, then redo", 200, [&](int n) {
-            (n % 2 ? redo : undo)->trigger();
+            (n % 2 ? c.redo : c.undo)->trigger();
             settle();
         });
     };

@@ -24,12 +24,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-
 # keeping the screen awake run their own session bus (dbus-run-session, in
 # dbus-bin, starting dbus-daemon). The start-up benchmark (bench/startup) watches
 # the window appear with the X server's DAMAGE extension, on a session bus of its
-# own.
+# own. The benchmarks built with the tests count their actions' instructions
+# under valgrind's callgrind (bench/actions-instructions).
 FORMAT_PACKAGES=(clang-format-14)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox
                desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
                dpkg-dev lintian file binutils poppler-utils qt6-base-private-dev zbar-tools
-               libxcb-damage0-dev dbus-daemon dbus-bin "${FORMAT_PACKAGES[@]}")
+               libxcb-damage0-dev dbus-daemon dbus-bin valgrind "${FORMAT_PACKAGES[@]}")
 # The fuzzers (scripts/fuzz) build the readers with clang and its libFuzzer
 # runtime; they need no fonts and no display. The phones' server is fuzzed
 # with Qt HTTP Server behind it.

@@ -28,8 +28,8 @@ struct SessionChange
     std::size_t after = 0; // and after it
     bool recorded = false; // Step: a step joined the history (and dropped those undone)
     // Step: the game as it was before the step, for what it changed to be told
-    // (a screen reader hears "Jord given to Alexandra"); valid only while the
-    // change is being delivered, and null for every other kind.
+    // (a screen reader hears "Jord given to Alexandra"), its notes left empty;
+    // valid only while the change is being delivered, and null for every other kind.
     const GameModel *beforeStep = nullptr;
 
     // The game changed as a whole: it is shown anew, not patched.

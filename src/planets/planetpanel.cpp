@@ -169,7 +169,20 @@ PlanetPanel::PlanetPanel(QWidget *parent)
 
 void PlanetPanel::setGame(const GameModel &game)
 {
-    m_game = game;
+    // Not the notes, the trade, the races or the rest: the main window sets the
+    // game at every refresh, and the panel draws only this of it.
+    if (!m_game)
+        m_game.emplace();
+    GameModel &shown = *m_game;
+    shown.PlanetCount = game.PlanetCount;
+    shown.Planets = game.Planets;
+    shown.PanelPlayer = game.PanelPlayer;
+    shown.PanelPosition = game.PanelPosition;
+    shown.PlayerCount = game.PlayerCount;
+    for (std::size_t slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
+        shown.Players[slot].Name = game.Players[slot].Name;
+        shown.Setup[slot].Named = game.Setup[slot].Named;
+    }
 }
 
 int PlanetPanel::rowTag(int row) const

@@ -44,8 +44,9 @@ public:
 
     explicit PlanetPanel(QWidget *parent = nullptr);
 
-    // The game whose planets the panel lists, as a copy: the panel shows it, and
-    // its giving checks drops against it, until the next game is set.
+    // The game whose planets the panel lists: the panel keeps the part of it
+    // that it shows and checks drops against (the planets, the view, the players
+    // and their names), until the next game is set.
     void setGame(const GameModel &game);
 
     void showPlanet(int row, int slot, const PlanetRecord &planet);
@@ -119,7 +120,10 @@ private:
     bool rowKey(int row, int key);
     void setBack(DesignLabel *label, const QColor &back);
 
-    std::optional<GameModel> m_game; // none until the first game is set
+    // The planets, the view, the number of players and their names of the game
+    // last set; everything else is left as a fresh game has it. None until the
+    // first game is set.
+    std::optional<GameModel> m_game;
     std::array<DesignLabel *, 21> m_owners {}; // 0..10 and 20 are used
     std::array<DesignLabel *, Rows> m_names {};
     std::array<DesignLabel *, Rows> m_resInf {};

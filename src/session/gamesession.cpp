@@ -17,13 +17,6 @@
 
 namespace {
 
-// Everything a saved game holds but the planet panel's view: what is kept at once
-// although it is no step of the history.
-bool sameKept(const GameModel &a, const GameModel &b)
-{
-    return sameRecordedInputs(a, b) && sameTradeSelection(a, b) && a.NotesText == b.NotesText;
-}
-
 bool sameView(const GameModel &a, const GameModel &b)
 {
     return a.PanelPlayer == b.PanelPlayer && a.PanelPosition == b.PanelPosition;
@@ -35,6 +28,7 @@ GameSession::GameSession(GameModel start, QObject *parent)
     : QObject(parent)
     , m_game(start)
     , m_start(std::move(start))
+    , m_keptNotes(m_game.NotesText)
 {
     // The stack tells its new place after an Undo or Redo has changed the game:
     // the followers hear of it then, when both agree.
@@ -61,8 +55,14 @@ GameSession::Step::Step(GameSession &session, QString what)
     , m_outer(session.m_depth++ == 0)
     , m_what(std::move(what))
 {
-    if (m_outer)
+    if (m_outer) {
+        // All but the notes, which may hold a million characters: the step's end
+        // compares them with those the last step left (m_keptNotes).
+        std::string notes;
+        notes.swap(session.m_game.NotesText);
         m_before = session.m_game;
+        notes.swap(session.m_game.NotesText);
+    }
 }
 
 GameSession::Step::~Step()
@@ -99,7 +99,12 @@ void GameSession::emitChanged(SessionChange::Kind kind, std::size_t before, bool
 void GameSession::closeStep(const GameModel &before, const QString &what)
 {
     const std::size_t wasDone = m_done;
-    if (sameKept(before, m_game)) {
+    const bool notesChanged = m_game.NotesText != m_keptNotes;
+    if (notesChanged)
+        m_keptNotes = m_game.NotesText;
+    // Everything a saved game holds but the planet panel's view is kept at once,
+    // although not all of it is a step of the history.
+    if (sameRecordedInputs(before, m_game) && sameTradeSelection(before, m_game) && !notesChanged) {
         // The view is no change worth a write of its own: the next one takes it.
         m_viewPending = m_viewPending || !sameView(before, m_game);
         emitChanged(SessionChange::Kind::Step, wasDone, false, &before);
@@ -139,7 +144,7 @@ void GameSession::closeStep(const GameModel &before, const QString &what)
         keep();
         return;
     }
-    if (before.NotesText != m_game.NotesText)
+    if (notesChanged)
         m_unsaved = true; // the notes are the user's too
     emitChanged(SessionChange::Kind::Step, wasDone, false, &before);
     keep();
@@ -298,6 +303,7 @@ void GameSession::replaceHistory(const GameModel &game, std::vector<HistoryStep>
     m_quiet = false;
     // The same books; the trade selection may have moved on since the step.
     m_game = game;
+    m_keptNotes = m_game.NotesText;
     settlePanelPosition(m_game);
     emitChanged(SessionChange::Kind::Replaced, wasDone);
     if (shortened && !std::exchange(m_saidShortened, true)) {

@@ -73,7 +73,7 @@ public:
     private:
         GameSession &m_session;
         bool m_outer;
-        GameModel m_before;
+        GameModel m_before; // the game as the step began, but for its notes (left empty)
         QString m_what;
     };
     bool stepOpen() const { return m_depth > 0; }
@@ -186,6 +186,7 @@ private:
 
     GameModel m_game;
     GameModel m_start;
+    std::string m_keptNotes; // the notes as the last step (or the game replaced) left them
     TradeSelection m_trade {m_game};
     QUndoStack m_history;
     std::vector<const HistoryStep *> m_steps; // each command's step, as the stack holds them

@@ -224,15 +224,17 @@ public:
         else if (change.kind == SessionChange::Kind::Step && change.recorded)
             same = count - 1;
         same = std::min<int>(same, int(m_shown.size()));
-        // Rows are step + 1; rows 1..same are unchanged steps.
+        // Rows are step + 1; rows 1..same are unchanged steps. The rows that
+        // stay take their steps before any row goes: the list reads the rows
+        // left as the others go, and the session's old steps are gone.
         const int shownSteps = int(m_shown.size());
+        for (int step = same; step < std::min(count, shownSteps); ++step)
+            m_shown[std::size_t(step)] = {steps[std::size_t(step)], {}};
         if (count < shownSteps) {
             beginRemoveRows({}, count + 1, shownSteps);
             m_shown.resize(std::size_t(count));
             endRemoveRows();
         }
-        for (int step = same; step < std::min(count, shownSteps); ++step)
-            m_shown[std::size_t(step)] = {steps[std::size_t(step)], {}};
         if (same < std::min(count, shownSteps))
             emit dataChanged(index(same + 1), index(std::min(count, shownSteps)));
         if (count > shownSteps) {

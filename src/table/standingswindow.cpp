@@ -54,12 +54,13 @@ QFont face(int pixels, bool bold = false)
     return font;
 }
 
-int widest(const QFontMetrics &metrics, const QString &text)
+// The width of the widest line of `text`, each measured by `width`.
+template<typename Width> int widest(const QString &text, const Width &width)
 {
-    int width = 0;
+    int widestLine = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
+        widestLine = std::max(widestLine, width(line));
+    return widestLine;
 }
 
 // Whether the text, wrapped between words, fits a room of `width` x `height`.
@@ -269,6 +270,12 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
             changed = true;
         }
     };
+    // A note's text takes the width of the window whatever it says: only
+    // whether it is shown moves the table.
+    auto note = [](DesignLabel *label, const QString &text) {
+        if (label->text() != text)
+            label->setText(text);
+    };
     m_shownRows = static_cast<int>(standings.Rows.size());
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
         QWidget *panel = m_rowPanels[static_cast<std::size_t>(r)];
@@ -331,13 +338,16 @@ void StandingsWindow::showStandings(const GameModel &game, const Standings &stan
         panel->show();
     }
 
-    write(m_notes[InForce], inForceText(game, standings));
-    write(m_notes[Last], lastText(last.name, last.made));
+    note(m_notes[InForce], inForceText(game, standings));
+    // The step's name may come from a saved game: shown on one line, bounded.
+    note(m_notes[Last], lastText(last.name, last.made));
     const bool anyItalic = std::any_of(m_italic.begin(), m_italic.begin() + m_shownRows,
                                        [](bool italic) { return italic; });
-    changed = changed || anyItalic != !m_notes[Italics]->isHidden();
-    for (DesignLabel *note : m_notes)
-        note->setVisible(note == m_notes[Italics] ? anyItalic : !note->text().isEmpty());
+    for (DesignLabel *shown : m_notes) {
+        const bool visible = shown == m_notes[Italics] ? anyItalic : !shown->text().isEmpty();
+        changed = changed || visible == shown->isHidden();
+        shown->setVisible(visible);
+    }
     // The keyboard starts at the first row.
     if (!focusWidget() && m_shownRows > 0)
         m_rowPanels[0]->setFocus(Qt::OtherFocusReason);
@@ -354,17 +364,24 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
     const QFontMetrics figures(face(sizes.figure, true));
     const QFontMetrics texts(face(sizes.text));
     const QFontMetrics headers(face(sizes.header, true));
+    const auto figureWidth
+        = [&](const QString &text) { return advance(figures, sizes.figure, true, text); };
+    const auto textWidth
+        = [&](const QString &text) { return advance(texts, sizes.text, false, text); };
+    const auto headerWidth
+        = [&](const QString &text) { return advance(headers, sizes.header, true, text); };
 
     // The rank and the figures take what their widest text needs.
     int fixed = 0;
     std::array<int, Columns> wanted {};
     for (int c = 0; c < Columns; ++c) {
-        int width = widest(headers, m_header[static_cast<std::size_t>(c)]->text());
-        const QFontMetrics &metrics = c == Rank || isFigure(c) ? figures : texts;
-        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("00")));
+        int width = widest(m_header[static_cast<std::size_t>(c)]->text(), headerWidth);
+        const bool figured = c == Rank || isFigure(c);
+        const auto measured
+            = [&](const QString &text) { return figured ? figureWidth(text) : textWidth(text); };
+        width = std::max(width, measured(QStringLiteral("00")));
         for (int r = 0; r < m_shownRows; ++r)
-            width = std::max(
-                width, metrics.horizontalAdvance(m_rows[static_cast<std::size_t>(r)][c]->text()));
+            width = std::max(width, measured(m_rows[static_cast<std::size_t>(r)][c]->text()));
         if (c == Rank)
             width += figure / 2; // the swatch's room around the rank
         else if (isFigure(c))
@@ -380,12 +397,12 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
     // Names, races and partners share what is left. Each may shorten, down to
     // the width of a default caption and its heading; what they lack of their
     // whole texts is given out below.
-    const int least = texts.horizontalAdvance(QStringLiteral("Player10"));
+    const int least = textWidth(QStringLiteral("Player10"));
     const int left = width() - 2 * sizes.margin - fixed;
     int leastSum = 0;
     int wantedSum = 0;
     for (Column c : {Name, Race, Trades}) {
-        const int floor = std::max(least, widest(headers, m_header[c]->text()));
+        const int floor = std::max(least, widest(m_header[c]->text(), headerWidth));
         sizes.width[c] = floor;
         wanted[c] = std::max(wanted[c], floor);
         leastSum += floor;
@@ -409,9 +426,8 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
             wrapped[c] = sizes.width[c];
             for (int r = 0; r < m_shownRows; ++r) {
                 const QString &text = m_rows[static_cast<std::size_t>(r)][c]->text();
-                wrapped[c] = std::max(
-                    wrapped[c],
-                    wrappedWidth(texts, text, sizes.inner, texts.horizontalAdvance(text)));
+                wrapped[c]
+                    = std::max(wrapped[c], wrappedWidth(texts, text, sizes.inner, textWidth(text)));
             }
         }
         int spare = left - wrapped[Name] - wanted[Race] - wrapped[Trades];
@@ -443,6 +459,22 @@ StandingsWindow::Fit StandingsWindow::sizesFor(int figure, Sizes &sizes) const
         spare -= more;
     }
     return Fit::Shortened;
+}
+
+int StandingsWindow::advance(const QFontMetrics &metrics, int pixels, bool bold,
+                             const QString &text) const
+{
+    // Measured once for each face: the layout tries several sizes at every
+    // change of a figure, and measuring a text means shaping it.
+    if (m_advances.size() > 4096)
+        m_advances.clear();
+    const std::pair<int, QString> key {pixels * 2 + int(bold), text};
+    const auto known = m_advances.constFind(key);
+    if (known != m_advances.constEnd())
+        return *known;
+    const int width = metrics.horizontalAdvance(text);
+    m_advances.insert(key, width);
+    return width;
 }
 
 void StandingsWindow::layOut()
@@ -525,9 +557,14 @@ void StandingsWindow::layOut()
             if (c == Name || c == Trades) {
                 const QFontMetrics metrics(label->font());
                 const int room = sizes.width[static_cast<std::size_t>(c)];
-                label->setWordWrap(metrics.horizontalAdvance(label->text()) > room
-                                   && sizes.lines >= 2
-                                   && wrapsWithin(metrics, label->text(), room, inner));
+                const bool italic = label->font().italic();
+                const bool wraps = (italic ? metrics.horizontalAdvance(label->text())
+                                           : advance(metrics, sizes.text, false, label->text()))
+                        > room
+                    && sizes.lines >= 2 && wrapsWithin(metrics, label->text(), room, inner);
+                // QLabel paints itself again at every setting, even to what it was.
+                if (label->wordWrap() != wraps)
+                    label->setWordWrap(wraps);
             }
         }
         // The swatch is no taller than it is wide, once the rank fits.

@@ -32,12 +32,15 @@
 #include "model/standings.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <utility>
 
 class DesignLabel;
+class QFontMetrics;
 
 class StandingsWindow : public QWidget
 {
@@ -95,6 +98,9 @@ private:
     void placeAsLastTime();
     // The sizes for a figure font of `figure` pixels.
     Fit sizesFor(int figure, Sizes &sizes) const;
+    // The width of `text` in the face of `pixels` pixels, bold or not, whose
+    // metrics these are.
+    int advance(const QFontMetrics &metrics, int pixels, bool bold, const QString &text) const;
 
     Cells m_header {};
     // Beneath the table, each on a line of its own while it says something.
@@ -105,4 +111,5 @@ private:
     std::array<bool, GameModel::MaxPlayers> m_italic {}; // the name in italics, by row
     int m_shownRows = 0;
     int m_figurePixels = 0;
+    mutable QHash<std::pair<int, QString>, int> m_advances; // advance(), by face and text
 };

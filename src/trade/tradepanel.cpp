@@ -81,20 +81,23 @@ TradePanel::TradePanel(QWidget *parent)
     }
 }
 
+TradePanel::Drawn TradePanel::drawnOf(const GameModel &game)
+{
+    return {game.Trade, game.NoTradeFirst, game.NoTradeSecond, game.PlayerCount};
+}
+
 void TradePanel::showGame(const GameModel &game, int agreementsInPlay)
 {
-    m_game = game;
-    const int players = m_game->PlayerCount;
+    const int players = game.PlayerCount;
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
         DesignLabel *label = m_players[static_cast<std::size_t>(slot)];
         const bool inGame = slot <= players;
         label->setVisible(inGame);
         if (!inGame)
             continue;
-        const PlayerSetup &setup = m_game->Setup[static_cast<std::size_t>(slot)];
+        const PlayerSetup &setup = game.Setup[static_cast<std::size_t>(slot)];
         label->setText(QString::fromStdString(setup.ShortName));
-        label->setMeaning(
-            QString::fromStdString(spokenMeaning(*m_game, slot, "in the trade panel")));
+        label->setMeaning(QString::fromStdString(spokenMeaning(game, slot, "in the trade panel")));
         label->setColours(setup.TradeBack, setup.TradeFore);
         const PlayerLayout::Position at = PlayerLayout::tradeLabel(players, slot);
         // A move, even to where the label is, makes Qt work out the window's
@@ -102,18 +105,17 @@ void TradePanel::showGame(const GameModel &game, int agreementsInPlay)
         if (label->pos() != QPoint(at.left, at.top))
             label->move(at.left, at.top);
     }
-    m_info->setText(QString::fromStdString(m_game->TradeInfo));
+    m_info->setText(QString::fromStdString(game.TradeInfo));
     m_tradeNumber->setText(QString::fromStdString(agreementCountSentence(agreementsInPlay)));
     // What the lines show, in words: with the count and on the panel.
-    const QString summary = QString::fromStdString(tradeSummary(*m_game));
+    const QString summary = QString::fromStdString(tradeSummary(game));
     if (summary != accessibleDescription()) {
         setAccessibleDescription(summary);
         m_tradeNumber->setAccessibleDescription(summary);
     }
     // The lines change with the agreements, the barred pair and who is in the game;
     // moved or recoloured labels repaint the panel themselves.
-    const Drawn drawn {m_game->Trade, m_game->NoTradeFirst, m_game->NoTradeSecond,
-                       m_game->PlayerCount};
+    const Drawn drawn = drawnOf(game);
     if (drawn != m_drawn) {
         m_drawn = drawn;
         update();
@@ -122,13 +124,13 @@ void TradePanel::showGame(const GameModel &game, int agreementsInPlay)
 
 void TradePanel::setGame(const GameModel &game)
 {
-    m_game = game;
+    m_drawn = drawnOf(game);
     update();
 }
 
 void TradePanel::clearGame()
 {
-    m_game.reset();
+    m_drawn.reset();
     update();
 }
 
@@ -152,7 +154,7 @@ void TradePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintDesign(painter, QRegion(rect()));
-    if (m_game)
+    if (m_drawn)
         RedrawTradeLines(painter);
 }
 
@@ -169,12 +171,14 @@ void TradePanel::RedrawTradeLines(QPainter &painter) const
     for (int i = 1; i <= GameModel::MaxPlayers; ++i) {
         for (int j = 1; j <= GameModel::MaxPlayers; ++j) {
             // Only the cell (first, second) is set, so each agreement is drawn once.
-            if (m_game->Trade.cell(i, j) != 0 && m_game->agreementInPlay(i, j))
+            // In play: both players in the game (GameModel::agreementInPlay).
+            if (m_drawn->trade.cell(i, j) != 0 && i != j && m_drawn->inGame(i) && m_drawn->inGame(j)
+                && m_drawn->trade.hasAgreement(i, j))
                 DrawTradeLine(painter, i, j);
         }
     }
     // A pair still being chosen has no second player yet and draws nothing.
-    if (m_game->inGame(m_game->NoTradeFirst) && m_game->inGame(m_game->NoTradeSecond))
+    if (m_drawn->inGame(m_drawn->barredFirst) && m_drawn->inGame(m_drawn->barredSecond))
         DrawNoTradeLine(painter);
 }
 
@@ -187,7 +191,7 @@ void TradePanel::DrawTradeLine(QPainter &painter, int first, int second) const
 
 void TradePanel::DrawNoTradeLine(QPainter &painter) const
 {
-    const QLine line(anchor(m_game->NoTradeFirst), anchor(m_game->NoTradeSecond));
+    const QLine line(anchor(m_drawn->barredFirst), anchor(m_drawn->barredSecond));
     painter.setPen(QPen(QColor(255, 0, 0), NoTradeEdgeWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(line);
     painter.setPen(QPen(QColor(255, 255, 255), NoTradeCoreWidth, Qt::SolidLine, Qt::RoundCap));

@@ -32,8 +32,9 @@ class TradePanel : public DrawnPanel
 public:
     explicit TradePanel(QWidget *parent = nullptr);
 
-    // The game whose agreements the lines show, as a copy; none (the default, or
-    // after clearGame) draws no line. The labels stay as they are.
+    // The game whose agreements the lines show (the panel keeps the agreements,
+    // the barred pair and the number of players, not the game); none (the
+    // default, or after clearGame) draws no line. The labels stay as they are.
     void setGame(const GameModel &game);
     void clearGame();
 
@@ -60,7 +61,7 @@ private:
     // The middle of player i's label, where its lines meet.
     QPoint anchor(int player) const;
 
-    // What the lines were last drawn from.
+    // What the lines are drawn from.
     struct Drawn
     {
         TradeMatrix trade;
@@ -68,10 +69,12 @@ private:
         int barredSecond = -1;
         int players = -1;
         bool operator==(const Drawn &) const = default;
+        // Player i is in the game: 1..players.
+        bool inGame(int i) const { return i >= 1 && i <= players; }
     };
+    static Drawn drawnOf(const GameModel &game);
 
-    std::optional<GameModel> m_game;
-    Drawn m_drawn;
+    std::optional<Drawn> m_drawn; // none: no line
     DesignLabel *m_tradeNumber = nullptr;
     DesignLabel *m_info = nullptr;
     std::array<DesignLabel *, 11> m_players {}; // 1..10 are used

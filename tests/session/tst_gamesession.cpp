@@ -93,6 +93,8 @@ private slots:
     void save_writesWhatTheGuiThreadWouldHave();
     void saveThatFails_saysWhyAndLeavesTheGameUnsaved();
     void newGame_replacesTheGameAndSetsTheOldOneAside();
+    void notes_areAChangeOnlyWhenAStepChangesThem_data();
+    void notes_areAChangeOnlyWhenAStepChangesThem();
 };
 
 void TestGameSession::action_isOneSignalAndAtMostOneStep_data()
@@ -449,6 +451,62 @@ void TestGameSession::newGame_replacesTheGameAndSetsTheOldOneAside()
     QCOMPARE(backup.readAll(), played);
     // A new game has nothing not saved: nothing is offered at the next start.
     QVERIFY(!Autosave(folder.path()).pending());
+}
+
+void TestGameSession::notes_areAChangeOnlyWhenAStepChangesThem_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("unsaved"); // the next start offers the game
+    QTest::addColumn<QString>("notes"); // after it
+
+    const QString loaded = QStringLiteral("Round 2: Alexandra owes Bo two planets.");
+    QTest::newRow("a view") << Action([](GameSession &s) {
+        s.act(QStringLiteral("View"), [](GameModel &g) { g.PanelPlayer = 2; });
+    }) << false << loaded;
+    QTest::newRow("a law") << Action(toggleLabour) << true << loaded;
+    QTest::newRow("the notes written") << Action([](GameSession &s) {
+        s.act(QStringLiteral("Notes"), [](GameModel &g) { g.NotesText += " Paid."; });
+    }) << true << loaded + QStringLiteral(" Paid.");
+    QTest::newRow("the notes written back as they were") << Action([](GameSession &s) {
+        s.act(QStringLiteral("Notes"),
+              [](GameModel &g) { g.NotesText = std::string(g.NotesText); });
+    }) << false << loaded;
+    QTest::newRow("a law, then the notes in one step") << Action([](GameSession &s) {
+        const GameSession::Step step(s, QStringLiteral("Labour Union"));
+        toggleLabour(s);
+        s.act(QStringLiteral("Notes"), [](GameModel &g) { g.NotesText.clear(); });
+    }) << true << QString();
+}
+
+// A game loaded from a file is saved; what a step does to its notes, which a
+// step does not copy, decides whether it is saved still.
+void TestGameSession::notes_areAChangeOnlyWhenAStepChangesThem()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, unsaved);
+    QFETCH(QString, notes);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    GameSession session(startState(catalogue()));
+    session.setAutosaveFolder(folder.path());
+    GameModel game = session.startState();
+    setPlayerCount(game, 4);
+    startPlay(game);
+    game.NotesText = "Round 2: Alexandra owes Bo two planets.";
+    session.load(game, {}, 0);
+    session.waitForWrites();
+    QVERIFY(!Autosave(folder.path()).pending());
+
+    action(session);
+    session.flush();
+    QCOMPARE(session.game().NotesText, notes.toStdString());
+    const std::optional<Autosave::Pending> pending = Autosave(folder.path()).pending();
+    QCOMPARE(pending.has_value(), unsaved);
+    if (pending) {
+        const SavedGameResult kept = loadGame(pending->game, session.startState());
+        QVERIFY(kept.game);
+        QCOMPARE(kept.game->NotesText, notes.toStdString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGameSession)

@@ -7,16 +7,21 @@
 #include "mainwindow/corvane.h"
 #include "mainwindow/gamekeeper.h"
 #include "mainwindow/testcatalogue.h"
+#include "model/gamecommands.h"
 #include "model/savedgame.h"
 #include "session/gamesession.h"
 #include "table/historyview.h"
 #include "widgets/designlabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QListView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -83,6 +88,55 @@ void clickRow(QListView *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
 }
 
+// What the History window shows and says of each row: its text, the row as a
+// screen reader hears it (from the list's accessible interface), greyed or not;
+// the current and selected rows; how far it is scrolled and the window's pixels.
+struct Shown
+{
+    QStringList texts;
+    QStringList heard;
+    QList<bool> greyed;
+    int current = -1;
+    QList<int> selected;
+    int scrolled = -1;
+    QImage pixels;
+};
+
+// What the window shows, scrolled first to the row `scrolled` at the top when
+// one is given.
+Shown shownBy(QWidget &window, int scrolled = -1)
+{
+    auto *list = window.findChild<QListView *>(QStringLiteral("HistoryList"));
+    Shown shown;
+    if (!list)
+        return shown;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return shown;
+    QCoreApplication::processEvents();
+    shown.texts = rows(list);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QAccessibleInterface *cell = read ? read->child(row) : nullptr;
+        shown.heard << (cell ? cell->text(QAccessible::Name) : QString());
+        shown.greyed << list->model()->index(row, 0).data(Qt::ForegroundRole).isValid();
+    }
+    shown.current = currentRow(list);
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        shown.selected << index.row();
+    if (scrolled >= 0) {
+        list->verticalScrollBar()->setValue(scrolled);
+        QCoreApplication::processEvents();
+    }
+    shown.scrolled = list->verticalScrollBar()->value();
+    // What was painted into the window, as the screen has it: a row left
+    // unpainted after a change shows there, not in a fresh rendering (grab()).
+    shown.pixels = window.screen()->grabWindow(window.winId()).toImage();
+    return shown;
+}
+
+using SessionAction = std::function<void(GameSession &)>;
+
 const QStringList PlayedSteps {"START",
                                "Enviro Comp. of Player 1",
                                "Labour Union",
@@ -92,6 +146,8 @@ const QStringList PlayedSteps {"START",
                                "Space Docks of Player 3"};
 
 } // namespace
+
+Q_DECLARE_METATYPE(SessionAction)
 
 class TestHistoryView : public QObject
 {
@@ -104,6 +160,8 @@ private slots:
     void window_followsEveryChangeOfTheHistory();
     void list_isToldOnlyOfTheRowsThatChange();
     void keys_escapeClosesAndTheMainWindowsKeysWork();
+    void viewFollowingTheChanges_showsWhatAFreshViewShows_data();
+    void viewFollowingTheChanges_showsWhatAFreshViewShows();
 };
 
 void TestHistoryView::window_showsEveryStepWithItsTime()
@@ -318,6 +376,96 @@ void TestHistoryView::keys_escapeClosesAndTheMainWindowsKeysWork()
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!main.findChild<QWidget *>(QStringLiteral("History")));
     QCOMPARE(main.session().history()->index(), 5); // closing changes nothing
+}
+
+void TestHistoryView::viewFollowingTheChanges_showsWhatAFreshViewShows_data()
+{
+    QTest::addColumn<SessionAction>("changes");
+    const auto docks = [](GameSession &s, int n) {
+        for (int k = 0; k < n; ++k) {
+            const int player = 1 + k % 6;
+            const int count = (s.game().Setup[std::size_t(player)].SpaceDocks + 1) % 11;
+            s.act(QStringLiteral("Space Docks of Player %1").arg(player),
+                  [player, count](GameModel &g) { setSpaceDocks(g, player, count); });
+        }
+    };
+    QTest::newRow("steps made, more than the list shows")
+        << SessionAction([docks](GameSession &s) { docks(s, 60); });
+    QTest::newRow("undone, and redone once") << SessionAction([docks](GameSession &s) {
+        docks(s, 40);
+        for (int k = 0; k < 5; ++k)
+            s.history()->undo();
+        s.history()->redo();
+    });
+    QTest::newRow("a step made after undoing") << SessionAction([docks](GameSession &s) {
+        docks(s, 40);
+        for (int k = 0; k < 7; ++k)
+            s.history()->undo();
+        docks(s, 1);
+    });
+    QTest::newRow("a jump far back") << SessionAction([docks](GameSession &s) {
+        docks(s, 50);
+        s.goToStep(3);
+    });
+    QTest::newRow("a jump back, then forth") << SessionAction([docks](GameSession &s) {
+        docks(s, 50);
+        s.goToStep(10);
+        s.goToStep(44);
+    });
+    QTest::newRow("a game with fewer steps loaded") << SessionAction([docks](GameSession &s) {
+        docks(s, 50);
+        GameSession other(s.startState());
+        other.act(QStringLiteral("Number of Players"), [](GameModel &g) { setPlayerCount(g, 6); });
+        other.startPlay();
+        docks(other, 12);
+        other.history()->undo();
+        std::vector<HistoryStep> steps;
+        for (const HistoryStep *step : other.steps())
+            steps.push_back(*step);
+        s.load(other.game(), std::move(steps), other.done());
+    });
+    QTest::newRow("New Game") << SessionAction([docks](GameSession &s) {
+        docks(s, 30);
+        s.newGame();
+    });
+}
+
+// The window follows each change by the rows it concerns; what it then shows
+// is what a window opened on the history as it now is shows.
+void TestHistoryView::viewFollowingTheChanges_showsWhatAFreshViewShows()
+{
+    QFETCH(SessionAction, changes);
+    GameSession session(startState(shippedCatalogue()));
+    session.act(QStringLiteral("Number of Players"), [](GameModel &g) { setPlayerCount(g, 6); });
+    session.startPlay();
+    HistoryView following;
+    following.follow({SessionChange::Kind::Replaced}, session.steps(), session.done());
+    connect(&session, &GameSession::changed, &following, [&](const SessionChange &change) {
+        following.follow(change, session.steps(), session.done());
+    });
+    following.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&following));
+    changes(session);
+    const Shown followed = shownBy(following);
+    following.close();
+
+    HistoryView fresh;
+    fresh.follow({SessionChange::Kind::Replaced}, session.steps(), session.done());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    // Scrolled as far: a fresh window shows the current row from the top of
+    // the list, the one following from where it was.
+    const Shown anew = shownBy(fresh, followed.scrolled);
+
+    QCOMPARE(followed.texts.size(), int(session.steps().size()) + 1);
+    QCOMPARE(followed.texts, anew.texts);
+    QCOMPARE(followed.heard, anew.heard);
+    QCOMPARE(followed.greyed, anew.greyed);
+    QCOMPARE(followed.current, int(session.done()));
+    QCOMPARE(followed.current, anew.current);
+    QCOMPARE(followed.selected, anew.selected);
+    QCOMPARE(followed.scrolled, anew.scrolled);
+    QCOMPARE(followed.pixels, anew.pixels);
 }
 
 QTEST_MAIN(TestHistoryView)

@@ -27,7 +27,7 @@ QString programLanguage(const QString &choice, const QStringList &systemLanguage
         return choice;
     for (const QString &system : systemLanguages) {
         // "de-AT" and "de_AT" alike: the language is the part before the region.
-        const QString language = system.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        QString language = system.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (spoken(language))
             return language;
     }
@@ -48,7 +48,7 @@ QTranslator *installQtTranslations(QCoreApplication &app)
 
 QString installTranslations(QCoreApplication &app, const QString &choice)
 {
-    const QString language = programLanguage(choice, QLocale::system().uiLanguages());
+    QString language = programLanguage(choice, QLocale::system().uiLanguages());
     if (spoken(choice))
         QLocale::setDefault(QLocale(language));
     installQtTranslations(app);

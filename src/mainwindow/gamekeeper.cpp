@@ -156,7 +156,8 @@ void GameKeeper::offerRecovery()
         refuse(QString::fromStdString(loaded.error));
         return;
     }
-    m_session.recover(*loaded.game, std::move(loaded.history), loaded.done);
+    m_session.recover(*loaded.game, std::move(loaded.history), loaded.done,
+                      std::move(loaded.lines));
 }
 
 void GameKeeper::newGame()
@@ -219,7 +220,7 @@ void GameKeeper::loadGame()
 
 void GameKeeper::replaceWithLoaded(SavedGameResult loaded)
 {
-    m_session.load(*loaded.game, std::move(loaded.history), loaded.done);
+    m_session.load(*loaded.game, std::move(loaded.history), loaded.done, std::move(loaded.lines));
 }
 
 struct GameKeeper::HandedGame

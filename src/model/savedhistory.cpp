@@ -318,9 +318,14 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
     for (int n = done; n < count; ++n)
         readStep(n, forth, forthPrint, Side::Before);
 
+    // Each step's line is made here, off the GUI thread when the file is read
+    // there: the session counts its bytes and the autosave writes it.
     result.history.reserve(read.size());
-    for (std::optional<HistoryStep> &step : read)
+    result.lines.reserve(read.size());
+    for (std::optional<HistoryStep> &step : read) {
+        result.lines.push_back(savedStep(*step));
         result.history.push_back(std::move(*step));
+    }
     result.done = static_cast<std::size_t>(done);
 }
 
@@ -749,6 +754,11 @@ QByteArray savedStep(const HistoryStep &step)
 
 qint64 savedStepBytes(const HistoryStep &step)
 {
+    return savedStepBytes(savedStep(step));
+}
+
+qint64 savedStepBytes(const QByteArray &line)
+{
     // ",\n" and twelve blanks, as saveGame lays the steps out.
-    return savedStep(step).size() + 14;
+    return line.size() + 14;
 }

@@ -89,20 +89,26 @@ QString throughDialog(Corvane &window, const char *command, const QString &name,
         if (!dialog)
             return;
         control<QLineEdit>(*dialog, QStringLiteral("FileNam"))->setText(name);
-        // Errors and questions come up inside the click.
-        QTimer::singleShot(0, dialog, [&error, question, dialog] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                if (box->icon() == QMessageBox::Critical)
-                    error = box->text();
-                else if (question)
-                    *question = box->text();
-                box->button(box->icon() == QMessageBox::Critical ? QMessageBox::Ok
-                                                                 : QMessageBox::Yes)
-                    ->click();
-                if (dialog->isVisible())
-                    dialog->close();
-            }
-        });
+        // Errors and questions come up inside the click: a question at once, an
+        // error of Load once the file has been read off the GUI thread.
+        auto *answering = new QTimer(dialog);
+        answering->setInterval(5);
+        QObject::connect(
+            answering, &QTimer::timeout, dialog, [&error, question, dialog, answering] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    answering->stop();
+                    if (box->icon() == QMessageBox::Critical)
+                        error = box->text();
+                    else if (question)
+                        *question = box->text();
+                    box->button(box->icon() == QMessageBox::Critical ? QMessageBox::Ok
+                                                                     : QMessageBox::Yes)
+                        ->click();
+                    if (dialog->isVisible())
+                        dialog->close();
+                }
+            });
+        answering->start();
         QTest::mouseClick(control(*dialog, QLatin1String(button)), Qt::LeftButton);
     });
     control<QAction>(window, QLatin1String(command))->trigger();

@@ -146,6 +146,7 @@ QByteArray savedGameText(int planets, const std::string &notes = {})
     steps.back().Change.undo(game);
     game.NotesText = notes;
     std::vector<const HistoryStep *> pointers;
+    pointers.reserve(steps.size());
     for (const HistoryStep &s : steps)
         pointers.push_back(&s);
     return saveGame(game, pointers, 2);
@@ -153,7 +154,7 @@ QByteArray savedGameText(int planets, const std::string &notes = {})
 
 QString writeGame(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         qFatal("cannot write %s", qPrintable(path));

@@ -278,8 +278,7 @@ void TestSavedHistory::save_writesEachStepAsQtsCompactJson()
 {
     Played played = play(400, 3);
     const GameModel game = played.end;
-    const std::vector<std::string> names {"\xEF\xBB\xBF"
-                                          "after a byte order mark",
+    const std::vector<std::string> names {std::string("\xEF\xBB\xBF") + "after a byte order mark",
                                           "tab\tand line\nbreak",
                                           "control \x01 and \x7f",
                                           "no UTF-8 \xff\xfe here",

@@ -2,19 +2,15 @@
 // Loading a saved game with a long history: the time grows with the steps
 // alone, and the notes add the time of reading them once, not once a step.
 // Histories of 1,000, 5,000 and 20,000 steps are loaded without notes and with
-// 16 MiB of them; each line gives the median of five loads, the time per step,
-// the ratio of the two and what the notes add, which stays the same at every
-// length when the load is linear (it grew with the steps when each step copied
-// the game):
+// the most notes a game holds (NotesLimit, a million characters); each line gives the median of
+// five loads, the time per step, the ratio of the two and what the notes add, which stays the same
+// at every length when the load is linear (it grew with the steps when each step copied the game):
 //   build/test/bin/bench_history [STEPS...]
 
-#include "benchcatalogue.h"
-#include "model/gamecommands.h"
-#include "model/planetview.h"
+#include "benchgame.h"
 #include "model/savedgame.h"
 
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,48 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The saved text of a game of `count` steps of play (owners, docks, agreements,
-// laws), all done, with `notes` as its notes.
-QByteArray savedGameOf(int count, const std::string &notes)
-{
-    QRandomGenerator random(7);
-    GameModel game = startState(benchCatalogue());
-    setPlayerCount(game, 10);
-    startPlay(game);
-    std::vector<HistoryStep> steps;
-    const QDateTime clock(QDate(2026, 12, 29), QTime(18, 0), Qt::UTC);
-    while (int(steps.size()) < count) {
-        const GameModel before = game;
-        const int player = random.bounded(1, 11);
-        switch (random.bounded(4)) {
-        case 0:
-            handOver(game, random.bounded(game.PlanetCount), random.bounded(11));
-            break;
-        case 1:
-            setSpaceDocks(game, player, random.bounded(11));
-            break;
-        case 2: {
-            const int other = random.bounded(1, 11);
-            if (other != player && !game.Trade.hasAgreement(player, other))
-                game.Trade.makeAgreement(player, other);
-            else
-                game.Trade.breakAgreement(player, other);
-            break;
-        }
-        default:
-            setLabourUnion(game, !game.Law.LabourUnion);
-            break;
-        }
-        if (!sameRecordedInputs(before, game))
-            steps.emplace_back("A step", clock.addSecs(qint64(steps.size())), before, game);
-    }
-    game.NotesText = notes;
-    std::vector<const HistoryStep *> pointers;
-    for (const HistoryStep &step : steps)
-        pointers.push_back(&step);
-    return saveGame(game, pointers, steps.size());
-}
 
 // The median of five loads, in milliseconds.
 double loadMilliseconds(const QByteArray &text, const GameModel &fresh)
@@ -95,11 +49,11 @@ int main(int argc, char **argv)
         counts = {1000, 5000, 20000};
 
     const GameModel fresh = startState(benchCatalogue());
-    const std::string notes(std::size_t {16} << 20, 'n');
+    const std::string notes(std::size_t(NotesLimit), 'n');
     for (const int count : counts) {
         const double bare = loadMilliseconds(savedGameOf(count, {}), fresh);
         const double noted = loadMilliseconds(savedGameOf(count, notes), fresh);
-        std::printf("%6d steps: without notes %8.1f ms (%5.1f us a step), with 16 MiB of notes "
+        std::printf("%6d steps: without notes %8.1f ms (%5.1f us a step), with the most notes "
                     "%8.1f ms (%5.1f us a step): ratio %.2f, the notes add %6.1f ms\n",
                     count, bare, 1000 * bare / count, noted, 1000 * noted / count, noted / bare,
                     noted - bare);

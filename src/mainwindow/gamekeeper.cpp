@@ -3,6 +3,7 @@
 
 #include "dialogs/loadform.h"
 #include "dialogs/saveform.h"
+#include "mainwindow/backgroundread.h"
 #include "model/outsidetext.h"
 #include "model/savedgame.h"
 #include "session/autosave.h"
@@ -106,6 +107,7 @@ GameKeeper::GameKeeper(GameSession &session, QWidget *window)
     , m_session(session)
     , m_window(window)
     , m_prompts(std::make_unique<MessageBoxPrompts>(window))
+    , m_reading(new BackgroundRead(window))
 {
     m_handedRetry.setSingleShot(true);
     m_handedRetry.setInterval(200);
@@ -123,15 +125,30 @@ void GameKeeper::setPrompts(std::unique_ptr<Prompts> prompts)
     m_prompts = std::move(prompts);
 }
 
+void GameKeeper::setProgressDelay(std::chrono::milliseconds delay)
+{
+    m_reading->setProgressDelay(delay);
+}
+
 void GameKeeper::offerRecovery()
 {
     const QString folder = m_session.autosaveFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || m_reading->running())
         return;
     m_session.waitForWrites();
     const Autosave autosave(folder);
-    const std::optional<Autosave::Pending> pending = autosave.pending();
-    if (!pending)
+    // Most starts have nothing to offer, and see so at once.
+    if (!autosave.marked())
+        return;
+    // The kept game is read off the GUI thread, and so, after Yes, is it checked.
+    const auto pending = std::make_shared<std::optional<Autosave::Pending>>();
+    if (!m_reading->run(tr("Reading the game of the last run..."),
+                        [pending, autosave, hook = m_beforeReading] {
+                            if (hook)
+                                hook();
+                            *pending = autosave.pending();
+                        })
+        || !*pending)
         return;
     // A game that cannot be continued stays where the user can still find it.
     const auto refuse = [&](const QString &reason) {
@@ -142,20 +159,28 @@ void GameKeeper::offerRecovery()
                 .arg(reason, shownFileName(QFile::encodeName(autosave.backupPath(1)))));
     };
     // One that cannot even be read is not offered.
-    if (!pending->error.isEmpty()) {
-        refuse(pending->error);
+    if (!(*pending)->error.isEmpty()) {
+        refuse((*pending)->error);
         return;
     }
-    if (!m_prompts->continueLastGame(pending->changed)) {
+    if (!m_prompts->continueLastGame((*pending)->changed)) {
         autosave.setAside();
         return;
     }
-    SavedGameResult loaded = ::loadGame(pending->game, m_session.startState());
-    if (!loaded.game) {
-        refuse(QString::fromStdString(loaded.error));
+    const auto loaded = std::make_shared<SavedGameResult>();
+    if (!m_reading->run(tr("Reading the game of the last run..."),
+                        [loaded, pending, fresh = m_session.startState(), hook = m_beforeReading] {
+                            if (hook)
+                                hook();
+                            *loaded = ::loadGame((*pending)->game, fresh);
+                        }))
+        return;
+    if (!loaded->game) {
+        refuse(QString::fromStdString(loaded->error));
         return;
     }
-    m_session.recover(*loaded.game, std::move(loaded.history), loaded.done);
+    m_session.recover(*loaded->game, std::move(loaded->history), loaded->done,
+                      std::move(loaded->lines));
 }
 
 void GameKeeper::newGame()
@@ -199,29 +224,42 @@ void GameKeeper::saveGame()
 
 void GameKeeper::loadGame()
 {
+    // The window takes no input during a read; a second Load waits for none.
+    if (m_reading->running())
+        return;
     LoadForm dialog(
         gamesFolder(),
         [this](const QString &path) {
-            SavedGameResult loaded = readSavedGame(path, m_session.startState());
-            if (!loaded.game)
-                return QString::fromStdString(loaded.error);
-            replaceWithLoaded(std::move(loaded));
+            std::optional<SavedGameResult> loaded = readInBackground(QFile::encodeName(path));
+            if (!loaded)
+                return QString(); // the window closed meanwhile: the program ends
+            if (!loaded->game)
+                return QString::fromStdString(loaded->error);
+            replaceWithLoaded(std::move(*loaded));
             return QString();
         },
         m_window);
     WindowDesign::runModal(dialog);
 }
 
-void GameKeeper::replaceWithLoaded(SavedGameResult loaded)
+std::optional<SavedGameResult> GameKeeper::readInBackground(const QByteArray &fileName)
 {
-    m_session.load(*loaded.game, std::move(loaded.history), loaded.done);
+    const auto result = std::make_shared<SavedGameResult>();
+    const QString name = shownFileName(fileName.mid(fileName.lastIndexOf('/') + 1));
+    if (!m_reading->run(tr("Loading %1...").arg(name),
+                        [result, fileName, fresh = m_session.startState(), hook = m_beforeReading] {
+                            if (hook)
+                                hook();
+                            *result = readSavedGame(fileName, fresh);
+                        }))
+        return std::nullopt;
+    return std::move(*result);
 }
 
-struct GameKeeper::HandedGame
+void GameKeeper::replaceWithLoaded(SavedGameResult loaded)
 {
-    QString name; // as the questions show it
-    SavedGameResult loaded; // read and checked as it was handed
-};
+    m_session.load(*loaded.game, std::move(loaded.history), loaded.done, std::move(loaded.lines));
+}
 
 void GameKeeper::openGame(const QString &path)
 {
@@ -230,11 +268,7 @@ void GameKeeper::openGame(const QString &path)
 
 void GameKeeper::openGame(const QByteArray &fileName)
 {
-    // Read now, so that no question is asked about a file that cannot be loaded.
-    auto handed = std::make_unique<HandedGame>();
-    handed->name = shownFileName(fileName);
-    handed->loaded = readSavedGame(fileName, m_session.startState());
-    m_handed = std::move(handed);
+    m_handed = fileName;
     // Minimised or behind other windows, the window comes to the front, so the
     // question is seen where the game is kept.
     bringToFront(m_window);
@@ -246,23 +280,31 @@ void GameKeeper::openHandedGames()
     // The open question's end takes the game waiting.
     if (m_askingHanded)
         return;
-    // A game replaced beneath an open dialog or step would be changed by it.
-    if (m_session.stepOpen() || QApplication::activeModalWidget()) {
+    // A game replaced beneath an open dialog or step would be changed by it,
+    // and one read meanwhile waits for the read under way.
+    if (m_session.stepOpen() || QApplication::activeModalWidget() || m_reading->running()) {
         m_handedRetry.start();
         return;
     }
     m_askingHanded = true;
     const auto asked = qScopeGuard([this] { m_askingHanded = false; });
     while (m_handed) {
-        const std::unique_ptr<HandedGame> handed = std::move(m_handed);
-        if (!handed->loaded.game) {
-            m_prompts->cannotLoad(
-                tr("The game %1 cannot be loaded:\n%2")
-                    .arg(handed->name, QString::fromStdString(handed->loaded.error)));
+        const QByteArray fileName = *std::exchange(m_handed, std::nullopt);
+        // Read before any question, so that none is asked about a file that
+        // cannot be loaded.
+        std::optional<SavedGameResult> loaded = readInBackground(fileName);
+        if (!loaded)
+            return; // the window closed meanwhile
+        if (m_handed)
+            continue; // a newer game came while this one was read
+        const QString name = shownFileName(fileName);
+        if (!loaded->game) {
+            m_prompts->cannotLoad(tr("The game %1 cannot be loaded:\n%2")
+                                      .arg(name, QString::fromStdString(loaded->error)));
             continue;
         }
-        if (m_session.inProgress() && !m_prompts->loadHandedGame(handed->name))
+        if (m_session.inProgress() && !m_prompts->loadHandedGame(name))
             continue;
-        replaceWithLoaded(std::move(handed->loaded));
+        replaceWithLoaded(std::move(*loaded));
     }
 }

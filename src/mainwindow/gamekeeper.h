@@ -10,6 +10,12 @@
 // What the keeper asks or tells the user goes through Prompts, which tests
 // replace to answer directly; what the session has to say (the autosave
 // failing, the history cut to its bound) goes through them too.
+//
+// Every game it reads (Load Game, recovery, a game handed over) is read and
+// checked off the GUI thread (BackgroundRead): the window waits disabled,
+// with a progress dialog once the read lasts, and gets the game whole, or the
+// reason it cannot be used, as if it had been read at once. One read runs at
+// a time: a game handed over meanwhile waits for its end.
 
 #include "model/savedgame.h"
 
@@ -18,8 +24,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class BackgroundRead;
 class GameSession;
 class QWidget;
 
@@ -61,6 +71,11 @@ public:
     ~GameKeeper() override;
 
     void setPrompts(std::unique_ptr<Prompts> prompts);
+    // Runs on the reading thread before each read: tests hold a read there, to
+    // see the window while it waits.
+    void setBeforeReading(std::function<void()> hook) { m_beforeReading = std::move(hook); }
+    // How long a read runs before its progress shows: 300 ms unless set.
+    void setProgressDelay(std::chrono::milliseconds delay);
 
     // When the last run left a game with changes not saved to a file, asks
     // whether to continue it; declining keeps it as a backup. A game that cannot
@@ -79,12 +94,12 @@ public:
     void loadGame();
     // A saved game handed to the program (its command line, or a second start
     // with a file, see GameHandOff), its name as the file system holds it: brings
-    // the window to the front and reads the file at once. One that cannot be used
-    // is refused with Load Game's reason; one that can is loaded as Load Game
-    // does, after a question when a game is in progress, which is kept as a
-    // backup. Both wait until no dialog and no step is open, and a game handed
-    // while one waits takes its place: a burst of hand-offs asks the question
-    // open and then one about the newest.
+    // the window to the front and reads the file, before any question about it.
+    // One that cannot be used is refused with Load Game's reason; one that can
+    // is loaded as Load Game does, after a question when a game is in progress,
+    // which is kept as a backup. All this waits until no dialog, no step and no
+    // read is open, and a game handed while one waits takes its place: a burst
+    // of hand-offs asks the question open and then one about the newest.
     void openGame(const QByteArray &fileName);
     void openGame(const QString &path);
 
@@ -92,6 +107,9 @@ private:
     // Shows a game read from a file in place of the one in progress, which is
     // kept as a backup when it had changes not saved.
     void replaceWithLoaded(SavedGameResult loaded);
+    // Reads and checks the saved game at fileName off the GUI thread; nothing
+    // when the window closed meanwhile.
+    std::optional<SavedGameResult> readInBackground(const QByteArray &fileName);
     void openHandedGames();
     QString gamesFolder() const;
 
@@ -99,8 +117,9 @@ private:
     QWidget *m_window;
     std::unique_ptr<Prompts> m_prompts;
     QString m_gamesFolder;
-    struct HandedGame;
-    std::unique_ptr<HandedGame> m_handed; // the newest game handed, not yet taken
+    BackgroundRead *m_reading;
+    std::function<void()> m_beforeReading;
+    std::optional<QByteArray> m_handed; // the file of the newest game handed, not yet read
     bool m_askingHanded = false; // a question or refusal of a handed game is open
     QTimer m_handedRetry; // while a dialog or a step is open
 };

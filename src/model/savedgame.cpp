@@ -545,7 +545,7 @@ SavedGameResult loadGame(const QByteArray &text, const GameModel &fresh)
     try {
         return readGame(text, fresh);
     } catch (const Refusal &refusal) {
-        return {std::nullopt, {}, 0, refusal.line.toStdString()};
+        return {std::nullopt, {}, 0, {}, refusal.line.toStdString()};
     }
 }
 
@@ -578,6 +578,7 @@ SavedGameResult readSavedGame(const QByteArray &fileName, const GameModel &fresh
         return {std::nullopt,
                 {},
                 0,
+                {},
                 QStringLiteral("cannot read \"%1\": %2")
                     .arg(shownFileName(fileName), file.error)
                     .toStdString()};

@@ -89,6 +89,7 @@ struct SavedGameResult
     std::optional<GameModel> game; // the loaded game, or nothing when refused
     std::vector<HistoryStep> history; // its steps since START, oldest first
     std::size_t done = 0; // the game is the game after history[done - 1]; later ones undone
+    std::vector<QByteArray> lines; // each step's line as savedStep gives it, made as it is read
     std::string error; // when refused: one line saying what is wrong; empty otherwise
 };
 
@@ -157,6 +158,8 @@ inline constexpr qint64 HistorySizeLimit = SavedGameSizeLimit - qint64 {16} * 10
 // The bytes a step takes in a saved game: its line, the indent before it, the
 // comma and the line break.
 qint64 savedStepBytes(const HistoryStep &step);
+// The same for a step's line, as savedStep gives it.
+qint64 savedStepBytes(const QByteArray &line);
 
 // Writes saveGame(game) to path atomically: "" on success, else a one-line reason
 // ("cannot write \"/games/a.kor\": No such file or directory"); on failure an

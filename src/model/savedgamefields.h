@@ -99,6 +99,8 @@ QString qs(const std::string &text);
 QString quoted(QStringView text);
 // A JSON number as a message shows it: 11, -1, 2.5, 1e+20.
 QString shown(double value);
+// A colour as the saved game holds it: "#RRGGBB", "WindowText" or "ButtonFace".
+QString colourText(Colour colour);
 
 // The fields of one JSON object, each read as the type it must have. `where`
 // names the object in messages ("player 3"); it is empty for the top level.

@@ -9,7 +9,15 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace savedgame {
 
@@ -310,9 +318,14 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
     for (int n = done; n < count; ++n)
         readStep(n, forth, forthPrint, Side::Before);
 
+    // Each step's line is made here, off the GUI thread when the file is read
+    // there: the session counts its bytes and the autosave writes it.
     result.history.reserve(read.size());
-    for (std::optional<HistoryStep> &step : read)
+    result.lines.reserve(read.size());
+    for (std::optional<HistoryStep> &step : read) {
+        result.lines.push_back(savedStep(*step));
         result.history.push_back(std::move(*step));
+    }
     result.done = static_cast<std::size_t>(done);
 }
 
@@ -322,17 +335,296 @@ using namespace savedgame;
 
 namespace {
 
-// The keys in which two objects differ, on either side.
-void differences(const QJsonObject &a, const QJsonObject &b, QJsonObject &before,
-                 QJsonObject &after)
+// A step's line as QJsonDocument's compact form writes it, written directly:
+// the autosave writes every new step, and Load turns each step it reads into
+// this line as well, so building QJsonObjects for it would cost more than the
+// rest of the step together. Every object lists its keys in the order
+// QJsonObject keeps them (by UTF-16 code unit), each list below in that order.
+class StepLine
 {
-    for (auto it = a.begin(); it != a.end(); ++it) {
-        const QJsonValue other = b.value(it.key());
-        if (other != it.value()) {
-            before.insert(it.key(), it.value());
-            after.insert(it.key(), other);
+public:
+    explicit StepLine(std::string &out)
+        : m_out(out)
+    {
+    }
+
+    // A member of an object, or an entry of a list: a comma before all but the first.
+    void key(const char *name)
+    {
+        separate();
+        m_out += '"';
+        m_out += name;
+        m_out += "\":";
+    }
+    void entry() { separate(); }
+    void open(char bracket = '{')
+    {
+        m_out += bracket;
+        m_first = true;
+    }
+    void close(char bracket = '}')
+    {
+        m_out += bracket;
+        m_first = false;
+    }
+    void number(qint64 value)
+    {
+        std::array<char, 24> digits {};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        m_out.append(digits.data(), end);
+    }
+    void boolean(bool value) { m_out += value ? "true" : "false"; }
+    void ascii(std::string_view text)
+    {
+        m_out += '"';
+        m_out += text;
+        m_out += '"';
+    }
+    // UTF-8 text as the saved game holds it: what is no UTF-8 becomes U+FFFD,
+    // as qs() reads it, and the escapes are Qt's (U+FEFF escaped, see jsonText).
+    void text(const std::string &utf8)
+    {
+        if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
+            text(qs(utf8));
+            return;
+        }
+        m_out += '"';
+        for (const char c : utf8)
+            character(char16_t(c));
+        m_out += '"';
+    }
+    void text(QStringView text)
+    {
+        m_out += '"';
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (u < 0x80) {
+                character(u);
+                continue;
+            }
+            const bool pair
+                = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            if ((QChar::isSurrogate(u) && !pair) || u == 0xFEFF) {
+                escape(u);
+                continue;
+            }
+            m_out += QStringView(text.data() + i, pair ? 2 : 1).toUtf8().toStdString();
+            i += pair ? 1 : 0;
+        }
+        m_out += '"';
+    }
+
+private:
+    void separate()
+    {
+        if (!std::exchange(m_first, false))
+            m_out += ',';
+    }
+    void character(char16_t u)
+    {
+        switch (u) {
+        case u'"':
+            m_out += "\\\"";
+            return;
+        case u'\\':
+            m_out += "\\\\";
+            return;
+        case u'\b':
+            m_out += "\\b";
+            return;
+        case u'\f':
+            m_out += "\\f";
+            return;
+        case u'\n':
+            m_out += "\\n";
+            return;
+        case u'\r':
+            m_out += "\\r";
+            return;
+        case u'\t':
+            m_out += "\\t";
+            return;
+        default:
+            if (u < 0x20)
+                escape(u);
+            else
+                m_out += char(u);
         }
     }
+    void escape(char16_t u)
+    {
+        constexpr std::string_view hex = "0123456789abcdef";
+        m_out += "\\u";
+        for (const int shift : {12, 8, 4, 0})
+            m_out += hex[(u >> shift) & 0xF];
+    }
+
+    std::string &m_out;
+    bool m_first = true;
+};
+
+// A player's inputs as the saved game names them, in the order of their keys.
+struct PlayerKey
+{
+    const char *key;
+    void (*write)(StepLine &line, const PlayerRecord &record, const PlayerSetup &setup);
+};
+
+void colour(StepLine &line, Colour colour)
+{
+    line.ascii(colourText(colour).toStdString());
+}
+
+// clang-format off
+const std::array<PlayerKey, 18> PlayerKeys {{
+    {"blueCost", [](StepLine &l, const PlayerRecord &r, const PlayerSetup &) { l.number(r.BlueCost); }},
+    {"enviroComp", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.number(s.Enviro); }},
+    {"greenCost", [](StepLine &l, const PlayerRecord &r, const PlayerSetup &) { l.number(r.GreenCost); }},
+    {"microTech", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.number(s.Micro); }},
+    {"microTechAvailable", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.boolean(s.MicroEnabled); }},
+    {"name", [](StepLine &l, const PlayerRecord &r, const PlayerSetup &) { l.text(r.Name); }},
+    {"nameBack", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { colour(l, s.NameBack); }},
+    {"nameFore", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { colour(l, s.NameFore); }},
+    {"named", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.boolean(s.Named); }},
+    {"race", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.text(s.Race); }},
+    {"redCost", [](StepLine &l, const PlayerRecord &r, const PlayerSetup &) { l.number(r.RedCost); }},
+    {"sarweenTools", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.number(s.SarweenTools); }},
+    {"sarweenToolsAvailable", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.boolean(s.SarweenToolsEnabled); }},
+    {"shortName", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.text(s.ShortName); }},
+    {"spaceDocks", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { l.number(s.SpaceDocks); }},
+    {"tradeBack", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { colour(l, s.TradeBack); }},
+    {"tradeFore", [](StepLine &l, const PlayerRecord &, const PlayerSetup &s) { colour(l, s.TradeFore); }},
+    {"yellowCost", [](StepLine &l, const PlayerRecord &r, const PlayerSetup &) { l.number(r.YellowCost); }},
+}};
+// clang-format on
+
+void gameType(StepLine &line, const GameModel &game)
+{
+    const auto type = std::find_if(GameTypes.begin(), GameTypes.end(),
+                                   [&](const auto &t) { return t.first == game.Type; });
+    line.ascii(type->second);
+}
+
+// An object of a few members of one type, given in the order of their keys.
+template<typename Value, std::size_t N>
+void members(StepLine &line, const std::array<std::pair<const char *, Value>, N> &values)
+{
+    line.open();
+    for (const auto &[key, value] : values) {
+        line.key(key);
+        if constexpr (std::is_same_v<Value, bool>)
+            line.boolean(value);
+        else
+            line.number(value);
+    }
+    line.close();
+}
+
+void barredPair(StepLine &line, const GameModel &game)
+{
+    members<int, 2>(line, {{{"first", game.NoTradeFirst}, {"second", game.NoTradeSecond}}});
+}
+
+void laws(StepLine &line, const GameModel &game)
+{
+    const Laws &law = game.Law;
+    members<bool, 5>(line,
+                     {{
+                         {"economicIndependance", law.EconomicIndependance},
+                         {"freeTrade", law.FreeTrade},
+                         {"labourUnion", law.LabourUnion},
+                         {"tavrinHouseRules", law.TavrinHouseRules},
+                         {"tradeRestrictions", law.TradeRestrictions},
+                     }});
+}
+
+void modifiers(StepLine &line, const GameModel &game)
+{
+    members<int, 4>(line,
+                    {{
+                        {"blue", game.BlueModifier},
+                        {"green", game.GreenModifier},
+                        {"red", game.RedModifier},
+                        {"yellow", game.YellowModifier},
+                    }});
+}
+
+// The rest's inputs (restObject's keys), in the order of their keys.
+struct RestKey
+{
+    const char *key;
+    void (*write)(StepLine &line, const GameModel &game);
+};
+
+const std::array<RestKey, 7> RestKeyWriters {{
+    {"barredPair", barredPair},
+    {"expansionListed", [](StepLine &l, const GameModel &g) { l.boolean(g.ExpansionListed); }},
+    {"gameType", gameType},
+    {"laws", laws},
+    {"modifiers", modifiers},
+    {"playerCount", [](StepLine &l, const GameModel &g) { l.number(g.PlayerCount); }},
+    {"started", [](StepLine &l, const GameModel &g) { l.boolean(g.Started); }},
+}};
+
+void writeSelection(StepLine &line, const GameModel &game)
+{
+    line.open();
+    line.key("first");
+    line.number(game.TradeFirstPlayer);
+    line.key("info");
+    line.text(game.TradeInfo);
+    line.key("state");
+    line.number(game.TradeState);
+    line.close();
+}
+
+// The members of both sides of a change whose values differ, each side as
+// the inside of its object: two values are the same when their texts are.
+struct Sides
+{
+    std::string before;
+    std::string after;
+
+    template<typename Write> void add(const char *key, Write write)
+    {
+        std::string was;
+        std::string is;
+        StepLine wasLine(was);
+        StepLine isLine(is);
+        write(wasLine, true);
+        write(isLine, false);
+        if (was == is)
+            return;
+        for (auto [side, value] : {std::pair {&before, &was}, std::pair {&after, &is}}) {
+            if (!side->empty())
+                *side += ',';
+            StepLine(*side).key(key);
+            *side += *value;
+        }
+    }
+};
+
+void writeSide(StepLine &line, std::string &out, const std::string &members)
+{
+    line.open();
+    out += members;
+    line.close();
+}
+
+// As Qt's ISODateWithMs gives a time in UTC: "2026-12-29T16:30:38.123Z".
+void writeTime(StepLine &line, std::string &out, const QDateTime &made)
+{
+    const QDateTime utc = made.toUTC();
+    const QDate date = utc.date();
+    if (date.year() < 1000 || date.year() > 9999) {
+        line.text(utc.toString(Qt::ISODateWithMs));
+        return;
+    }
+    const QTime time = utc.time();
+    std::array<char, 32> text {};
+    std::snprintf(text.data(), text.size(), "\"%04d-%02d-%02dT%02d:%02d:%02d.%03dZ\"", date.year(),
+                  date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec());
+    out += text.data();
 }
 
 } // namespace
@@ -346,68 +638,127 @@ QByteArray savedStep(const HistoryStep &step)
     GameModel after = anyGame;
     step.Change.undo(before);
     step.Change.redo(after);
+    const auto side = [&](bool was) -> const GameModel & { return was ? before : after; };
 
-    const auto hex
-        = [](std::uint64_t print) { return QStringLiteral("%1").arg(print, 16, 16, QChar(u'0')); };
-    QJsonObject saved {
-        {"name", qs(step.Name)},
-        {"made", step.Made.toUTC().toString(Qt::ISODateWithMs)},
-        {"fingerprints", QJsonObject {{"before", hex(step.Before)}, {"after", hex(step.After)}}}};
-    QJsonArray planets;
-    for (int p = 0; p < GameModel::PlanetSlots; ++p) {
-        const auto s = static_cast<std::size_t>(p);
-        if (before.Planets[s].Owner != after.Planets[s].Owner) {
-            planets.append(QJsonObject {{"planet", p + 1},
-                                        {"before", int(before.Planets[s].Owner)},
-                                        {"after", int(after.Planets[s].Owner)}});
-        }
+    std::string out;
+    out.reserve(512);
+    StepLine line(out);
+    line.open();
+
+    Sides rest;
+    for (const RestKey &key : RestKeyWriters)
+        rest.add(key.key, [&](StepLine &l, bool was) { key.write(l, side(was)); });
+    if (!rest.after.empty()) {
+        line.key("after");
+        writeSide(line, out, rest.after);
     }
-    QJsonArray agreements;
+
+    bool listed = false;
+    const auto list = [&](const char *key) {
+        if (!std::exchange(listed, true)) {
+            line.key(key);
+            line.open('[');
+        }
+        line.entry();
+        line.open();
+    };
+    const auto endList = [&] {
+        if (std::exchange(listed, false))
+            line.close(']');
+    };
     for (int a = 1; a <= GameModel::MaxPlayers; ++a) {
         for (int b = 1; b <= GameModel::MaxPlayers; ++b) {
             const bool was = before.Trade.cell(a, b) != 0;
             const bool is = after.Trade.cell(a, b) != 0;
-            if (was != is) {
-                QJsonObject change = firstAndSecond(a, b);
-                change.insert("before", was);
-                change.insert("after", is);
-                agreements.append(change);
-            }
+            if (was == is)
+                continue;
+            list("agreements");
+            line.key("after");
+            line.boolean(is);
+            line.key("before");
+            line.boolean(was);
+            line.key("first");
+            line.number(a);
+            line.key("second");
+            line.number(b);
+            line.close();
         }
     }
-    QJsonArray players;
+    endList();
+
+    if (!rest.before.empty()) {
+        line.key("before");
+        writeSide(line, out, rest.before);
+    }
+    const auto hex = [](std::uint64_t print) {
+        return QByteArray::number(qulonglong(print), 16).rightJustified(16, '0').toStdString();
+    };
+    line.key("fingerprints");
+    line.open();
+    line.key("after");
+    line.ascii(hex(step.After));
+    line.key("before");
+    line.ascii(hex(step.Before));
+    line.close();
+    line.key("made");
+    writeTime(line, out, step.Made);
+    line.key("name");
+    line.text(step.Name);
+
+    for (int p = 0; p < GameModel::PlanetSlots; ++p) {
+        const auto s = static_cast<std::size_t>(p);
+        if (before.Planets[s].Owner == after.Planets[s].Owner)
+            continue;
+        list("planets");
+        line.key("after");
+        line.number(after.Planets[s].Owner);
+        line.key("before");
+        line.number(before.Planets[s].Owner);
+        line.key("planet");
+        line.number(p + 1);
+        line.close();
+    }
+    endList();
+
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         if (before.Players[s] == after.Players[s] && before.Setup[s] == after.Setup[s])
             continue;
-        QJsonObject was;
-        QJsonObject is;
-        differences(playerObject(before.Players[s], before.Setup[s]),
-                    playerObject(after.Players[s], after.Setup[s]), was, is);
-        players.append(QJsonObject {{"player", slot}, {"before", was}, {"after", is}});
+        Sides player;
+        for (const PlayerKey &key : PlayerKeys) {
+            player.add(key.key, [&](StepLine &l, bool was) {
+                key.write(l, side(was).Players[s], side(was).Setup[s]);
+            });
+        }
+        list("players");
+        line.key("after");
+        writeSide(line, out, player.after);
+        line.key("before");
+        writeSide(line, out, player.before);
+        line.key("player");
+        line.number(slot);
+        line.close();
     }
-    QJsonObject was;
-    QJsonObject is;
-    differences(restObject(before), restObject(after), was, is);
+    endList();
 
-    if (!planets.isEmpty())
-        saved.insert("planets", planets);
-    if (!agreements.isEmpty())
-        saved.insert("agreements", agreements);
-    if (!players.isEmpty())
-        saved.insert("players", players);
-    if (!was.isEmpty()) {
-        saved.insert("before", was);
-        saved.insert("after", is);
-    }
-    saved.insert(
-        "tradeSelection",
-        QJsonObject {{"before", selectionObject(before)}, {"after", selectionObject(after)}});
-    return jsonText(saved, QJsonDocument::Compact);
+    line.key("tradeSelection");
+    line.open();
+    line.key("after");
+    writeSelection(line, after);
+    line.key("before");
+    writeSelection(line, before);
+    line.close();
+    line.close();
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 qint64 savedStepBytes(const HistoryStep &step)
 {
+    return savedStepBytes(savedStep(step));
+}
+
+qint64 savedStepBytes(const QByteArray &line)
+{
     // ",\n" and twelve blanks, as saveGame lays the steps out.
-    return savedStep(step).size() + 14;
+    return line.size() + 14;
 }

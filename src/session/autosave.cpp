@@ -128,9 +128,14 @@ void Autosave::removeLeftovers() const
     }
 }
 
+bool Autosave::marked() const
+{
+    return QFile::exists(markerPath());
+}
+
 std::optional<Autosave::Pending> Autosave::pending() const
 {
-    if (!QFile::exists(markerPath()))
+    if (!marked())
         return std::nullopt;
     const QFileInfo game(gamePath());
     // The marker alone stays when a run ended between setting a game aside and

@@ -62,6 +62,9 @@ public:
     // read as a saved game is, so it cannot make the program wait or read without
     // end: one that cannot be read is pending with the reason.
     std::optional<Pending> pending() const;
+    // Whether a game of the last run may be pending, known without reading it:
+    // false when pending() is sure to give nothing.
+    bool marked() const;
 
     // The pending game becomes the newest backup; the oldest beyond the last
     // three is dropped, and nothing is pending any more.

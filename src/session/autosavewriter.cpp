@@ -13,8 +13,8 @@ void HistoryEdit::then(HistoryEdit next)
         append = std::move(next.append);
     } else {
         append.erase(append.begin() + static_cast<std::ptrdiff_t>(next.keep - keep), append.end());
-        for (HistoryStep &step : next.append)
-            append.push_back(std::move(step));
+        for (QByteArray &line : next.append)
+            append.push_back(std::move(line));
     }
     done = next.done;
 }
@@ -118,8 +118,7 @@ QString AutosaveWriter::storeAtOnce(const QString &folder, const GameModel &game
 QString AutosaveWriter::write(const Job &job, Autosave::Flush flush)
 {
     m_steps.resize(std::min(m_steps.size(), job.history.keep));
-    for (const HistoryStep &step : job.history.append)
-        m_steps.push_back(savedStep(step));
+    m_steps.insert(m_steps.end(), job.history.append.begin(), job.history.append.end());
     if (job.folder.isEmpty() && !job.saveTo)
         return {};
     const QByteArray text

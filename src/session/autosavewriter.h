@@ -5,13 +5,13 @@
 // action of the user waits for the disk.
 //
 // The GUI thread hands over a copy of the game and what changed in its history
-// since the last one (a step or two, not the whole history); the writer keeps
-// its own copy of the history, each step turned into its text once, turns the
-// game into the saved-game text with it and stores it (Autosave::store: written, flushed, renamed,
-// the folder flushed). One write is in flight at a time. A game handed over
-// meanwhile waits in a single place, where a newer one replaces it: nothing
-// queues up behind a slow disk, and the newest game always reaches it. A crash
-// at any moment leaves the last complete write on the disk.
+// since the last one (a step or two, not the whole history, each step already
+// turned into its text); the writer keeps the history's texts, turns the game
+// into the saved-game text with them and stores it (Autosave::store: written,
+// flushed, renamed, the folder flushed). One write is in flight at a time. A
+// game handed over meanwhile waits in a single place, where a newer one replaces
+// it: nothing queues up behind a slow disk, and the newest game always reaches
+// it. A crash at any moment leaves the last complete write on the disk.
 //
 // Save Game goes the same way: the saved-game file is made from the same texts
 // of the steps and written on the writer's thread, then the game is kept. A
@@ -19,7 +19,6 @@
 // behind it.
 
 #include "model/gamemodel.h"
-#include "model/historystep.h"
 #include "session/autosave.h"
 
 #include <QObject>
@@ -35,14 +34,16 @@
 #include <vector>
 
 // What became of the game's history: its first `keep` steps stay, `append`
-// follow them, and `done` of them all are done (the game is the game after them).
+// follow them (each step's line as savedStep gives it, made once on the GUI
+// thread or by the reader, and shared with the session), and `done` of them
+// all are done (the game is the game after them).
 //   {0, {}, 0}          no history (New Game, START)
-//   {5, {step}, 6}      a new step after five, which drops any that were undone
+//   {5, {line}, 6}      a new step after five, which drops any that were undone
 //   {6, {}, 4}          two undone
 struct HistoryEdit
 {
     std::size_t keep = 0;
-    std::vector<HistoryStep> append;
+    std::vector<QByteArray> append;
     std::size_t done = 0;
 
     // This edit, then `next`.

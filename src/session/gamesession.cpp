@@ -118,14 +118,17 @@ void GameSession::closeStep(const GameModel &before, const QString &what)
                   restore(step, forward);
               });
         m_done = kept + 1;
-        m_historyEdit.then({kept, {change->step()}, m_done});
-        for (std::size_t n = kept; n < m_stepBytes.size(); ++n)
-            m_historyBytes -= m_stepBytes[n];
-        m_stepBytes.resize(kept);
+        // The step's line is made once: its bytes count here, and the autosave
+        // writes it.
+        QByteArray line = savedStep(change->step());
+        m_historyEdit.then({kept, {line}, m_done});
+        for (std::size_t n = kept; n < m_stepLines.size(); ++n)
+            m_historyBytes -= savedStepBytes(m_stepLines[n]);
+        m_stepLines.resize(kept);
         m_steps.resize(kept);
-        m_stepBytes.push_back(savedStepBytes(change->step()));
+        m_historyBytes += savedStepBytes(line);
+        m_stepLines.push_back(std::move(line));
         m_steps.push_back(&change->step());
-        m_historyBytes += m_stepBytes.back();
         m_history.push(change);
         m_unsaved = true;
         if (m_historyBytes > m_historyLimit) {
@@ -136,7 +139,7 @@ void GameSession::closeStep(const GameModel &before, const QString &what)
             for (const HistoryStep *step : m_steps)
                 steps.push_back(*step);
             const GameModel now = m_game;
-            replaceHistory(now, std::move(steps), std::move(m_stepBytes), m_done);
+            replaceHistory(now, std::move(steps), std::move(m_stepLines), m_done);
             keep();
             return;
         }
@@ -159,7 +162,7 @@ void GameSession::startPlay()
     m_quiet = false;
     m_steps.clear();
     m_done = 0;
-    m_stepBytes.clear();
+    m_stepLines.clear();
     m_historyBytes = 0;
     m_historyEdit = {};
     m_unsaved = true;
@@ -240,19 +243,33 @@ QByteArray GameSession::savedGame() const
     return ::saveGame(m_game, m_steps, static_cast<std::size_t>(m_history.index()));
 }
 
-void GameSession::replace(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
+void GameSession::replace(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done,
+                          std::vector<QByteArray> lines)
 {
-    std::vector<qint64> bytes;
-    bytes.reserve(steps.size());
-    for (const HistoryStep &step : steps)
-        bytes.push_back(savedStepBytes(step));
-    replaceHistory(game, std::move(steps), std::move(bytes), done);
+    if (lines.size() != steps.size()) {
+        lines.clear();
+        lines.reserve(steps.size());
+        for (const HistoryStep &step : steps)
+            lines.push_back(savedStep(step));
+    }
+    replaceHistory(game, std::move(steps), std::move(lines), done);
 }
 
-bool GameSession::boundHistory(std::vector<HistoryStep> &steps, std::vector<qint64> &bytes,
+namespace {
+
+qint64 bytesOf(const std::vector<QByteArray> &lines)
+{
+    return std::accumulate(
+        lines.begin(), lines.end(), qint64 {0},
+        [](qint64 sum, const QByteArray &line) { return sum + savedStepBytes(line); });
+}
+
+} // namespace
+
+bool GameSession::boundHistory(std::vector<HistoryStep> &steps, std::vector<QByteArray> &lines,
                                std::size_t &done) const
 {
-    qint64 total = std::accumulate(bytes.begin(), bytes.end(), qint64 {0});
+    qint64 total = bytesOf(lines);
     if (total <= m_historyLimit)
         return false;
     // Down to seven eighths, so that the steps to come find room.
@@ -261,29 +278,30 @@ bool GameSession::boundHistory(std::vector<HistoryStep> &steps, std::vector<qint
     // kept. A game loaded far back in its history loses its newest undone steps.
     std::size_t oldest = 0;
     while (total > room && oldest < done)
-        total -= bytes[oldest++];
+        total -= savedStepBytes(lines[oldest++]);
     std::size_t end = steps.size();
     while (total > room && end > done)
-        total -= bytes[--end];
+        total -= savedStepBytes(lines[--end]);
     steps.erase(steps.begin() + std::ptrdiff_t(end), steps.end());
-    bytes.erase(bytes.begin() + std::ptrdiff_t(end), bytes.end());
+    lines.erase(lines.begin() + std::ptrdiff_t(end), lines.end());
     steps.erase(steps.begin(), steps.begin() + std::ptrdiff_t(oldest));
-    bytes.erase(bytes.begin(), bytes.begin() + std::ptrdiff_t(oldest));
+    lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(oldest));
     done -= oldest;
     return true;
 }
 
 void GameSession::replaceHistory(const GameModel &game, std::vector<HistoryStep> steps,
-                                 std::vector<qint64> bytes, std::size_t done)
+                                 std::vector<QByteArray> lines, std::size_t done)
 {
     const std::size_t wasDone = m_done;
-    const bool shortened = boundHistory(steps, bytes, done);
-    m_historyBytes = std::accumulate(bytes.begin(), bytes.end(), qint64 {0});
-    m_stepBytes = std::move(bytes);
+    const bool shortened = boundHistory(steps, lines, done);
+    m_historyBytes = bytesOf(lines);
+    // The writer shares the lines: the history's text is kept once.
+    m_historyEdit = {0, lines, done};
+    m_stepLines = std::move(lines);
     m_quiet = true;
     m_history.clear();
     m_steps.clear();
-    m_historyEdit = {0, steps, done};
     // The stack takes the steps as done, from the game after the last one, and
     // is then set back to `done`, which leads to `game` again.
     m_game = game;
@@ -323,19 +341,21 @@ void GameSession::newGame()
     keep();
 }
 
-void GameSession::load(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
+void GameSession::load(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done,
+                       std::vector<QByteArray> lines)
 {
     // The game in progress, if it had changes not saved, stays as a backup.
     setAsideUnsaved();
     m_unsaved = false;
-    replace(game, std::move(steps), done);
+    replace(game, std::move(steps), done, std::move(lines));
     keep();
 }
 
-void GameSession::recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done)
+void GameSession::recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done,
+                          std::vector<QByteArray> lines)
 {
     m_unsaved = true;
-    replace(game, std::move(steps), done);
+    replace(game, std::move(steps), done, std::move(lines));
 }
 
 void GameSession::setAutosaveFolder(const QString &folder)

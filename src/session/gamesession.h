@@ -119,17 +119,22 @@ public:
 
     // Replaces the game and its history (Replaced); the game must hold the start
     // game's planet catalogue. The game is the game after the first `done`
-    // steps, the others are undone. Nothing is kept or set aside.
-    void replace(const GameModel &game, std::vector<HistoryStep> steps = {}, std::size_t done = 0);
+    // steps, the others are undone. `lines` are the steps' lines as savedStep
+    // gives them, when made already (by the reader, off the GUI thread); else
+    // they are made here. Nothing is kept or set aside.
+    void replace(const GameModel &game, std::vector<HistoryStep> steps = {}, std::size_t done = 0,
+                 std::vector<QByteArray> lines = {});
     // New Game: the game in progress, when it had changes not saved, is set
     // aside as a backup, and the start game replaces it.
     void newGame();
     // A game read from a file replaces the one in progress, which is set aside
     // as a backup when it had changes not saved.
-    void load(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done);
+    void load(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done,
+              std::vector<QByteArray> lines = {});
     // The last run's game, read from the autosave, continues: it has changes not
     // saved to a file.
-    void recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done);
+    void recover(const GameModel &game, std::vector<HistoryStep> steps, std::size_t done,
+                 std::vector<QByteArray> lines = {});
     // The game has changes not saved to a file: since START, a change, Undo,
     // Redo or a recovery, and until it is saved, loaded or begun anew.
     bool unsaved() const { return m_unsaved; }
@@ -173,12 +178,12 @@ private:
     void takeSaved();
     void warnAboutKeeping(const QString &problem);
     void setAsideUnsaved();
-    // replace() with each step's savedStepBytes known.
+    // replace() with each step's line made.
     void replaceHistory(const GameModel &game, std::vector<HistoryStep> steps,
-                        std::vector<qint64> bytes, std::size_t done);
+                        std::vector<QByteArray> lines, std::size_t done);
     // Drops the oldest steps, and the newest undone if need be, until the
     // history is within its bound; false when it was already.
-    bool boundHistory(std::vector<HistoryStep> &steps, std::vector<qint64> &bytes,
+    bool boundHistory(std::vector<HistoryStep> &steps, std::vector<QByteArray> &lines,
                       std::size_t &done) const;
     void push(HistoryStep step);
     void emitChanged(SessionChange::Kind kind, std::size_t before, bool recorded = false,
@@ -203,7 +208,8 @@ private:
     bool m_keptSinceSave = false; // a game was handed to the writer after the last save
     bool m_warned = false; // the autosave's failure was said
     qint64 m_historyLimit = HistorySizeLimit;
-    std::vector<qint64> m_stepBytes; // savedStepBytes of each step of the stack
-    qint64 m_historyBytes = 0; // their sum
+    // Each step's line (savedStep), shared with the autosave writer's copy.
+    std::vector<QByteArray> m_stepLines;
+    qint64 m_historyBytes = 0; // their savedStepBytes, summed
     bool m_saidShortened = false; // the history's bound was said
 };

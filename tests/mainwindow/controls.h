@@ -91,3 +91,24 @@ inline void answerNext(QObject *context, QMessageBox::StandardButton button,
         box->button(button)->click();
     });
 }
+
+// The same for a message box that comes once the event loop has run a while
+// (after a read off the GUI thread): answers the first one that comes, within
+// the life of `context`.
+inline void answerWhenAsked(QObject *context, QMessageBox::StandardButton button,
+                            QString *text = nullptr)
+{
+    auto *waiting = new QTimer(context);
+    waiting->setInterval(5);
+    QObject::connect(waiting, &QTimer::timeout, context, [waiting, button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        waiting->deleteLater();
+        waiting->stop();
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+    waiting->start();
+}

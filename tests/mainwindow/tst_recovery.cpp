@@ -191,7 +191,7 @@ void TestRecovery::lastGame_isOfferedAndRestored()
     Corvane window(shippedCatalogue());
     window.setAutosaveFolder(folder.path());
     QString question;
-    answerNext(&window, QMessageBox::Yes, &question);
+    answerWhenAsked(&window, QMessageBox::Yes, &question);
     window.offerRecovery();
     QVERIFY2(question.startsWith(QStringLiteral("The game last changed on ")),
              qPrintable(question));
@@ -221,7 +221,7 @@ void TestRecovery::declining_keepsTheGameAsABackup()
     Corvane window(shippedCatalogue());
     window.setAutosaveFolder(folder.path());
     QString question;
-    answerNext(&window, QMessageBox::No, &question);
+    answerWhenAsked(&window, QMessageBox::No, &question);
     window.offerRecovery();
     QVERIFY(!question.isEmpty());
     QVERIFY(sameRecordedInputs(window.game(), window.freshGame()));
@@ -262,7 +262,7 @@ void TestRecovery::unreadableKeptGame_isRefusedAndSetAside()
     Corvane window(shippedCatalogue());
     window.setAutosaveFolder(file.folder.path());
     QString refusal;
-    answerNext(&window, QMessageBox::Ok, &refusal);
+    answerWhenAsked(&window, QMessageBox::Ok, &refusal);
     {
         const Watchdog watchdog;
         window.offerRecovery();

@@ -214,6 +214,7 @@ private slots:
     void roundTrip_keepsEveryStep_data();
     void roundTrip_keepsEveryStep();
     void save_keepsEachStepSmall();
+    void save_writesEachStepAsQtsCompactJson();
     void load_badHistory_refusedWithOneLine_data();
     void load_badHistory_refusedWithOneLine();
 };
@@ -268,6 +269,38 @@ void TestSavedHistory::save_keepsEachStepSmall()
         largest = std::max(largest, bytes);
     }
     QVERIFY2(largest <= 1024, qPrintable(QStringLiteral("a step takes %1 bytes").arg(largest)));
+}
+
+// A step's line is written without building its JSON objects; it is the text
+// Qt's own compact form gives for it, key order and escapes included, for
+// every kind of step and for names of every kind of character.
+void TestSavedHistory::save_writesEachStepAsQtsCompactJson()
+{
+    Played played = play(400, 3);
+    const GameModel game = played.end;
+    const std::vector<std::string> names {std::string("\xEF\xBB\xBF") + "after a byte order mark",
+                                          "tab\tand line\nbreak",
+                                          "control \x01 and \x7f",
+                                          "no UTF-8 \xff\xfe here",
+                                          "quote \" and backslash \\",
+                                          "line \xE2\x80\xA8 separator",
+                                          "emoji \xF0\x9F\x98\x80",
+                                          "a lone surrogate \xED\xA0\x80",
+                                          "Zo\xC3\xAB"};
+    for (const std::string &name : names) {
+        GameModel named = game;
+        setPlayerName(named, 2, name);
+        named.TradeInfo = name;
+        played.steps.emplace_back(name, QDateTime(QDate(2026, 12, 29), QTime(1, 2, 3, 4), Qt::UTC),
+                                  game, named);
+    }
+    for (const HistoryStep &step : played.steps) {
+        const QByteArray line = savedStep(step);
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(line, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(line, parsed.toJson(QJsonDocument::Compact).replace("\xEF\xBB\xBF", "\\ufeff"));
+    }
 }
 
 void TestSavedHistory::load_badHistory_refusedWithOneLine_data()

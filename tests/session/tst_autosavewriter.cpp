@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +51,15 @@ QStringList namesOf(const std::vector<HistoryStep> &steps)
     return names;
 }
 
+// The names of steps handed over as their lines.
+QStringList namesOf(const std::vector<QByteArray> &lines)
+{
+    QStringList names;
+    for (const QByteArray &line : lines)
+        names << QJsonDocument::fromJson(line).object().value(QLatin1String("name")).toString();
+    return names;
+}
+
 // An edit by letters: "2+cd/3" keeps two steps, adds c and d, and three are done.
 HistoryEdit edit(const QString &text, GameModel &game)
 {
@@ -56,7 +67,7 @@ HistoryEdit edit(const QString &text, GameModel &game)
     const QStringList kept = parts[0].split(QLatin1Char('+'));
     HistoryEdit result {kept[0].toULongLong(), {}, parts[1].toULongLong()};
     for (const QChar letter : kept.value(1))
-        result.append.push_back(dockStep(QString(letter).toStdString(), game));
+        result.append.push_back(savedStep(dockStep(QString(letter).toStdString(), game)));
     return result;
 }
 
@@ -95,7 +106,7 @@ void TestAutosaveWriter::storedAtOnce_isInPlaceOnReturn_andStaysAfterTheWrites()
     game.NotesText = "begun";
     game.Started = true;
     HistoryEdit history {0, {}, 0};
-    history.append.push_back(dockStep("a", game));
+    history.append.push_back(savedStep(dockStep("a", game)));
     history.done = 1;
     QCOMPARE(writer.storeAtOnce(folder.path(), game, true, std::move(history)), QString());
 
@@ -131,7 +142,7 @@ void TestAutosaveWriter::saveAmongManyGames_isWrittenAsHanded()
     for (int n = 0; n < 100; ++n) {
         game.NotesText = "change " + std::to_string(n);
         HistoryEdit history {steps, {}, steps + 1};
-        history.append.push_back(dockStep(std::to_string(n), game));
+        history.append.push_back(savedStep(dockStep(std::to_string(n), game)));
         ++steps;
         if (n == 49)
             writer.save(path, folder.path(), game, true, std::move(history));
@@ -224,7 +235,7 @@ void TestAutosaveWriter::historyInPieces_isKeptWhole()
     for (int n = 0; n < 40; ++n) {
         played.push_back(dockStep(std::to_string(n), game));
         writer.store(folder.path(), game, true,
-                     {std::size_t(n), {played.back()}, std::size_t(n) + 1});
+                     {std::size_t(n), {savedStep(played.back())}, std::size_t(n) + 1});
         if (waitEachTime)
             writer.waitForWrites();
     }
@@ -237,7 +248,7 @@ void TestAutosaveWriter::historyInPieces_isKeptWhole()
     const GameModel before = game;
     game.Setup[2].SpaceDocks = 0;
     played.emplace_back("last", QDateTime::currentDateTimeUtc(), before, game);
-    writer.store(folder.path(), game, true, {38, {played.back()}, 39});
+    writer.store(folder.path(), game, true, {38, {savedStep(played.back())}, 39});
     QCOMPARE(writer.waitForWrites(), QString());
 
     const SavedGameResult loaded = loadGame(Autosave(folder.path()).pending()->game, GameModel());

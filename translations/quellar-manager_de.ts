@@ -330,6 +330,14 @@ Es wird als %2 aufbewahrt.</translation>
         <translation>Das Spiel %1 kann nicht geladen werden:
 %2</translation>
     </message>
+    <message>
+        <source>Reading the game of the last run...</source>
+        <translation>Das Spiel des letzten Laufs wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Loading %1...</source>
+        <translation>%1 wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>GameModel</name>

@@ -330,6 +330,14 @@ Elle est conservée sous %2.</translation>
         <translation>La partie %1 ne peut pas être chargée :
 %2</translation>
     </message>
+    <message>
+        <source>Reading the game of the last run...</source>
+        <translation>Lecture de la partie de la dernière session...</translation>
+    </message>
+    <message>
+        <source>Loading %1...</source>
+        <translation>Chargement de %1...</translation>
+    </message>
 </context>
 <context>
     <name>GameModel</name>

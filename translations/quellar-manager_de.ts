@@ -724,6 +724,29 @@ Speichern Sie es in eine Datei, um es zu behalten.</translation>
     </message>
 </context>
 <context>
+    <name>PlanetListReader</name>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 liegt außerhalb von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>more than %1 planets</source>
+        <translation>mehr als %1 Planeten</translation>
+    </message>
+    <message>
+        <source>the list holds no planet</source>
+        <translation>die Liste enthält keinen Planeten</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>Rohstoffe</translation>
+    </message>
+    <message>
+        <source>influence</source>
+        <translation>Einfluss</translation>
+    </message>
+</context>
+<context>
     <name>PlanetPanel</name>
     <message>
         <source>Planet panel</source>
@@ -972,10 +995,340 @@ Das laufende Spiel wird als Sicherung aufbewahrt.</translation>
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>sie ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is a link to a missing file</source>
+        <translation>sie ist ein Verweis auf eine fehlende Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (%1)</source>
+        <translation>sie ist keine gewöhnliche Datei (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveForm</name>
     <message>
         <source>Replace %1?</source>
         <translation>%1 ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>the JSON is cut short</source>
+        <translation>das JSON bricht vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>the JSON is corrupt (%1)</source>
+        <translation>das JSON ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>player %1: &quot;%2&quot; is longer than %3 characters</source>
+        <translation>Spieler %1: „%2“ ist länger als %3 Zeichen</translation>
+    </message>
+    <message>
+        <source>player %1: &quot;%2&quot; holds an unknown colour %3</source>
+        <translation>Spieler %1: „%2“ enthält eine unbekannte Farbe %3</translation>
+    </message>
+    <message>
+        <source>the %1 box of player %2 holds %3</source>
+        <translation>das Kästchen %1 von Spieler %2 enthält %3</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 space docks</source>
+        <translation>Spieler %1 hat %2 Raumdocks</translation>
+    </message>
+    <message>
+        <source>the %1 cost of player %2 is %3</source>
+        <translation>die Kosten %1 von Spieler %2 sind %3</translation>
+    </message>
+    <message>
+        <source>it was made with another planet list (%1 planets in the file, %2 here)</source>
+        <translation>es wurde mit einer anderen Planetenliste gemacht (%1 Planeten in der Datei, %2 hier)</translation>
+    </message>
+    <message>
+        <source>planet %1</source>
+        <translation>Planet %1</translation>
+    </message>
+    <message>
+        <source>it was made with another planet list (planet %1 is %2 in the file, %3 here)</source>
+        <translation>es wurde mit einer anderen Planetenliste gemacht (Planet %1 ist %2 in der Datei, %3 hier)</translation>
+    </message>
+    <message>
+        <source>planet %1 has owner %2</source>
+        <translation>Planet %1 hat den Besitzer %2</translation>
+    </message>
+    <message>
+        <source>agreement %1</source>
+        <translation>Abkommen %1</translation>
+    </message>
+    <message>
+        <source>an agreement of player %1 with player %2</source>
+        <translation>ein Abkommen von Spieler %1 mit Spieler %2</translation>
+    </message>
+    <message>
+        <source>an agreement of player %1 with itself</source>
+        <translation>ein Abkommen von Spieler %1 mit sich selbst</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 is listed twice</source>
+        <translation>das Abkommen der Spieler %1 und %2 steht doppelt da</translation>
+    </message>
+    <message>
+        <source>the barred pair is players %1 and %2</source>
+        <translation>das gesperrte Paar sind die Spieler %1 und %2</translation>
+    </message>
+    <message>
+        <source>the trade selection waits for a second player without a first</source>
+        <translation>die Handelsauswahl wartet auf einen zweiten Spieler ohne einen ersten</translation>
+    </message>
+    <message>
+        <source>the trade selection</source>
+        <translation>die Handelsauswahl</translation>
+    </message>
+    <message>
+        <source>the trade selection is in state %1</source>
+        <translation>die Handelsauswahl ist im Zustand %1</translation>
+    </message>
+    <message>
+        <source>the trade selection&apos;s first player is %1</source>
+        <translation>der erste Spieler der Handelsauswahl ist %1</translation>
+    </message>
+    <message>
+        <source>the number of players is %1</source>
+        <translation>die Anzahl der Spieler ist %1</translation>
+    </message>
+    <message>
+        <source>the game type %1 is unknown</source>
+        <translation>die Spielart %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the barred pair</source>
+        <translation>das gesperrte Paar</translation>
+    </message>
+    <message>
+        <source>the laws</source>
+        <translation>die Gesetze</translation>
+    </message>
+    <message>
+        <source>the modifiers</source>
+        <translation>die Modifikatoren</translation>
+    </message>
+    <message>
+        <source>the %1 modifier is %2</source>
+        <translation>der Modifikator %1 ist %2</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; holds %1 entries, not %2</source>
+        <translation>„players“ hat %1 Einträge statt %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a saved game of %1</source>
+        <translation>es ist kein gespeichertes Spiel von %1</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>von einer neueren Version gemacht (Format %1)</translation>
+    </message>
+    <message>
+        <source>an unknown format (%1)</source>
+        <translation>ein unbekanntes Format (%1)</translation>
+    </message>
+    <message>
+        <source>the notes hold more than %1 characters</source>
+        <translation>die Notizen enthalten mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the planet panel</source>
+        <translation>die Planetentafel</translation>
+    </message>
+    <message>
+        <source>the planet panel shows owner %1</source>
+        <translation>die Planetentafel zeigt den Besitzer %1</translation>
+    </message>
+    <message>
+        <source>the planet panel position is %1</source>
+        <translation>die Stelle der Planetentafel ist %1</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is not true or false</source>
+        <translation>ist weder wahr noch falsch</translation>
+    </message>
+    <message>
+        <source>is not text</source>
+        <translation>ist kein Text</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>is not a list</source>
+        <translation>ist keine Liste</translation>
+    </message>
+    <message>
+        <source>planet change %1</source>
+        <translation>Planetenänderung %1</translation>
+    </message>
+    <message>
+        <source>agreement change %1</source>
+        <translation>Abkommensänderung %1</translation>
+    </message>
+    <message>
+        <source>player change %1</source>
+        <translation>Spieleränderung %1</translation>
+    </message>
+    <message>
+        <source>before the step</source>
+        <translation>vor dem Schritt</translation>
+    </message>
+    <message>
+        <source>after the step</source>
+        <translation>nach dem Schritt</translation>
+    </message>
+    <message>
+        <source>the step</source>
+        <translation>der Schritt</translation>
+    </message>
+    <message>
+        <source>history step %1</source>
+        <translation>Verlaufsschritt %1</translation>
+    </message>
+    <message>
+        <source>the fingerprints</source>
+        <translation>die Fingerabdrücke</translation>
+    </message>
+    <message>
+        <source>%1: %2 is given before the step only</source>
+        <translation>%1: %2 steht nur vor dem Schritt</translation>
+    </message>
+    <message>
+        <source>%1: %2 is the same before and after the step</source>
+        <translation>%1: %2 ist vor und nach dem Schritt gleich</translation>
+    </message>
+    <message>
+        <source>%1: %2 is given after the step only</source>
+        <translation>%1: %2 steht nur nach dem Schritt</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no input of the game</source>
+        <translation>%1: %2 ist keine Eingabe des Spiels</translation>
+    </message>
+    <message>
+        <source>player %1: %2 is no input of a player</source>
+        <translation>Spieler %1: %2 ist keine Eingabe eines Spielers</translation>
+    </message>
+    <message>
+        <source>a change of planet %1, which the planet list does not hold</source>
+        <translation>eine Änderung von Planet %1, den die Planetenliste nicht enthält</translation>
+    </message>
+    <message>
+        <source>planet %1 changes twice</source>
+        <translation>Planet %1 ändert sich zweimal</translation>
+    </message>
+    <message>
+        <source>planet %1 keeps its owner</source>
+        <translation>Planet %1 behält seinen Besitzer</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 changes twice</source>
+        <translation>das Abkommen der Spieler %1 und %2 ändert sich zweimal</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 stays as it was</source>
+        <translation>das Abkommen der Spieler %1 und %2 bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>a change of player %1</source>
+        <translation>eine Änderung von Spieler %1</translation>
+    </message>
+    <message>
+        <source>player %1 changes twice</source>
+        <translation>Spieler %1 ändert sich zweimal</translation>
+    </message>
+    <message>
+        <source>player %1 changes nothing</source>
+        <translation>Spieler %1 ändert nichts</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 is made twice</source>
+        <translation>das Abkommen der Spieler %1 und %2 wird zweimal geschlossen</translation>
+    </message>
+    <message>
+        <source>the history</source>
+        <translation>der Verlauf</translation>
+    </message>
+    <message>
+        <source>the history has %1 steps, and %2 of them are done</source>
+        <translation>der Verlauf hat %1 Schritte, und %2 davon sind getan</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>er ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;made&quot; is not a time: %1</source>
+        <translation>„made“ ist keine Zeit: %1</translation>
+    </message>
+    <message>
+        <source>the fingerprint %1 is not 16 hex digits</source>
+        <translation>der Fingerabdruck %1 besteht nicht aus 16 Hexziffern</translation>
+    </message>
+    <message>
+        <source>it does not lead to the game after it</source>
+        <translation>er führt nicht zum Spiel nach ihm</translation>
+    </message>
+    <message>
+        <source>it does not follow the game before it</source>
+        <translation>er folgt nicht auf das Spiel vor ihm</translation>
+    </message>
+    <message>
+        <source>it changes nothing a player records</source>
+        <translation>er ändert nichts, was ein Spieler festhält</translation>
+    </message>
+    <message>
+        <source>its changes do not match its fingerprints</source>
+        <translation>seine Änderungen passen nicht zu seinen Fingerabdrücken</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,29 @@ Enregistrez-la dans un fichier pour la garder.</translation>
     </message>
 </context>
 <context>
+    <name>PlanetListReader</name>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 est hors de 0 à %3</translation>
+    </message>
+    <message>
+        <source>more than %1 planets</source>
+        <translation>plus de %1 planètes</translation>
+    </message>
+    <message>
+        <source>the list holds no planet</source>
+        <translation>la liste ne contient aucune planète</translation>
+    </message>
+    <message>
+        <source>resources</source>
+        <translation>ressources</translation>
+    </message>
+    <message>
+        <source>influence</source>
+        <translation>influence</translation>
+    </message>
+</context>
+<context>
     <name>PlanetPanel</name>
     <message>
         <source>Planet panel</source>
@@ -972,10 +995,340 @@ La partie en cours est conservée en sauvegarde.</translation>
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it is a link to a missing file</source>
+        <translation>c&apos;est un lien vers un fichier absent</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (%1)</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SaveForm</name>
     <message>
         <source>Replace %1?</source>
         <translation>Remplacer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1 : </translation>
+    </message>
+    <message>
+        <source>the JSON is cut short</source>
+        <translation>le JSON est tronqué</translation>
+    </message>
+    <message>
+        <source>the JSON is corrupt (%1)</source>
+        <translation>le JSON est corrompu (%1)</translation>
+    </message>
+    <message>
+        <source>player %1: &quot;%2&quot; is longer than %3 characters</source>
+        <translation>joueur %1 : « %2 » dépasse %3 caractères</translation>
+    </message>
+    <message>
+        <source>player %1: &quot;%2&quot; holds an unknown colour %3</source>
+        <translation>joueur %1 : « %2 » contient une couleur inconnue %3</translation>
+    </message>
+    <message>
+        <source>the %1 box of player %2 holds %3</source>
+        <translation>la case %1 du joueur %2 contient %3</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 space docks</source>
+        <translation>le joueur %1 a %2 docks spatiaux</translation>
+    </message>
+    <message>
+        <source>the %1 cost of player %2 is %3</source>
+        <translation>le coût %1 du joueur %2 est %3</translation>
+    </message>
+    <message>
+        <source>it was made with another planet list (%1 planets in the file, %2 here)</source>
+        <translation>elle a été faite avec une autre liste de planètes (%1 planètes dans le fichier, %2 ici)</translation>
+    </message>
+    <message>
+        <source>planet %1</source>
+        <translation>planète %1</translation>
+    </message>
+    <message>
+        <source>it was made with another planet list (planet %1 is %2 in the file, %3 here)</source>
+        <translation>elle a été faite avec une autre liste de planètes (la planète %1 est %2 dans le fichier, %3 ici)</translation>
+    </message>
+    <message>
+        <source>planet %1 has owner %2</source>
+        <translation>la planète %1 a le propriétaire %2</translation>
+    </message>
+    <message>
+        <source>agreement %1</source>
+        <translation>accord %1</translation>
+    </message>
+    <message>
+        <source>an agreement of player %1 with player %2</source>
+        <translation>un accord du joueur %1 avec le joueur %2</translation>
+    </message>
+    <message>
+        <source>an agreement of player %1 with itself</source>
+        <translation>un accord du joueur %1 avec lui-même</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 is listed twice</source>
+        <translation>l&apos;accord des joueurs %1 et %2 figure deux fois</translation>
+    </message>
+    <message>
+        <source>the barred pair is players %1 and %2</source>
+        <translation>la paire exclue est formée des joueurs %1 et %2</translation>
+    </message>
+    <message>
+        <source>the trade selection waits for a second player without a first</source>
+        <translation>la sélection commerciale attend un second joueur sans premier</translation>
+    </message>
+    <message>
+        <source>the trade selection</source>
+        <translation>la sélection commerciale</translation>
+    </message>
+    <message>
+        <source>the trade selection is in state %1</source>
+        <translation>la sélection commerciale est dans l&apos;état %1</translation>
+    </message>
+    <message>
+        <source>the trade selection&apos;s first player is %1</source>
+        <translation>le premier joueur de la sélection commerciale est %1</translation>
+    </message>
+    <message>
+        <source>the number of players is %1</source>
+        <translation>le nombre de joueurs est %1</translation>
+    </message>
+    <message>
+        <source>the game type %1 is unknown</source>
+        <translation>le type de partie %1 est inconnu</translation>
+    </message>
+    <message>
+        <source>the barred pair</source>
+        <translation>la paire exclue</translation>
+    </message>
+    <message>
+        <source>the laws</source>
+        <translation>les lois</translation>
+    </message>
+    <message>
+        <source>the modifiers</source>
+        <translation>les modificateurs</translation>
+    </message>
+    <message>
+        <source>the %1 modifier is %2</source>
+        <translation>le modificateur %1 est %2</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; holds %1 entries, not %2</source>
+        <translation>« players » contient %1 entrées au lieu de %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>joueur %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a saved game of %1</source>
+        <translation>ce n&apos;est pas une partie enregistrée de %1</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>faite par une version plus récente (format %1)</translation>
+    </message>
+    <message>
+        <source>an unknown format (%1)</source>
+        <translation>un format inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>the notes hold more than %1 characters</source>
+        <translation>les notes contiennent plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the planet panel</source>
+        <translation>le tableau des planètes</translation>
+    </message>
+    <message>
+        <source>the planet panel shows owner %1</source>
+        <translation>le tableau des planètes montre le propriétaire %1</translation>
+    </message>
+    <message>
+        <source>the planet panel position is %1</source>
+        <translation>la position du tableau des planètes est %1</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>manque</translation>
+    </message>
+    <message>
+        <source>is not true or false</source>
+        <translation>n&apos;est ni vrai ni faux</translation>
+    </message>
+    <message>
+        <source>is not text</source>
+        <translation>n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>is not a list</source>
+        <translation>n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>planet change %1</source>
+        <translation>changement de planète %1</translation>
+    </message>
+    <message>
+        <source>agreement change %1</source>
+        <translation>changement d&apos;accord %1</translation>
+    </message>
+    <message>
+        <source>player change %1</source>
+        <translation>changement de joueur %1</translation>
+    </message>
+    <message>
+        <source>before the step</source>
+        <translation>avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>after the step</source>
+        <translation>après l&apos;étape</translation>
+    </message>
+    <message>
+        <source>the step</source>
+        <translation>l&apos;étape</translation>
+    </message>
+    <message>
+        <source>history step %1</source>
+        <translation>étape %1 de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the fingerprints</source>
+        <translation>les empreintes</translation>
+    </message>
+    <message>
+        <source>%1: %2 is given before the step only</source>
+        <translation>%1 : %2 n&apos;est donné qu&apos;avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>%1: %2 is the same before and after the step</source>
+        <translation>%1 : %2 est identique avant et après l&apos;étape</translation>
+    </message>
+    <message>
+        <source>%1: %2 is given after the step only</source>
+        <translation>%1 : %2 n&apos;est donné qu&apos;après l&apos;étape</translation>
+    </message>
+    <message>
+        <source>%1: %2 is no input of the game</source>
+        <translation>%1 : %2 n&apos;est pas une entrée de la partie</translation>
+    </message>
+    <message>
+        <source>player %1: %2 is no input of a player</source>
+        <translation>joueur %1 : %2 n&apos;est pas une entrée d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>a change of planet %1, which the planet list does not hold</source>
+        <translation>un changement de la planète %1, que la liste de planètes ne contient pas</translation>
+    </message>
+    <message>
+        <source>planet %1 changes twice</source>
+        <translation>la planète %1 change deux fois</translation>
+    </message>
+    <message>
+        <source>planet %1 keeps its owner</source>
+        <translation>la planète %1 garde son propriétaire</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 changes twice</source>
+        <translation>l&apos;accord des joueurs %1 et %2 change deux fois</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 stays as it was</source>
+        <translation>l&apos;accord des joueurs %1 et %2 reste tel quel</translation>
+    </message>
+    <message>
+        <source>a change of player %1</source>
+        <translation>un changement du joueur %1</translation>
+    </message>
+    <message>
+        <source>player %1 changes twice</source>
+        <translation>le joueur %1 change deux fois</translation>
+    </message>
+    <message>
+        <source>player %1 changes nothing</source>
+        <translation>le joueur %1 ne change rien</translation>
+    </message>
+    <message>
+        <source>the agreement of players %1 and %2 is made twice</source>
+        <translation>l&apos;accord des joueurs %1 et %2 est conclu deux fois</translation>
+    </message>
+    <message>
+        <source>the history</source>
+        <translation>l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the history has %1 steps, and %2 of them are done</source>
+        <translation>l&apos;historique a %1 étapes, dont %2 sont faites</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>ce n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;made&quot; is not a time: %1</source>
+        <translation>« made » n&apos;est pas une heure : %1</translation>
+    </message>
+    <message>
+        <source>the fingerprint %1 is not 16 hex digits</source>
+        <translation>l&apos;empreinte %1 n&apos;a pas 16 chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>it does not lead to the game after it</source>
+        <translation>elle ne mène pas à la partie qui la suit</translation>
+    </message>
+    <message>
+        <source>it does not follow the game before it</source>
+        <translation>elle ne suit pas la partie qui la précède</translation>
+    </message>
+    <message>
+        <source>it changes nothing a player records</source>
+        <translation>elle ne change rien de ce qu&apos;un joueur note</translation>
+    </message>
+    <message>
+        <source>its changes do not match its fingerprints</source>
+        <translation>ses changements ne correspondent pas à ses empreintes</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,8 +26,9 @@ RegularFileResult refused(const QString &reason)
 QString tooLarge(qint64 limit)
 {
     if (limit >= MiB && limit % MiB == 0)
-        return QStringLiteral("it is larger than %1 MiB").arg(limit / MiB);
-    return QStringLiteral("it is larger than %1 bytes").arg(limit);
+        return QCoreApplication::translate("RegularFile", "it is larger than %1 MiB")
+            .arg(limit / MiB);
+    return QCoreApplication::translate("RegularFile", "it is larger than %1 bytes").arg(limit);
 }
 
 } // namespace
@@ -91,7 +93,7 @@ QString regularFileOrNothing(const QString &path)
         return systemReason(errno);
     // A link that leads nowhere would be written through, making its target.
     if (::lstat(name.constData(), &info) == 0)
-        return QStringLiteral("it is a link to a missing file");
+        return QCoreApplication::translate("RegularFile", "it is a link to a missing file");
     return {};
 }
 
@@ -135,7 +137,8 @@ QString notRegular(mode_t mode)
         kind = "a socket";
     else if (S_ISCHR(mode) || S_ISBLK(mode))
         kind = "a device";
-    return QStringLiteral("it is not a regular file (%1)").arg(QLatin1StringView(kind));
+    return QCoreApplication::translate("RegularFile", "it is not a regular file (%1)")
+        .arg(QLatin1StringView(kind));
 }
 
 QString systemReason(int error)

@@ -6,6 +6,7 @@
 #include "model/savedgamefields.h"
 #include "model/temporaryfilerecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <QDir>
@@ -97,7 +98,7 @@ bool isPlayer(double p)
 Fields entry(const QJsonValue &value, const QString &where)
 {
     if (!value.isObject())
-        refuse(where + " is not an object");
+        refuse(QCoreApplication::translate("SavedGame", "%1 is not an object").arg(where));
     return {value.toObject(), where};
 }
 
@@ -106,10 +107,13 @@ Fields entry(const QJsonValue &value, const QString &where)
 QString syntaxError(const QByteArray &text, const QJsonParseError &error)
 {
     const qsizetype offset = std::min<qsizetype>(error.offset, text.size());
-    const QString line = QStringLiteral("line %1: ").arg(text.left(offset).count('\n') + 1);
+    const QString line = QCoreApplication::translate("SavedGame", "line %1: ")
+                             .arg(text.left(offset).count('\n') + 1);
     if (error.offset >= text.trimmed().size())
-        return line + "the JSON is cut short";
-    return line + "the JSON is corrupt (" + error.errorString() + u')';
+        return line + QCoreApplication::translate("SavedGame", "the JSON is cut short");
+    return line
+        + QCoreApplication::translate("SavedGame", "the JSON is corrupt (%1)")
+              .arg(error.errorString());
 }
 
 // A player's fields: all of them in a saved game, or those a side of a history
@@ -121,7 +125,8 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
     const auto playerText = [&](const char *key) {
         const QString text = fields.text(key);
         if (text.size() > PlayerTextLimit) {
-            refuse(QStringLiteral("player %1: \"%2\" is longer than %3 characters")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "player %1: \"%2\" is longer than %3 characters")
                        .arg(slot)
                        .arg(QLatin1StringView(key))
                        .arg(PlayerTextLimit));
@@ -142,7 +147,8 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
         const QString text = fields.text(c.key);
         const std::optional<Colour> colour = colourFromText(text);
         if (!colour) {
-            refuse(QStringLiteral("player %1: \"%2\" holds an unknown colour %3")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "player %1: \"%2\" holds an unknown colour %3")
                        .arg(slot)
                        .arg(QLatin1StringView(c.key), quoted(text)));
         }
@@ -152,7 +158,7 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
         if (!given(box.key))
             continue;
         setup.*box.value = fields.whole(box.key, 0, 1, [&](const QString &v) {
-            return QStringLiteral("the %1 box of player %2 holds %3")
+            return QCoreApplication::translate("SavedGame", "the %1 box of player %2 holds %3")
                 .arg(QLatin1StringView(box.caption))
                 .arg(slot)
                 .arg(v);
@@ -164,7 +170,9 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
         setup.MicroEnabled = fields.boolean("microTechAvailable");
     if (given("spaceDocks")) {
         setup.SpaceDocks = fields.whole("spaceDocks", 0, 10, [&](const QString &v) {
-            return QStringLiteral("player %1 has %2 space docks").arg(slot).arg(v);
+            return QCoreApplication::translate("SavedGame", "player %1 has %2 space docks")
+                .arg(slot)
+                .arg(v);
         });
     }
     const auto costs = costsOf(player);
@@ -172,7 +180,7 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
         if (!given(CostKeys[c]))
             continue;
         *costs[c] = fields.whole(CostKeys[c], 0, 255, [&](const QString &v) {
-            return QStringLiteral("the %1 cost of player %2 is %3")
+            return QCoreApplication::translate("SavedGame", "the %1 cost of player %2 is %3")
                 .arg(QLatin1StringView(CostColours[c]))
                 .arg(slot)
                 .arg(v);
@@ -184,25 +192,33 @@ void readPlayer(const Fields &fields, int slot, PlayerRecord &player, PlayerSetu
 void readPlanets(const QJsonArray &planets, GameModel &game)
 {
     if (planets.size() != game.PlanetCount) {
-        refuse(QStringLiteral("it was made with another planet list (%1 planets in the file, %2 "
-                              "here)")
+        refuse(QCoreApplication::translate(
+                   "SavedGame",
+                   "it was made with another planet list (%1 planets in the file, %2 "
+                   "here)")
                    .arg(planets.size())
                    .arg(game.PlanetCount));
     }
+    // Each part is named whether it is refused or not: the names' patterns are
+    // looked up once a run.
+    static const QString planetAt = QCoreApplication::translate("SavedGame", "planet %1");
     for (int p = 0; p < game.PlanetCount; ++p) {
         const int number = p + 1;
-        const Fields fields = entry(planets[p], QStringLiteral("planet %1").arg(number));
+        const Fields fields = entry(planets[p], planetAt.arg(number));
         PlanetRecord &planet = game.Planets[static_cast<std::size_t>(p)];
         const QString name = fields.text("name");
         if (name != qs(planet.Name)) {
-            refuse(QStringLiteral("it was made with another planet list (planet %1 is %2 in the "
-                                  "file, %3 here)")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "it was made with another planet list (planet %1 is "
+                                               "%2 in the file, %3 here)")
                        .arg(number)
                        .arg(quoted(name), quoted(qs(planet.Name))));
         }
         planet.Owner = static_cast<std::uint8_t>(
             fields.whole("owner", 0, GameModel::MaxPlayers, [&](const QString &v) {
-                return QStringLiteral("planet %1 has owner %2").arg(number).arg(v);
+                return QCoreApplication::translate("SavedGame", "planet %1 has owner %2")
+                    .arg(number)
+                    .arg(v);
             }));
     }
 }
@@ -210,21 +226,25 @@ void readPlanets(const QJsonArray &planets, GameModel &game)
 void readAgreements(const QJsonArray &agreements, TradeMatrix &trade)
 {
     trade.clear();
+    static const QString agreementAt = QCoreApplication::translate("SavedGame", "agreement %1");
     for (qsizetype n = 0; n < agreements.size(); ++n) {
-        const Fields fields = entry(agreements[n], QStringLiteral("agreement %1").arg(n + 1));
+        const Fields fields = entry(agreements[n], agreementAt.arg(n + 1));
         const double first = fields.whole("first");
         const double second = fields.whole("second");
         if (!isPlayer(first) || !isPlayer(second)) {
-            refuse(QStringLiteral("an agreement of player %1 with player %2")
-                       .arg(shown(first), shown(second)));
+            refuse(
+                QCoreApplication::translate("SavedGame", "an agreement of player %1 with player %2")
+                    .arg(shown(first), shown(second)));
         }
         const int a = static_cast<int>(first);
         const int b = static_cast<int>(second);
         if (a == b)
-            refuse(QStringLiteral("an agreement of player %1 with itself").arg(a));
+            refuse(QCoreApplication::translate("SavedGame", "an agreement of player %1 with itself")
+                       .arg(a));
         // One cell per agreement: a pair in either orientation may come once.
         if (trade.hasAgreement(a, b)) {
-            refuse(QStringLiteral("the agreement of players %1 and %2 is listed twice")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "the agreement of players %1 and %2 is listed twice")
                        .arg(std::min(a, b))
                        .arg(std::max(a, b)));
         }
@@ -241,7 +261,7 @@ void readBarredPair(const Fields &fields, GameModel &game)
     const bool nobody = first == 0 && second == 0;
     const bool halfChosen = isPlayer(first) && second == 0;
     if (!nobody && !halfChosen && (!isPlayer(first) || !isPlayer(second) || first == second)) {
-        refuse(QStringLiteral("the barred pair is players %1 and %2")
+        refuse(QCoreApplication::translate("SavedGame", "the barred pair is players %1 and %2")
                    .arg(shown(first), shown(second)));
     }
     game.NoTradeFirst = static_cast<int>(first);
@@ -262,7 +282,8 @@ void checkTradeSelection(const GameModel &game)
         = game.TradeState == AddingSecond || game.TradeState == RemovingSecond;
     if ((waitsForSecond && game.TradeFirstPlayer == 0)
         || (game.TradeState == BarringSecond && !isPlayer(game.NoTradeFirst)))
-        refuse(QStringLiteral("the trade selection waits for a second player without a first"));
+        refuse(QCoreApplication::translate(
+            "SavedGame", "the trade selection waits for a second player without a first"));
 }
 
 // The selection in progress and the trade panel's text. A file that holds none
@@ -276,13 +297,17 @@ void readTradeSelection(const Fields &top, GameModel &game)
         game.TradeInfo = idle.TradeInfo;
         return;
     }
-    const Fields selection = top.object("tradeSelection", QStringLiteral("the trade selection"));
+    const Fields selection = top.object(
+        "tradeSelection", QCoreApplication::translate("SavedGame", "the trade selection"));
     game.TradeState = selection.whole("state", 0, BarringSecond, [](const QString &v) {
-        return "the trade selection is in state " + v;
+        return QCoreApplication::translate("SavedGame", "the trade selection is in state %1")
+            .arg(v);
     });
     game.TradeFirstPlayer
         = selection.whole("first", 0, GameModel::MaxPlayers, [](const QString &v) {
-              return "the trade selection's first player is " + v;
+              return QCoreApplication::translate("SavedGame",
+                                                 "the trade selection's first player is %1")
+                  .arg(v);
           });
     game.TradeInfo = selection.utf8("info");
 }
@@ -295,7 +320,7 @@ void readRest(const Fields &top, GameModel &game, bool partial)
     const auto given = [&](const char *key) { return !partial || top.has(key); };
     if (given("playerCount")) {
         game.PlayerCount = top.whole("playerCount", 2, GameModel::MaxPlayers, [](const QString &v) {
-            return "the number of players is " + v;
+            return QCoreApplication::translate("SavedGame", "the number of players is %1").arg(v);
         });
     }
     if (given("started"))
@@ -306,25 +331,30 @@ void readRest(const Fields &top, GameModel &game, bool partial)
             return type == QLatin1StringView(t.second);
         });
         if (known == GameTypes.end())
-            refuse("the game type " + quoted(type) + " is unknown");
+            refuse(QCoreApplication::translate("SavedGame", "the game type %1 is unknown")
+                       .arg(quoted(type)));
         game.Type = known->first;
     }
     if (given("expansionListed"))
         game.ExpansionListed = top.boolean("expansionListed");
     if (given("barredPair"))
-        readBarredPair(top.object("barredPair", QStringLiteral("the barred pair")), game);
+        readBarredPair(
+            top.object("barredPair", QCoreApplication::translate("SavedGame", "the barred pair")),
+            game);
     if (given("laws")) {
-        const Fields laws = top.object("laws", QStringLiteral("the laws"));
+        const Fields laws
+            = top.object("laws", QCoreApplication::translate("SavedGame", "the laws"));
         for (const LawField &law : LawFields)
             game.Law.*law.value = laws.boolean(law.key);
     }
     if (given("modifiers")) {
-        const Fields modifiers = top.object("modifiers", QStringLiteral("the modifiers"));
+        const Fields modifiers
+            = top.object("modifiers", QCoreApplication::translate("SavedGame", "the modifiers"));
         const auto modifier = modifiersOf(game);
         for (std::size_t c = 0; c < modifier.size(); ++c) {
             *modifier[c] = static_cast<std::int16_t>(
                 modifiers.whole(CostColours[c], 0, 2 * NeutralModifier, [&](const QString &v) {
-                    return QStringLiteral("the %1 modifier is %2")
+                    return QCoreApplication::translate("SavedGame", "the %1 modifier is %2")
                         .arg(QLatin1StringView(CostColours[c]), v);
                 }));
         }
@@ -341,14 +371,15 @@ void readInputs(const Fields &top, GameModel &game)
 
     const QJsonArray players = top.list("players");
     if (players.size() != GameModel::MaxPlayers) {
-        refuse(QStringLiteral("\"players\" holds %1 entries, not %2")
+        refuse(QCoreApplication::translate("SavedGame", "\"players\" holds %1 entries, not %2")
                    .arg(players.size())
                    .arg(GameModel::MaxPlayers));
     }
     for (int slot = 1; slot <= GameModel::MaxPlayers; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
-        readPlayer(entry(players[slot - 1], QStringLiteral("player %1").arg(slot)), slot,
-                   game.Players[s], game.Setup[s]);
+        readPlayer(entry(players[slot - 1],
+                         QCoreApplication::translate("SavedGame", "player %1").arg(slot)),
+                   slot, game.Players[s], game.Setup[s]);
     }
 
     readPlanets(top.list("planets"), game);
@@ -358,22 +389,25 @@ void readInputs(const Fields &top, GameModel &game)
 SavedGameResult readGame(const QByteArray &text, const GameModel &fresh)
 {
     if (text.trimmed().isEmpty())
-        refuse(QStringLiteral("the file is empty"));
+        refuse(QCoreApplication::translate("SavedGame", "the file is empty"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         refuse(syntaxError(text, error));
     const QJsonObject object = document.object();
     if (!document.isObject() || object.value(QLatin1StringView("program")) != ProgramName)
-        refuse("it is not a saved game of " + ProgramName);
+        refuse(QCoreApplication::translate("SavedGame", "it is not a saved game of %1")
+                   .arg(ProgramName));
 
     const Fields top(object, {});
     // The format comes first: a newer file may differ in anything else.
     const double format = top.whole("format");
     if (format > CurrentFormat)
-        refuse(QStringLiteral("made by a newer version (format %1)").arg(shown(format)));
+        refuse(QCoreApplication::translate("SavedGame", "made by a newer version (format %1)")
+                   .arg(shown(format)));
     if (format < 1)
-        refuse(QStringLiteral("an unknown format (%1)").arg(shown(format)));
+        refuse(
+            QCoreApplication::translate("SavedGame", "an unknown format (%1)").arg(shown(format)));
 
     GameModel game = fresh;
     readInputs(top, game);
@@ -382,17 +416,20 @@ SavedGameResult readGame(const QByteArray &text, const GameModel &fresh)
     // history copy the game, and the notes are no part of any step.
     const QString noteText = top.text("notes");
     if (noteText.size() > NotesLimit)
-        refuse(QStringLiteral("the notes hold more than %1 characters").arg(NotesLimit));
+        refuse(QCoreApplication::translate("SavedGame", "the notes hold more than %1 characters")
+                   .arg(NotesLimit));
     std::string notes = noteText.toStdString();
 
-    const Fields panel = top.object("planetPanel", QStringLiteral("the planet panel"));
+    const Fields panel
+        = top.object("planetPanel", QCoreApplication::translate("SavedGame", "the planet panel"));
     const double panelPlayer = panel.whole("player");
     if (!(panelPlayer >= 0 && panelPlayer <= GameModel::MaxPlayers)
         && panelPlayer != GameModel::AllPlanets)
-        refuse("the planet panel shows owner " + shown(panelPlayer));
+        refuse(QCoreApplication::translate("SavedGame", "the planet panel shows owner %1")
+                   .arg(shown(panelPlayer)));
     game.PanelPlayer = static_cast<int>(panelPlayer);
     game.PanelPosition = panel.whole("position", 0, INT_MAX, [](const QString &v) {
-        return "the planet panel position is " + v;
+        return QCoreApplication::translate("SavedGame", "the planet panel position is %1").arg(v);
     });
 
     SavedGameResult result;
@@ -556,7 +593,7 @@ std::string writeSavedGame(const QString &path, const QByteArray &text,
         = record ? record->writeFileAtomically(path, text) : writeFileAtomically(path, text);
     if (problem.isEmpty())
         return {};
-    return QStringLiteral("cannot write \"%1\": %2")
+    return QCoreApplication::translate("SavedGame", "cannot write \"%1\": %2")
         .arg(shownFileName(QFile::encodeName(path)), problem)
         .toStdString();
 }
@@ -579,7 +616,7 @@ SavedGameResult readSavedGame(const QByteArray &fileName, const GameModel &fresh
                 {},
                 0,
                 {},
-                QStringLiteral("cannot read \"%1\": %2")
+                QCoreApplication::translate("SavedGame", "cannot read \"%1\": %2")
                     .arg(shownFileName(fileName), file.error)
                     .toStdString()};
     }

@@ -8,6 +8,7 @@
 #include "model/gamemodel.h"
 #include "model/savedgame.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,7 +122,7 @@ public:
     {
         const auto it = m_object.constFind(QLatin1StringView(key));
         if (it == m_object.constEnd())
-            wrong(key, "is missing");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is missing"));
         return *it;
     }
 
@@ -129,7 +130,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isBool())
-            wrong(key, "is not true or false");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is not true or false"));
         return v.toBool();
     }
 
@@ -137,7 +138,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isString())
-            wrong(key, "is not text");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is not text"));
         return v.toString();
     }
 
@@ -149,7 +150,7 @@ public:
         const QJsonValue v = value(key);
         const double d = v.toDouble();
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d))
-            wrong(key, "is not a whole number");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is not a whole number"));
         return d;
     }
 
@@ -166,7 +167,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isObject())
-            wrong(key, "is not an object");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is not an object"));
         return {v.toObject(), where};
     }
 
@@ -174,7 +175,7 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isArray())
-            wrong(key, "is not a list");
+            wrong(key, QT_TRANSLATE_NOOP("SavedGame", "is not a list"));
         return v.toArray();
     }
 
@@ -182,7 +183,8 @@ private:
     [[noreturn]] void wrong(const char *key, const char *what) const
     {
         const QString field
-            = QStringLiteral("\"%1\" %2").arg(QLatin1StringView(key), QLatin1StringView(what));
+            = QStringLiteral("\"%1\" %2")
+                  .arg(QLatin1StringView(key), QCoreApplication::translate("SavedGame", what));
         refuse(m_where.isEmpty() ? field : m_where + ": " + field);
     }
 

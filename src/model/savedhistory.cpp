@@ -5,6 +5,7 @@
 #include "model/savedgame.h"
 #include "model/savedgamefields.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -22,6 +23,62 @@
 namespace savedgame {
 
 namespace {
+
+// The names of a step's parts in a refusal. Every part is named whether it is
+// refused or not, so each pattern is looked up once a run.
+struct Named
+{
+    static const QString &planetChange()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "planet change %1");
+        return name;
+    }
+    static const QString &agreementChange()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "agreement change %1");
+        return name;
+    }
+    static const QString &playerChange()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "player change %1");
+        return name;
+    }
+    static const QString &player()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "player %1");
+        return name;
+    }
+    static const QString &before()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "before the step");
+        return name;
+    }
+    static const QString &after()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "after the step");
+        return name;
+    }
+    static const QString &step()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "the step");
+        return name;
+    }
+    static const QString &tradeSelection()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "the trade selection");
+        return name;
+    }
+    static const QString &historyStep()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "history step %1");
+        return name;
+    }
+    static const QString &fingerprints()
+    {
+        static const QString name = QCoreApplication::translate("SavedGame", "the fingerprints");
+        return name;
+    }
+};
 
 // A side of a history step: the values before or after it.
 enum class Side { Before, After };
@@ -53,16 +110,17 @@ void checkSides(const QJsonObject &before, const QJsonObject &after, const QStri
 {
     for (auto it = before.begin(); it != before.end(); ++it) {
         if (!after.contains(it.key()))
-            refuse(QStringLiteral("%1: %2 is given before the step only")
+            refuse(QCoreApplication::translate("SavedGame", "%1: %2 is given before the step only")
                        .arg(where, quoted(it.key())));
         if (after.value(it.key()) == it.value())
-            refuse(QStringLiteral("%1: %2 is the same before and after the step")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "%1: %2 is the same before and after the step")
                        .arg(where, quoted(it.key())));
     }
     for (auto it = after.begin(); it != after.end(); ++it) {
         if (!before.contains(it.key()))
-            refuse(
-                QStringLiteral("%1: %2 is given after the step only").arg(where, quoted(it.key())));
+            refuse(QCoreApplication::translate("SavedGame", "%1: %2 is given after the step only")
+                       .arg(where, quoted(it.key())));
     }
 }
 
@@ -78,7 +136,8 @@ void checkKnownKeys(const QJsonObject &side, const QString &where)
             return it.key() == QLatin1StringView(key);
         });
         if (!known)
-            refuse(QStringLiteral("%1: %2 is no input of the game").arg(where, quoted(it.key())));
+            refuse(QCoreApplication::translate("SavedGame", "%1: %2 is no input of the game")
+                       .arg(where, quoted(it.key())));
     }
 }
 
@@ -102,7 +161,7 @@ void checkPlayerKeys(const QJsonObject &side, int slot)
     }();
     for (auto it = side.begin(); it != side.end(); ++it) {
         if (!keys.contains(it.key()))
-            refuse(QStringLiteral("player %1: %2 is no input of a player")
+            refuse(QCoreApplication::translate("SavedGame", "player %1: %2 is no input of a player")
                        .arg(slot)
                        .arg(quoted(it.key())));
     }
@@ -123,72 +182,80 @@ StepChanges readChanges(const Fields &step, int planetCount)
     changes.planets = listOf("planets");
     std::array<bool, GameModel::PlanetSlots + 1> planetSeen {};
     for (qsizetype n = 0; n < changes.planets.size(); ++n) {
-        const Fields change
-            = entry(changes.planets[n], QStringLiteral("planet change %1").arg(n + 1));
+        const Fields change = entry(changes.planets[n], Named::planetChange().arg(n + 1));
         const int planet = change.whole("planet", 1, planetCount, [](const QString &v) {
-            return "a change of planet " + v + ", which the planet list does not hold";
+            return QCoreApplication::translate(
+                       "SavedGame", "a change of planet %1, which the planet list does not hold")
+                .arg(v);
         });
         const auto owner = [&](const char *side) {
             return change.whole(side, 0, GameModel::MaxPlayers, [&](const QString &v) {
-                return QStringLiteral("planet %1 has owner %2").arg(planet).arg(v);
+                return QCoreApplication::translate("SavedGame", "planet %1 has owner %2")
+                    .arg(planet)
+                    .arg(v);
             });
         };
         if (std::exchange(planetSeen[static_cast<std::size_t>(planet)], true))
-            refuse(QStringLiteral("planet %1 changes twice").arg(planet));
+            refuse(QCoreApplication::translate("SavedGame", "planet %1 changes twice").arg(planet));
         if (owner("before") == owner("after"))
-            refuse(QStringLiteral("planet %1 keeps its owner").arg(planet));
+            refuse(
+                QCoreApplication::translate("SavedGame", "planet %1 keeps its owner").arg(planet));
         changes.planetSlots.push_back(planet - 1);
     }
 
     changes.agreements = listOf("agreements");
     TradeMatrix agreementSeen;
     for (qsizetype n = 0; n < changes.agreements.size(); ++n) {
-        const Fields change
-            = entry(changes.agreements[n], QStringLiteral("agreement change %1").arg(n + 1));
+        const Fields change = entry(changes.agreements[n], Named::agreementChange().arg(n + 1));
         const double first = change.whole("first");
         const double second = change.whole("second");
         if (!isPlayer(first) || !isPlayer(second) || first == second) {
-            refuse(QStringLiteral("an agreement of player %1 with player %2")
-                       .arg(shown(first), shown(second)));
+            refuse(
+                QCoreApplication::translate("SavedGame", "an agreement of player %1 with player %2")
+                    .arg(shown(first), shown(second)));
         }
         const int a = static_cast<int>(first);
         const int b = static_cast<int>(second);
         if (agreementSeen.cell(a, b) != 0)
-            refuse(
-                QStringLiteral("the agreement of players %1 and %2 changes twice").arg(a).arg(b));
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "the agreement of players %1 and %2 changes twice")
+                       .arg(a)
+                       .arg(b));
         agreementSeen.makeAgreement(a, b);
         changes.cells.push_back(a + TradeMatrix::Size * b);
         if (change.boolean("before") == change.boolean("after"))
-            refuse(
-                QStringLiteral("the agreement of players %1 and %2 stays as it was").arg(a).arg(b));
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "the agreement of players %1 and %2 stays as it was")
+                       .arg(a)
+                       .arg(b));
     }
 
     changes.players = listOf("players");
     std::array<bool, GameModel::PlayerSlots> playerSeen {};
     for (qsizetype n = 0; n < changes.players.size(); ++n) {
-        const Fields change
-            = entry(changes.players[n], QStringLiteral("player change %1").arg(n + 1));
-        const int slot = change.whole("player", 1, GameModel::MaxPlayers,
-                                      [](const QString &v) { return "a change of player " + v; });
+        const Fields change = entry(changes.players[n], Named::playerChange().arg(n + 1));
+        const int slot = change.whole("player", 1, GameModel::MaxPlayers, [](const QString &v) {
+            return QCoreApplication::translate("SavedGame", "a change of player %1").arg(v);
+        });
         if (std::exchange(playerSeen[static_cast<std::size_t>(slot)], true))
-            refuse(QStringLiteral("player %1 changes twice").arg(slot));
-        const QString where = QStringLiteral("player %1").arg(slot);
+            refuse(QCoreApplication::translate("SavedGame", "player %1 changes twice").arg(slot));
+        const QString where = Named::player().arg(slot);
         const auto [before, after] = sidesOf(change, where);
         checkPlayerKeys(before, slot);
         checkPlayerKeys(after, slot);
         checkSides(before, after, where);
         if (before.isEmpty())
-            refuse(QStringLiteral("player %1 changes nothing").arg(slot));
+            refuse(QCoreApplication::translate("SavedGame", "player %1 changes nothing").arg(slot));
         changes.playerSlots.push_back(slot);
     }
 
     if (step.has("before") || step.has("after")) {
         std::tie(changes.before, changes.after) = sidesOf(step, {});
-        checkKnownKeys(changes.before, QStringLiteral("before the step"));
-        checkKnownKeys(changes.after, QStringLiteral("after the step"));
-        checkSides(changes.before, changes.after, QStringLiteral("the step"));
+        checkKnownKeys(changes.before, Named::before());
+        checkKnownKeys(changes.after, Named::after());
+        checkSides(changes.before, changes.after, Named::step());
     }
-    const Fields selection = step.object("tradeSelection", QStringLiteral("the trade selection"));
+    const Fields selection = step.object("tradeSelection", Named::tradeSelection());
     selection.object("before", selection.where());
     selection.object("after", selection.where());
     changes.selection = selection.all();
@@ -211,7 +278,8 @@ void applySide(const StepChanges &changes, Side side, GameModel &game)
         const auto b = static_cast<int>(change.whole("second"));
         game.Trade.setCell(a, b, change.boolean(key) ? TradeMatrix::Agreement : 0);
         if (game.Trade.cell(a, b) != 0 && game.Trade.cell(b, a) != 0) {
-            refuse(QStringLiteral("the agreement of players %1 and %2 is made twice")
+            refuse(QCoreApplication::translate("SavedGame",
+                                               "the agreement of players %1 and %2 is made twice")
                        .arg(std::min(a, b))
                        .arg(std::max(a, b)));
         }
@@ -239,11 +307,13 @@ void applySide(const StepChanges &changes, Side side, GameModel &game)
 // every step the program makes does.
 void readHistory(const Fields &top, const GameModel &game, SavedGameResult &result)
 {
-    const Fields history = top.object("history", QStringLiteral("the history"));
+    const Fields history
+        = top.object("history", QCoreApplication::translate("SavedGame", "the history"));
     const QJsonArray steps = history.list("steps");
     const auto count = static_cast<int>(steps.size());
     const int done = history.whole("done", 0, count, [&](const QString &v) {
-        return QStringLiteral("the history has %1 steps, and %2 of them are done")
+        return QCoreApplication::translate("SavedGame",
+                                           "the history has %1 steps, and %2 of them are done")
             .arg(count)
             .arg(v);
     });
@@ -253,23 +323,25 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
     // fingerprint. The walk changes the parts the step names in place: what a
     // step costs is the step, whatever else the game holds.
     const auto readStep = [&](int n, GameModel &walk, std::uint64_t &print, Side from) {
-        const QString where = QStringLiteral("history step %1").arg(n + 1);
+        const QString where = Named::historyStep().arg(n + 1);
         try {
             if (!steps[n].isObject())
-                refuse(QStringLiteral("it is not an object"));
+                refuse(QCoreApplication::translate("SavedGame", "it is not an object"));
             const Fields step(steps[n].toObject(), {});
             const std::string name = step.utf8("name");
             const QString made = step.text("made");
             const QDateTime time = QDateTime::fromString(made, Qt::ISODateWithMs).toUTC();
             if (!time.isValid())
-                refuse("\"made\" is not a time: " + quoted(made));
-            const Fields prints = step.object("fingerprints", QStringLiteral("the fingerprints"));
+                refuse(QCoreApplication::translate("SavedGame", "\"made\" is not a time: %1")
+                           .arg(quoted(made)));
+            const Fields prints = step.object("fingerprints", Named::fingerprints());
             const auto printOf = [&](Side side) {
                 const QString text = prints.text(sideKey(side));
                 bool ok = false;
                 const std::uint64_t value = text.toULongLong(&ok, 16);
                 if (!ok || text.size() != 16)
-                    refuse(QStringLiteral("the fingerprint %1 is not 16 hex digits")
+                    refuse(QCoreApplication::translate("SavedGame",
+                                                       "the fingerprint %1 is not 16 hex digits")
                                .arg(quoted(text)));
                 return value;
             };
@@ -288,16 +360,20 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
             const GameDelta::Parts known = parts();
             const bool fromAfter = from == Side::After;
             if (!known.sameRecordedInputs(was) || print != (fromAfter ? printAfter : printBefore)) {
-                refuse(fromAfter ? QStringLiteral("it does not lead to the game after it")
-                                 : QStringLiteral("it does not follow the game before it"));
+                refuse(fromAfter ? QCoreApplication::translate(
+                           "SavedGame", "it does not lead to the game after it")
+                                 : QCoreApplication::translate(
+                                     "SavedGame", "it does not follow the game before it"));
             }
             applySide(changes, fromAfter ? Side::Before : Side::After, walk);
             const GameDelta::Parts other = parts();
             if (other.sameRecordedInputs(known))
-                refuse(QStringLiteral("it changes nothing a player records"));
+                refuse(QCoreApplication::translate("SavedGame",
+                                                   "it changes nothing a player records"));
             print = fingerprint(walk);
             if (print != (fromAfter ? printBefore : printAfter))
-                refuse(QStringLiteral("its changes do not match its fingerprints"));
+                refuse(QCoreApplication::translate("SavedGame",
+                                                   "its changes do not match its fingerprints"));
             read[static_cast<std::size_t>(n)] = HistoryStep(
                 name, time, fromAfter ? GameDelta(other, known) : GameDelta(known, other),
                 printBefore, printAfter);

@@ -3,6 +3,7 @@
 
 #include "model/outsidetext.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -162,9 +163,10 @@ std::uint8_t readSpecialty(const QString &field)
 
 QString outOfRange(const char *what, const NumberField &field)
 {
-    return QStringLiteral("%1 %2 is outside 0 to %3")
-        .arg(QLatin1String(what), shownText(field.written))
-        .arg(MaxValue);
+    // One call: a number written in the file is text, and may hold a "%3" itself.
+    return QCoreApplication::translate("PlanetListReader", "%1 %2 is outside 0 to %3")
+        .arg(QCoreApplication::translate("PlanetListReader", what), shownText(field.written),
+             QString::number(MaxValue));
 }
 
 // Splits into physical lines: CR LF, a lone CR and a lone LF each end a line, and a
@@ -220,7 +222,9 @@ PlanetListResult PlanetListReader::parse(const QString &text)
         if (line.startsWith(u'\''))
             continue;
         if (result.planets.size() == std::size_t(MaxPlanets))
-            return fail(lineNumber, QStringLiteral("more than %1 planets").arg(MaxPlanets));
+            return fail(lineNumber,
+                        QCoreApplication::translate("PlanetListReader", "more than %1 planets")
+                            .arg(MaxPlanets));
 
         PlanetRecord planet;
         planet.Name = FieldBeforeComma(line).toStdString();
@@ -228,12 +232,14 @@ PlanetListResult PlanetListReader::parse(const QString &text)
 
         const NumberField resources = readNumber(FieldBeforeComma(line));
         if (!resources.inRange)
-            return fail(lineNumber, outOfRange("resources", resources));
+            return fail(lineNumber,
+                        outOfRange(QT_TRANSLATE_NOOP("PlanetListReader", "resources"), resources));
         line = TextAfterComma(line);
 
         const NumberField influence = readNumber(FieldBeforeComma(line));
         if (!influence.inRange)
-            return fail(lineNumber, outOfRange("influence", influence));
+            return fail(lineNumber,
+                        outOfRange(QT_TRANSLATE_NOOP("PlanetListReader", "influence"), influence));
         line = TextAfterComma(line);
 
         planet.Resources = std::uint8_t(resources.value);
@@ -244,7 +250,7 @@ PlanetListResult PlanetListReader::parse(const QString &text)
     }
 
     if (result.planets.empty())
-        return fail(0, QStringLiteral("the list holds no planet"));
+        return fail(0, QCoreApplication::translate("PlanetListReader", "the list holds no planet"));
     return result;
 }
 

@@ -159,6 +159,7 @@ private slots:
     void mainWindowTexts_fit_data();
     void mainWindowTexts_fit();
     void gameKeptInOneLanguage_isTheSameInAnother();
+    void fileReasons_speakTheLanguage();
     void englishTranslation_changesNoPixel();
     void languageMenu_keepsTheChoiceForTheNextStart();
     void programStartedInALocale_speaksIt_data();
@@ -329,6 +330,20 @@ void TestLanguages::gameKeptInOneLanguage_isTheSameInAnother()
     QCOMPARE(loadedSteps, madeSteps);
     // Saved again in French, it is the same file to the byte.
     QCOMPARE(saveGame(*loaded.game, steps, loaded.done), saved);
+}
+
+// What is wrong with a file is said in the user's language too, with what the
+// file holds as it is.
+void TestLanguages::fileReasons_speakTheLanguage()
+{
+    const Speaking german(QStringLiteral("de"));
+    const GameModel fresh;
+    QCOMPARE(QString::fromStdString(loadGame(QByteArray(), fresh).error),
+             QStringLiteral("die Datei ist leer"));
+    const SavedGameResult notGame = loadGame(R"({"program": "Other", "format": 2})", fresh);
+    QVERIFY2(
+        QString::fromStdString(notGame.error).contains(QStringLiteral("kein gespeichertes Spiel")),
+        notGame.error.c_str());
 }
 
 // English is the program's own language: its translation holds the plurals and

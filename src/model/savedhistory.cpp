@@ -25,60 +25,26 @@ namespace savedgame {
 namespace {
 
 // The names of a step's parts in a refusal. Every part is named whether it is
-// refused or not, so each pattern is looked up once a run.
-struct Named
+// refused or not, so the patterns are looked up once a run (named()).
+struct Names
 {
-    static const QString &planetChange()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "planet change %1");
-        return name;
-    }
-    static const QString &agreementChange()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "agreement change %1");
-        return name;
-    }
-    static const QString &playerChange()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "player change %1");
-        return name;
-    }
-    static const QString &player()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "player %1");
-        return name;
-    }
-    static const QString &before()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "before the step");
-        return name;
-    }
-    static const QString &after()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "after the step");
-        return name;
-    }
-    static const QString &step()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "the step");
-        return name;
-    }
-    static const QString &tradeSelection()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "the trade selection");
-        return name;
-    }
-    static const QString &historyStep()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "history step %1");
-        return name;
-    }
-    static const QString &fingerprints()
-    {
-        static const QString name = QCoreApplication::translate("SavedGame", "the fingerprints");
-        return name;
-    }
+    QString planetChange = QCoreApplication::translate("SavedGame", "planet change %1");
+    QString agreementChange = QCoreApplication::translate("SavedGame", "agreement change %1");
+    QString playerChange = QCoreApplication::translate("SavedGame", "player change %1");
+    QString player = QCoreApplication::translate("SavedGame", "player %1");
+    QString before = QCoreApplication::translate("SavedGame", "before the step");
+    QString after = QCoreApplication::translate("SavedGame", "after the step");
+    QString step = QCoreApplication::translate("SavedGame", "the step");
+    QString tradeSelection = QCoreApplication::translate("SavedGame", "the trade selection");
+    QString historyStep = QCoreApplication::translate("SavedGame", "history step %1");
+    QString fingerprints = QCoreApplication::translate("SavedGame", "the fingerprints");
 };
+
+const Names &named()
+{
+    static const Names names;
+    return names;
+}
 
 // A side of a history step: the values before or after it.
 enum class Side { Before, After };
@@ -182,7 +148,7 @@ StepChanges readChanges(const Fields &step, int planetCount)
     changes.planets = listOf("planets");
     std::array<bool, GameModel::PlanetSlots + 1> planetSeen {};
     for (qsizetype n = 0; n < changes.planets.size(); ++n) {
-        const Fields change = entry(changes.planets[n], Named::planetChange().arg(n + 1));
+        const Fields change = entry(changes.planets[n], named().planetChange.arg(n + 1));
         const int planet = change.whole("planet", 1, planetCount, [](const QString &v) {
             return QCoreApplication::translate(
                        "SavedGame", "a change of planet %1, which the planet list does not hold")
@@ -206,7 +172,7 @@ StepChanges readChanges(const Fields &step, int planetCount)
     changes.agreements = listOf("agreements");
     TradeMatrix agreementSeen;
     for (qsizetype n = 0; n < changes.agreements.size(); ++n) {
-        const Fields change = entry(changes.agreements[n], Named::agreementChange().arg(n + 1));
+        const Fields change = entry(changes.agreements[n], named().agreementChange.arg(n + 1));
         const double first = change.whole("first");
         const double second = change.whole("second");
         if (!isPlayer(first) || !isPlayer(second) || first == second) {
@@ -233,13 +199,13 @@ StepChanges readChanges(const Fields &step, int planetCount)
     changes.players = listOf("players");
     std::array<bool, GameModel::PlayerSlots> playerSeen {};
     for (qsizetype n = 0; n < changes.players.size(); ++n) {
-        const Fields change = entry(changes.players[n], Named::playerChange().arg(n + 1));
+        const Fields change = entry(changes.players[n], named().playerChange.arg(n + 1));
         const int slot = change.whole("player", 1, GameModel::MaxPlayers, [](const QString &v) {
             return QCoreApplication::translate("SavedGame", "a change of player %1").arg(v);
         });
         if (std::exchange(playerSeen[static_cast<std::size_t>(slot)], true))
             refuse(QCoreApplication::translate("SavedGame", "player %1 changes twice").arg(slot));
-        const QString where = Named::player().arg(slot);
+        const QString where = named().player.arg(slot);
         const auto [before, after] = sidesOf(change, where);
         checkPlayerKeys(before, slot);
         checkPlayerKeys(after, slot);
@@ -251,11 +217,11 @@ StepChanges readChanges(const Fields &step, int planetCount)
 
     if (step.has("before") || step.has("after")) {
         std::tie(changes.before, changes.after) = sidesOf(step, {});
-        checkKnownKeys(changes.before, Named::before());
-        checkKnownKeys(changes.after, Named::after());
-        checkSides(changes.before, changes.after, Named::step());
+        checkKnownKeys(changes.before, named().before);
+        checkKnownKeys(changes.after, named().after);
+        checkSides(changes.before, changes.after, named().step);
     }
-    const Fields selection = step.object("tradeSelection", Named::tradeSelection());
+    const Fields selection = step.object("tradeSelection", named().tradeSelection);
     selection.object("before", selection.where());
     selection.object("after", selection.where());
     changes.selection = selection.all();
@@ -323,7 +289,7 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
     // fingerprint. The walk changes the parts the step names in place: what a
     // step costs is the step, whatever else the game holds.
     const auto readStep = [&](int n, GameModel &walk, std::uint64_t &print, Side from) {
-        const QString where = Named::historyStep().arg(n + 1);
+        const QString where = named().historyStep.arg(n + 1);
         try {
             if (!steps[n].isObject())
                 refuse(QCoreApplication::translate("SavedGame", "it is not an object"));
@@ -334,7 +300,7 @@ void readHistory(const Fields &top, const GameModel &game, SavedGameResult &resu
             if (!time.isValid())
                 refuse(QCoreApplication::translate("SavedGame", "\"made\" is not a time: %1")
                            .arg(quoted(made)));
-            const Fields prints = step.object("fingerprints", Named::fingerprints());
+            const Fields prints = step.object("fingerprints", named().fingerprints);
             const auto printOf = [&](Side side) {
                 const QString text = prints.text(sideKey(side));
                 bool ok = false;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -87,30 +89,6 @@ QValueAxis *verticalAxis(QChart &chart)
     return axis;
 }
 
-// Makes `line` hold `shown`. A new step changes the end of a line alone (its
-// last point and one or two after it): those points go one by one. Anything
-// else, the first fill included, is one replace(): Qt 6.4 adds a list of points
-// one at a time and strokes the whole line again after each, so a list appended
-// takes time as the square of its length.
-void fillLine(QLineSeries &line, const QList<QPointF> &shown)
-{
-    const QList<QPointF> &had = line.points();
-    const auto common = static_cast<qsizetype>(
-        std::mismatch(had.begin(), had.end(), shown.begin(), shown.end()).first - had.begin());
-    const qsizetype dropped = had.size() - common;
-    const qsizetype added = shown.size() - common;
-    constexpr qsizetype FewPoints = 3;
-    if (common == 0 || dropped + added > FewPoints) {
-        if (had != shown)
-            line.replace(shown);
-        return;
-    }
-    if (dropped > 0)
-        line.removePoints(int(common), int(dropped));
-    for (qsizetype n = common; n < shown.size(); ++n)
-        line.append(shown[n]);
-}
-
 } // namespace
 
 QChart *makeScoreChart(ChartLook look)
@@ -126,6 +104,24 @@ QChart *makeScoreChart(ChartLook look)
 }
 
 namespace {
+
+// A line's end holds the points of at least its last EndSteps steps, so that
+// an undo or two, or a redo, changes the end alone; once it holds more than
+// EndPoints, the points before its last EndSteps steps join the body.
+constexpr std::size_t EndSteps = 16;
+constexpr std::size_t EndPoints = 48;
+
+// The series of a line: chart.series() holds each player's body and then its
+// end, player after player, so that each line lies whole over those before it.
+QLineSeries *bodyOf(const QChart &chart, int player)
+{
+    return static_cast<QLineSeries *>(chart.series().at(2 * (player - 1)));
+}
+
+QLineSeries *endOf(const QChart &chart, int player)
+{
+    return static_cast<QLineSeries *>(chart.series().at(2 * (player - 1) + 1));
+}
 
 // Along the clock: milliseconds since the epoch, START at the first step.
 qreal pointX(ChartChoice choice, const std::vector<QDateTime> &made, std::size_t point)
@@ -148,21 +144,79 @@ bool turns(const ScoreHistory &scores, std::size_t point, int player, ScoreMeasu
         || value != scores.value(point + 1, player, measure);
 }
 
-// The names, the pens and the axes, once the lines hold their points.
+QList<QPointF> pointsOf(const ScoreHistory &scores, const std::vector<QDateTime> &made,
+                        ChartChoice choice, int player, std::span<const std::size_t> indexes)
+{
+    QList<QPointF> points;
+    points.reserve(qsizetype(indexes.size()));
+    for (const std::size_t n : indexes)
+        points.append(QPointF(pointX(choice, made, n), scores.value(n, player, choice.measure)));
+    return points;
+}
+
+// How many of `line`'s points its body holds: those before its last EndSteps
+// steps, and always one fewer than all, so that the end has the last two.
+std::size_t bodyPoints(const ShownLine &line)
+{
+    const std::size_t last = line.points.back();
+    const auto before = std::lower_bound(line.points.begin(), line.points.end(),
+                                         last < EndSteps ? 0 : last - EndSteps + 1);
+    return std::min(line.points.size() - 1, std::size_t(before - line.points.begin()));
+}
+
+void setPoints(QLineSeries &series, const QList<QPointF> &points)
+{
+    if (series.points() != points)
+        series.replace(points);
+}
+
+// Draws the body (from its first `keep` points on, when they are the same) and
+// the end of the line of `player` from `line`.
+void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector<QDateTime> &made,
+              ChartChoice choice, int player, ShownLine &line, std::size_t keep)
+{
+    const std::span<const std::size_t> points(line.points);
+    if (line.body > keep || line.points.size() - line.body > EndPoints) {
+        // The body changes: it takes all but the last EndSteps steps.
+        const std::size_t valid = std::min(keep, line.body);
+        line.body = bodyPoints(line);
+        QList<QPointF> shown
+            = bodyOf(chart, player)->points().mid(0, qsizetype(std::min(valid, line.body)));
+        if (line.body > valid)
+            shown.append(
+                pointsOf(scores, made, choice, player, points.subspan(valid, line.body - valid)));
+        setPoints(*bodyOf(chart, player), shown);
+    }
+    const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
+    setPoints(*endOf(chart, player), pointsOf(scores, made, choice, player, points.subspan(joint)));
+}
+
+// The top of an axis from `first` to `last`: a little past `last`, in a grain
+// of a fiftieth of the span (1, 2 or 5 times a power of ten), so that the axis
+// moves once in that many steps.
+double axisTop(double first, double last, double least)
+{
+    const double span = std::max(last - first, least);
+    const double grain = niceInterval(span, 50);
+    return first + std::ceil(span / grain) * grain;
+}
+
+// The names, the pens and the axes, for the lines' points to be shown.
 void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                  const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look)
 {
     for (int p = 1; p <= game.PlayerCount; ++p) {
-        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
+        QLineSeries *body = bodyOf(chart, p);
         const QString name = toQString(tableName(game, p));
-        if (line->name() != name)
-            line->setName(name);
+        if (body->name() != name)
+            body->setName(name);
         QPen pen(look.shown(game.Setup[static_cast<std::size_t>(p)].NameBack));
         pen.setWidthF(2.5);
-        if (line->pen() != pen) {
-            line->setPen(pen);
+        if (body->pen() != pen) {
+            body->setPen(pen);
+            endOf(chart, p)->setPen(pen);
             // A white player's marker shows on the legend's white by its outline.
-            for (QLegendMarker *marker : chart.legend()->markers(line))
+            for (QLegendMarker *marker : chart.legend()->markers(body))
                 marker->setPen(QPen(Qt::black));
         }
     }
@@ -171,27 +225,61 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
     const int highest = std::max(1, scores.highest(choice.measure));
     QValueAxis *values = verticalAxis(chart);
     const double interval = niceInterval(highest, 8);
-    values->setRange(0, (std::floor(highest / interval) + 1) * interval);
-    values->setTickInterval(interval);
+    const double top = (std::floor(highest / interval) + 1) * interval;
+    if (values->min() != 0 || values->max() != top)
+        values->setRange(0, top);
+    if (values->tickInterval() != interval)
+        values->setTickInterval(interval);
     values->setTitleText(toQString(std::string(measureName(choice.measure))));
     const std::size_t points = scores.points();
     QAbstractAxis *along = horizontalAxis(chart, choice.along);
     if (auto *steps = qobject_cast<QValueAxis *>(along)) {
-        const double last = std::max<double>(1.0, double(points) - 1);
-        steps->setRange(0, last);
-        steps->setTickInterval(niceInterval(last, 10));
+        const double last = axisTop(0, double(points) - 1, 1);
+        if (steps->min() != 0 || steps->max() != last)
+            steps->setRange(0, last);
+        if (const double ticks = niceInterval(last, 10); steps->tickInterval() != ticks)
+            steps->setTickInterval(ticks);
     } else if (auto *clock = qobject_cast<QDateTimeAxis *>(along)) {
-        QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(pointX(choice, made, 0)));
-        QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(pointX(choice, made, points - 1)));
-        if (last.secsTo(first) > -60)
-            last = first.addSecs(60);
-        clock->setRange(first, last);
+        const double from = pointX(choice, made, 0);
+        const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(from));
+        // A minute at least.
+        const QDateTime last = QDateTime::fromMSecsSinceEpoch(
+            qint64(axisTop(from, pointX(choice, made, points - 1), 60000)));
+        if (clock->min() != first || clock->max() != last)
+            clock->setRange(first, last);
         // Fine enough that no two ticks read alike: seconds over a few minutes,
         // the day over a game that went past midnight.
         const qint64 span = first.secsTo(last);
-        clock->setFormat(first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
-                             : span < 600       ? QStringLiteral("HH:mm:ss")
-                                                : QStringLiteral("HH:mm"));
+        const QString format = first.daysTo(last) > 0 ? QStringLiteral("d MMM HH:mm")
+            : span < 600                              ? QStringLiteral("HH:mm:ss")
+                                                      : QStringLiteral("HH:mm");
+        if (clock->format() != format)
+            clock->setFormat(format);
+    }
+}
+
+// One body and one end for each player of the game: players are neither added
+// nor removed in play, but a game loaded may have another number of them.
+void makeLines(QChart &chart, const GameModel &game)
+{
+    const auto series = static_cast<qsizetype>(2 * game.PlayerCount);
+    while (chart.series().size() > series) {
+        QAbstractSeries *last = chart.series().last();
+        chart.removeSeries(last);
+        delete last;
+    }
+    QValueAxis *values = verticalAxis(chart);
+    while (chart.series().size() < series) {
+        auto *line = new QLineSeries;
+        chart.addSeries(line);
+        line->attachAxis(values);
+        for (QAbstractAxis *axis : chart.axes(Qt::Horizontal))
+            line->attachAxis(axis);
+        // An end is part of its body's line: no name of its own.
+        if (chart.series().size() % 2 == 0) {
+            for (QLegendMarker *marker : chart.legend()->markers(line))
+                marker->setVisible(false);
+        }
     }
 }
 
@@ -201,81 +289,76 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
                 const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
                 ShownPoints *shownPoints)
 {
-    // One line per player of the game: players are neither added nor removed in
-    // play, but a game loaded may have another number of them.
-    const auto players = static_cast<qsizetype>(game.PlayerCount);
-    while (chart.series().size() > players) {
-        QAbstractSeries *last = chart.series().last();
-        chart.removeSeries(last);
-        delete last;
-    }
-    QValueAxis *values = verticalAxis(chart);
-    while (chart.series().size() < players) {
-        auto *line = new QLineSeries;
-        chart.addSeries(line);
-        line->attachAxis(values);
-        for (QAbstractAxis *axis : chart.axes(Qt::Horizontal))
-            line->attachAxis(axis);
-    }
+    makeLines(chart, game);
     horizontalAxis(chart, choice.along);
 
-    if (shownPoints)
-        shownPoints->assign(std::size_t(players), {});
+    ShownPoints lines(std::size_t(game.PlayerCount));
+    std::vector<std::pair<QList<QPointF>, QList<QPointF>>> shown;
     for (int p = 1; p <= game.PlayerCount; ++p) {
-        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
-        QList<QPointF> shown;
+        ShownLine &line = lines[std::size_t(p - 1)];
         for (std::size_t n = 0; n < scores.points(); ++n) {
-            if (turns(scores, n, p, choice.measure)) {
-                shown.append(QPointF(pointX(choice, made, n), scores.value(n, p, choice.measure)));
-                if (shownPoints)
-                    (*shownPoints)[std::size_t(p - 1)].push_back(n);
-            }
+            if (turns(scores, n, p, choice.measure))
+                line.points.push_back(n);
         }
-        fillLine(*line, shown);
+        line.body = bodyPoints(line);
+        const std::span<const std::size_t> points(line.points);
+        const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
+        shown.emplace_back(pointsOf(scores, made, choice, p, points.first(line.body)),
+                           pointsOf(scores, made, choice, p, points.subspan(joint)));
+        // A line about to change lets go of its points first, so that a move of
+        // the axes below does not draw its old points anew.
+        for (const auto &[series, next] : {std::pair {bodyOf(chart, p), &shown.back().first},
+                                           std::pair {endOf(chart, p), &shown.back().second}}) {
+            if (series->count() > 0 && series->points() != *next)
+                series->clear();
+        }
     }
     finishChart(chart, game, scores, made, choice, look);
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        setPoints(*bodyOf(chart, p), shown[std::size_t(p - 1)].first);
+        setPoints(*endOf(chart, p), shown[std::size_t(p - 1)].second);
+    }
+    if (shownPoints)
+        *shownPoints = std::move(lines);
 }
 
 void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                   const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
-                  std::size_t kept, ShownPoints &shownPoints)
+                  std::size_t unchanged, ShownPoints &shownPoints)
 {
-    // A point before the last one kept turns as it did: its neighbours are kept.
-    // The last one kept may have ended the line, and turns anew.
-    const std::size_t from = kept == 0 ? 0 : kept - 1;
-    for (int p = 1; p <= game.PlayerCount; ++p) {
-        auto *line = static_cast<QLineSeries *>(chart.series().at(p - 1));
-        std::vector<std::size_t> &indexes = shownPoints[std::size_t(p - 1)];
-        const auto first = std::lower_bound(indexes.begin(), indexes.end(), from);
-        const auto keep = static_cast<qsizetype>(first - indexes.begin());
-        const qsizetype dropped = line->count() - keep;
-        indexes.erase(first, indexes.end());
-        QList<QPointF> added;
-        for (std::size_t n = from; n < scores.points(); ++n) {
-            if (turns(scores, n, p, choice.measure)) {
-                added.append(QPointF(pointX(choice, made, n), scores.value(n, p, choice.measure)));
-                indexes.push_back(n);
-            }
-        }
-        // The line is stroked again whole at each change of its points: a point
-        // added alone goes by itself, more (a step that moved a turn, an undo, a
-        // jump) in one replace().
-        if (dropped + added.size() > 1) {
-            QList<QPointF> all = line->points().mid(0, keep);
-            all.append(added);
-            line->replace(all);
-        } else {
-            if (dropped > 0)
-                line->removePoints(int(keep), int(dropped));
-            for (const QPointF &point : added)
-                line->append(point);
-        }
-    }
     finishChart(chart, game, scores, made, choice, look);
+    // A point before the last one unchanged turns as it did: its neighbours are
+    // the same. The last one may have ended the line, and turns anew.
+    const std::size_t from = unchanged == 0 ? 0 : unchanged - 1;
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        ShownLine &line = shownPoints[std::size_t(p - 1)];
+        const auto first = std::lower_bound(line.points.begin(), line.points.end(), from);
+        const auto keep = std::size_t(first - line.points.begin());
+        line.points.erase(first, line.points.end());
+        for (std::size_t n = from; n < scores.points(); ++n) {
+            if (turns(scores, n, p, choice.measure))
+                line.points.push_back(n);
+        }
+        drawLine(chart, scores, made, choice, p, line, keep);
+    }
+}
+
+QList<QPointF> linePoints(const QChart &chart, int player)
+{
+    QList<QPointF> points = bodyOf(chart, player)->points();
+    const QList<QPointF> end = endOf(chart, player)->points();
+    // The end begins where the body ends.
+    points.append(points.isEmpty() ? end : end.mid(1));
+    return points;
 }
 
 void outlineLightLines(QChart &chart, const TableLook &look)
 {
+    // Each line whole in its body, its end empty.
+    for (int p = 1; 2 * p <= chart.series().size(); ++p) {
+        bodyOf(chart, p)->replace(linePoints(chart, p));
+        endOf(chart, p)->clear();
+    }
     // Series are drawn in the order they were added: each outline goes in just
     // before its line, so every line is whole on top of its own outline.
     const QList<QAbstractSeries *> all = chart.series();
@@ -289,6 +372,10 @@ void outlineLightLines(QChart &chart, const TableLook &look)
     };
     for (QAbstractSeries *series : all) {
         auto *line = qobject_cast<QLineSeries *>(series);
+        if (line && line->count() == 0) {
+            delete line;
+            continue;
+        }
         if (line && look.contrastRatio(line->pen().color(), Qt::white) < PaperContrast) {
             auto *outline = new QLineSeries;
             outline->replace(line->points());

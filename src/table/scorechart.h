@@ -11,11 +11,23 @@
 #include "table/chartchoice.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPointF>
 
 #include <vector>
 
 class QChart;
 class TableLook;
+
+// What a chart shows of each player's line, as showScores and extendScores
+// made it: the points it holds (ascending), and how many of them, from the
+// first, its body holds.
+struct ShownLine
+{
+    std::vector<std::size_t> points;
+    std::size_t body = 0;
+};
+using ShownPoints = std::vector<ShownLine>; // [player - 1]
 
 // Shows the figures of `scores` (updated with `game` and its steps) in the
 // chart, whose lines and axes it makes or reuses. A line holds the points where
@@ -24,18 +36,28 @@ class TableLook;
 // was made; along the clock the game at START stands at the first step's time.
 // The players' colours are shown as `look` shows them on the desktop.
 // `shownPoints`, when given, is told which points each line holds.
-using ShownPoints = std::vector<std::vector<std::size_t>>; // [player - 1]: points, ascending
+//
+// Each line is drawn as two series, one on the other: its body, which changes
+// seldom, and its end, the few points since a point some steps back, which
+// follows each step. The legend names the bodies alone. The steps axis reaches
+// a little past the last step, by a fiftieth of the game's length at most, so
+// that most new steps neither move the axis nor make the lines be drawn anew.
 void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                 const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
                 ShownPoints *shownPoints = nullptr);
 
-// As showScores, when the chart shows `choice` for the same players and
-// `scores` changed after its first `kept` steps alone (ScoreHistory::follow):
-// only the ends of the lines are drawn again, from the point before them, and
-// `shownPoints` (as showScores told it) follows.
+// As showScores, when the chart shows `choice` for the same players and the
+// first `unchanged` points of `scores` are those it shows
+// (ScoreHistory::unchanged): only the ends of the lines are drawn again, each
+// series in one change of its points, and `shownPoints` (as showScores told it)
+// follows.
 void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                   const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
-                  std::size_t kept, ShownPoints &shownPoints);
+                  std::size_t unchanged, ShownPoints &shownPoints);
+
+// The points of the line of `player` (1..10) as the chart draws it, its body
+// and its end as one.
+QList<QPointF> linePoints(const QChart &chart, int player);
 
 // Where the chart is seen: on the screen, its plot area a mid grey on which
 // both a white and a black line show; on paper, white.
@@ -44,8 +66,8 @@ enum class ChartLook { Screen, Paper };
 // A new chart for the score chart: its background, fonts and legend.
 QChart *makeScoreChart(ChartLook look = ChartLook::Screen);
 
-// For paper, once the lines are shown: a line too light to show on white (a
-// white or yellow player) is drawn over a dark outline of its own, which the
-// legend leaves out (the contrast as `look` measures it). The legend keeps the
-// players' order.
+// For paper, once the lines are shown: each line becomes one series, and a line
+// too light to show on white (a white or yellow player) is drawn over a dark
+// outline of its own, which the legend leaves out (the contrast as `look`
+// measures it). The legend keeps the players' order.
 void outlineLightLines(QChart &chart, const TableLook &look);

@@ -115,12 +115,12 @@ constexpr std::size_t EndPoints = 48;
 // end, player after player, so that each line lies whole over those before it.
 QLineSeries *bodyOf(const QChart &chart, int player)
 {
-    return static_cast<QLineSeries *>(chart.series().at(2 * (player - 1)));
+    return static_cast<QLineSeries *>(chart.series().at(2 * qsizetype(player - 1)));
 }
 
 QLineSeries *endOf(const QChart &chart, int player)
 {
-    return static_cast<QLineSeries *>(chart.series().at(2 * (player - 1) + 1));
+    return static_cast<QLineSeries *>(chart.series().at(2 * qsizetype(player - 1) + 1));
 }
 
 // Along the clock: milliseconds since the epoch, START at the first step.
@@ -262,7 +262,7 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
 // nor removed in play, but a game loaded may have another number of them.
 void makeLines(QChart &chart, const GameModel &game)
 {
-    const auto series = static_cast<qsizetype>(2 * game.PlayerCount);
+    const qsizetype series = 2 * qsizetype(game.PlayerCount);
     while (chart.series().size() > series) {
         QAbstractSeries *last = chart.series().last();
         chart.removeSeries(last);
@@ -355,7 +355,7 @@ QList<QPointF> linePoints(const QChart &chart, int player)
 void outlineLightLines(QChart &chart, const TableLook &look)
 {
     // Each line whole in its body, its end empty.
-    for (int p = 1; 2 * p <= chart.series().size(); ++p) {
+    for (int p = 1; 2 * qsizetype(p) <= chart.series().size(); ++p) {
         bodyOf(chart, p)->replace(linePoints(chart, p));
         endOf(chart, p)->clear();
     }

@@ -32,6 +32,7 @@ namespace {
 std::vector<PlanetRecord> catalogue()
 {
     std::vector<PlanetRecord> planets;
+    planets.reserve(30);
     for (int p = 0; p < 30; ++p)
         planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
                            std::uint8_t(p % 3), std::uint8_t(p % 4), 0});

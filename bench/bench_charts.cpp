@@ -173,7 +173,8 @@ Figures measure(int steps, const TableLook &look, bool first)
     // The same action with no window open: what the chart adds is the difference.
     figures.alone = medianOf(Actions, [&](int) { return phaseStepAlone(session, random); });
 
-    const TableCharts::Source source = [&session] { return session.stepsDone(); };
+    const TableCharts::Source source
+        = [&session] { return session.stepsDone(GameSession::StepNames::Left); };
     if (first) {
         std::unique_ptr<QWidget> window;
         figures.firstOpen = phaseFirstOpen(source, window);

@@ -5,6 +5,8 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -144,13 +146,19 @@ bool turns(const ScoreHistory &scores, std::size_t point, int player, ScoreMeasu
         || value != scores.value(point + 1, player, measure);
 }
 
+QPointF pointOf(const ScoreHistory &scores, const std::vector<QDateTime> &made, ChartChoice choice,
+                int player, std::size_t n)
+{
+    return {pointX(choice, made, n), qreal(scores.value(n, player, choice.measure))};
+}
+
 QList<QPointF> pointsOf(const ScoreHistory &scores, const std::vector<QDateTime> &made,
                         ChartChoice choice, int player, std::span<const std::size_t> indexes)
 {
     QList<QPointF> points;
     points.reserve(qsizetype(indexes.size()));
     for (const std::size_t n : indexes)
-        points.append(QPointF(pointX(choice, made, n), scores.value(n, player, choice.measure)));
+        points.append(pointOf(scores, made, choice, player, n));
     return points;
 }
 
@@ -170,27 +178,6 @@ void setPoints(QLineSeries &series, const QList<QPointF> &points)
         series.replace(points);
 }
 
-// Draws the body (from its first `keep` points on, when they are the same) and
-// the end of the line of `player` from `line`.
-void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector<QDateTime> &made,
-              ChartChoice choice, int player, ShownLine &line, std::size_t keep)
-{
-    const std::span<const std::size_t> points(line.points);
-    if (line.body > keep || line.points.size() - line.body > EndPoints) {
-        // The body changes: it takes all but the last EndSteps steps.
-        const std::size_t valid = std::min(keep, line.body);
-        line.body = bodyPoints(line);
-        QList<QPointF> shown
-            = bodyOf(chart, player)->points().mid(0, qsizetype(std::min(valid, line.body)));
-        if (line.body > valid)
-            shown.append(
-                pointsOf(scores, made, choice, player, points.subspan(valid, line.body - valid)));
-        setPoints(*bodyOf(chart, player), shown);
-    }
-    const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
-    setPoints(*endOf(chart, player), pointsOf(scores, made, choice, player, points.subspan(joint)));
-}
-
 // The top of an axis from `first` to `last`: a little past `last`, in a grain
 // of a fiftieth of the span (1, 2 or 5 times a power of ten), so that the axis
 // moves once in that many steps.
@@ -199,6 +186,84 @@ double axisTop(double first, double last, double least)
     const double span = std::max(last - first, least);
     const double grain = niceInterval(span, 50);
     return first + std::ceil(span / grain) * grain;
+}
+
+// The range of the axis along the history: steps from START, or milliseconds
+// since the epoch from the first step's time, a minute at least.
+std::pair<double, double> alongRange(ChartChoice choice, const ScoreHistory &scores,
+                                     const std::vector<QDateTime> &made)
+{
+    const std::size_t points = scores.points();
+    if (choice.along == ChartAxis::Steps)
+        return {0, axisTop(0, double(points) - 1, 1)};
+    const double from = pointX(choice, made, 0);
+    return {from, axisTop(from, pointX(choice, made, points - 1), 60000)};
+}
+
+// The columns a following chart reduces its lines' bodies to: the widest that
+// are a power of two of the axis' unit and no wider than a pixel of the chart
+// (the plot area is narrower than the chart). Before the chart has a width,
+// columns as fine as for a chart of 65,536 pixels.
+struct Columns
+{
+    double origin = 0;
+    double width = 1;
+};
+
+Columns columnsAlong(const QChart &chart, double first, double last)
+{
+    const QList<QGraphicsView *> views
+        = chart.scene() ? chart.scene()->views() : QList<QGraphicsView *>();
+    const qreal ratio = views.isEmpty() ? 1 : views.first()->devicePixelRatioF();
+    const double pixels = chart.size().width() >= 1 ? chart.size().width() * ratio : 65536;
+    return {first, std::exp2(std::floor(std::log2((last - first) / pixels)))};
+}
+
+Columns columnsOf(const QChart &chart, ChartChoice choice, const ScoreHistory &scores,
+                  const std::vector<QDateTime> &made)
+{
+    const auto [first, last] = alongRange(choice, scores, made);
+    return columnsAlong(chart, first, last);
+}
+
+// The body of `player`'s line, its first `line.body` points reduced to
+// `columns`, of which the first `valid` are those reduced before.
+QList<QPointF> reducedBody(const ScoreHistory &scores, const std::vector<QDateTime> &made,
+                           ChartChoice choice, int player, ShownLine &line, std::size_t valid,
+                           const Columns &columns)
+{
+    const std::span<const std::size_t> points(line.points);
+    const auto original
+        = [&](std::size_t n) { return pointOf(scores, made, choice, player, points[n]); };
+    ReducedLine &reduced = line.reduced;
+    if (valid == 0 || reduced.origin() != columns.origin || reduced.width() > columns.width)
+        reduced.reset(columns.origin, columns.width);
+    else if (reduced.width() < columns.width)
+        reduced.widen(int(std::lround(std::log2(columns.width / reduced.width()))));
+    reduced.truncate(std::min(valid, line.body), original);
+    for (std::size_t n = reduced.count(); n < line.body; ++n)
+        reduced.append(original(n));
+    return reduced.points();
+}
+
+// Draws the body (from its first `keep` points on, when they are the same, and
+// at the columns it was drawn at) and the end of the line of `player`.
+void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector<QDateTime> &made,
+              ChartChoice choice, int player, ShownLine &line, std::size_t keep,
+              const Columns &columns)
+{
+    const bool moved
+        = line.reduced.width() != columns.width || line.reduced.origin() != columns.origin;
+    if (line.body > keep || line.points.size() - line.body > EndPoints || moved) {
+        // The body changes: it takes all but the last EndSteps steps.
+        const std::size_t valid = std::min(keep, line.body);
+        line.body = bodyPoints(line);
+        setPoints(*bodyOf(chart, player),
+                  reducedBody(scores, made, choice, player, line, valid, columns));
+    }
+    const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
+    const std::span<const std::size_t> points(line.points);
+    setPoints(*endOf(chart, player), pointsOf(scores, made, choice, player, points.subspan(joint)));
 }
 
 // The names, the pens and the axes, for the lines' points to be shown.
@@ -231,20 +296,16 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
     if (values->tickInterval() != interval)
         values->setTickInterval(interval);
     values->setTitleText(toQString(std::string(measureName(choice.measure))));
-    const std::size_t points = scores.points();
     QAbstractAxis *along = horizontalAxis(chart, choice.along);
+    const auto [from, to] = alongRange(choice, scores, made);
     if (auto *steps = qobject_cast<QValueAxis *>(along)) {
-        const double last = axisTop(0, double(points) - 1, 1);
-        if (steps->min() != 0 || steps->max() != last)
-            steps->setRange(0, last);
-        if (const double ticks = niceInterval(last, 10); steps->tickInterval() != ticks)
+        if (steps->min() != from || steps->max() != to)
+            steps->setRange(from, to);
+        if (const double ticks = niceInterval(to, 10); steps->tickInterval() != ticks)
             steps->setTickInterval(ticks);
     } else if (auto *clock = qobject_cast<QDateTimeAxis *>(along)) {
-        const double from = pointX(choice, made, 0);
         const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(from));
-        // A minute at least.
-        const QDateTime last = QDateTime::fromMSecsSinceEpoch(
-            qint64(axisTop(from, pointX(choice, made, points - 1), 60000)));
+        const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(to));
         if (clock->min() != first || clock->max() != last)
             clock->setRange(first, last);
         // Fine enough that no two ticks read alike: seconds over a few minutes,
@@ -291,6 +352,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
 {
     makeLines(chart, game);
     horizontalAxis(chart, choice.along);
+    const Columns columns = columnsOf(chart, choice, scores, made);
 
     ShownPoints lines(std::size_t(game.PlayerCount));
     std::vector<std::pair<QList<QPointF>, QList<QPointF>>> shown;
@@ -303,7 +365,8 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         line.body = bodyPoints(line);
         const std::span<const std::size_t> points(line.points);
         const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
-        shown.emplace_back(pointsOf(scores, made, choice, p, points.first(line.body)),
+        shown.emplace_back(shownPoints ? reducedBody(scores, made, choice, p, line, 0, columns)
+                                       : pointsOf(scores, made, choice, p, points.first(line.body)),
                            pointsOf(scores, made, choice, p, points.subspan(joint)));
         // A line about to change lets go of its points first, so that a move of
         // the axes below does not draw its old points anew.
@@ -327,6 +390,7 @@ void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scor
                   std::size_t unchanged, ShownPoints &shownPoints)
 {
     finishChart(chart, game, scores, made, choice, look);
+    const Columns columns = columnsOf(chart, choice, scores, made);
     // A point before the last one unchanged turns as it did: its neighbours are
     // the same. The last one may have ended the line, and turns anew.
     const std::size_t from = unchanged == 0 ? 0 : unchanged - 1;
@@ -339,8 +403,31 @@ void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scor
             if (turns(scores, n, p, choice.measure))
                 line.points.push_back(n);
         }
-        drawLine(chart, scores, made, choice, p, line, keep);
+        drawLine(chart, scores, made, choice, p, line, keep, columns);
     }
+}
+
+std::pair<double, double> lineColumns(const QChart &chart)
+{
+    const QList<QAbstractAxis *> axes = chart.axes(Qt::Horizontal);
+    if (axes.isEmpty())
+        return {};
+    Columns columns;
+    if (const auto *steps = qobject_cast<const QValueAxis *>(axes.first()))
+        columns = columnsAlong(chart, steps->min(), steps->max());
+    else if (const auto *clock = qobject_cast<const QDateTimeAxis *>(axes.first()))
+        columns = columnsAlong(chart, double(clock->min().toMSecsSinceEpoch()),
+                               double(clock->max().toMSecsSinceEpoch()));
+    return {columns.origin, columns.width};
+}
+
+bool columnsChanged(const QChart &chart, ChartChoice choice, const ScoreHistory &scores,
+                    const std::vector<QDateTime> &made, const ShownPoints &shownPoints)
+{
+    const Columns columns = columnsOf(chart, choice, scores, made);
+    return std::any_of(shownPoints.begin(), shownPoints.end(), [&columns](const ShownLine &line) {
+        return line.reduced.width() != columns.width || line.reduced.origin() != columns.origin;
+    });
 }
 
 QList<QPointF> linePoints(const QChart &chart, int player)

@@ -9,23 +9,26 @@
 
 #include "model/scorehistory.h"
 #include "table/chartchoice.h"
+#include "table/reducedline.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPointF>
 
+#include <utility>
 #include <vector>
 
 class QChart;
 class TableLook;
 
 // What a chart shows of each player's line, as showScores and extendScores
-// made it: the points it holds (ascending), and how many of them, from the
-// first, its body holds.
+// made it: the points it holds (ascending), how many of them, from the first,
+// its body holds, and those points as the body draws them.
 struct ShownLine
 {
     std::vector<std::size_t> points;
     std::size_t body = 0;
+    ReducedLine reduced;
 };
 using ShownPoints = std::vector<ShownLine>; // [player - 1]
 
@@ -36,6 +39,11 @@ using ShownPoints = std::vector<ShownLine>; // [player - 1]
 // was made; along the clock the game at START stands at the first step's time.
 // The players' colours are shown as `look` shows them on the desktop.
 // `shownPoints`, when given, is told which points each line holds.
+//
+// A chart that follows the game (`shownPoints` given) draws each line's body
+// reduced to columns no wider than a pixel of the chart (ReducedLine), so that
+// a long game costs a repaint no more than the chart is wide; a chart drawn
+// once (for paper) draws every point.
 //
 // Each line is drawn as two series, one on the other: its body, which changes
 // seldom, and its end, the few points since a point some steps back, which
@@ -50,10 +58,22 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
 // first `unchanged` points of `scores` are those it shows
 // (ScoreHistory::unchanged): only the ends of the lines are drawn again, each
 // series in one change of its points, and `shownPoints` (as showScores told it)
-// follows.
+// follows. With every point unchanged it draws again only the bodies whose
+// columns the chart's width changed (after a resize).
 void extendScores(QChart &chart, const GameModel &game, const ScoreHistory &scores,
                   const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look,
                   std::size_t unchanged, ShownPoints &shownPoints);
+
+// The columns a following chart reduces its lines' bodies to, from the range
+// of its axis along the history and its width: their origin and width. A line
+// reduced to them afresh (ReducedLine) is the same whatever part of it the
+// body held.
+std::pair<double, double> lineColumns(const QChart &chart);
+
+// Whether the bodies of the lines `shownPoints` tells were reduced to other
+// columns than the chart's width now gives (after a resize).
+bool columnsChanged(const QChart &chart, ChartChoice choice, const ScoreHistory &scores,
+                    const std::vector<QDateTime> &made, const ShownPoints &shownPoints);
 
 // The points of the line of `player` (1..10) as the chart draws it, its body
 // and its end as one.

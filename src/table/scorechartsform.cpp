@@ -64,6 +64,9 @@ ScoreChartsForm::ScoreChartsForm(Source source, const TableLook &look, QWidget *
     connect(&m_pending, &QTimer::timeout, this, &ScoreChartsForm::followChanges);
     connect(m_measure, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
     connect(m_axis, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
+    // Once the chart's layout is done.
+    connect(m_view->chart(), &QGraphicsWidget::geometryChanged, this,
+            &ScoreChartsForm::chartResized, Qt::QueuedConnection);
 }
 
 void ScoreChartsForm::gameChanged(const SessionChange &change)
@@ -168,6 +171,17 @@ void ScoreChartsForm::choiceChanged()
     showScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
                &m_shownPoints);
     showSummary(*history.game, m_shownChoice.measure);
+}
+
+void ScoreChartsForm::chartResized()
+{
+    // A change on its way draws the lines at the new width itself.
+    if (!m_following || m_changed
+        || !columnsChanged(*m_view->chart(), m_shownChoice, m_scores, m_made, m_shownPoints))
+        return;
+    const GameHistory history = m_source();
+    extendScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
+                 m_scores.points(), m_shownPoints);
 }
 
 void ScoreChartsForm::showSummary(const GameModel &game, ScoreMeasure measure)

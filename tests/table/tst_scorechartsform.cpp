@@ -90,8 +90,9 @@ QChart &chartOf(const ScoreChartsForm &form)
     return *form.findChild<QChartView *>(QStringLiteral("ScoreChart"))->chart();
 }
 
-// What a chart shows, in values: each player's line, its name and colour, the
-// legend's entries and both axes' ranges.
+// What a chart shows, in values: each player's line (reduced to the chart's
+// columns, which makes it the same whichever of its points the line's body
+// holds), its name and colour, the legend's entries and both axes' ranges.
 struct Shown
 {
     QList<QList<QPointF>> lines;
@@ -99,15 +100,21 @@ struct Shown
     QList<QColor> colours;
     QStringList legend;
     QList<QVariant> axes;
+    std::pair<double, double> columns;
 
     explicit Shown(const QChart &chart)
+        : columns(lineColumns(chart))
     {
         for (QAbstractSeries *series : chart.series()) {
             if (series->name().isEmpty())
                 continue;
             names << series->name();
             colours << static_cast<QLineSeries *>(series)->pen().color();
-            lines << linePoints(chart, int(lines.size() + 1));
+            ReducedLine line;
+            line.reset(columns.first, columns.second);
+            for (const QPointF &point : linePoints(chart, int(lines.size() + 1)))
+                line.append(point);
+            lines << line.points();
         }
         for (QLegendMarker *marker : chart.legend()->markers()) {
             if (marker->isVisible())
@@ -144,6 +151,7 @@ void compareWithFresh(const ScoreChartsForm &form, const Table &table, const Tab
         return;
     }
     QCOMPARE(shown.axes, expected.axes);
+    QCOMPARE(shown.columns, expected.columns);
     for (qsizetype p = 0; p < shown.lines.size(); ++p)
         QCOMPARE(shown.lines[p], expected.lines[p]);
 }
@@ -177,9 +185,13 @@ void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange_data()
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("measure");
     QTest::addColumn<bool>("clock");
-    QTest::newRow("2 players, influence along the steps") << 2 << 0 << false;
-    QTest::newRow("10 players, planets along the steps") << 10 << 3 << false;
-    QTest::newRow("10 players, resources along the clock") << 10 << 1 << true;
+    QTest::addColumn<int>("played"); // steps before the window opens
+    QTest::newRow("2 players, influence along the steps") << 2 << 0 << false << 30;
+    QTest::newRow("10 players, planets along the steps") << 10 << 3 << false << 30;
+    QTest::newRow("10 players, resources along the clock") << 10 << 1 << true << 30;
+    // Columns of several steps: the lines' bodies are reduced.
+    QTest::newRow("10 players, influence along the steps of a long game")
+        << 10 << 0 << false << 3000;
 }
 
 void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange()
@@ -187,8 +199,9 @@ void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange()
     QFETCH(int, players);
     QFETCH(int, measure);
     QFETCH(bool, clock);
+    QFETCH(int, played);
     Table table(players);
-    table.steps(30);
+    table.steps(played);
     ScoreChartsForm form([&table] { return table.history(); }, m_look);
     form.setChoice(
         {ScoreMeasures[std::size_t(measure)], clock ? ChartAxis::Clock : ChartAxis::Steps});

@@ -12,8 +12,10 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -112,17 +114,34 @@ namespace {
 // EndPoints, the points before its last EndSteps steps join the body.
 constexpr std::size_t EndSteps = 16;
 constexpr std::size_t EndPoints = 48;
+// The body reaches back at least BodySteps steps before the end, and a
+// sixty-fourth of the game (some pixels of the chart), so that a repaint of
+// the end's strip does not reach the trunk; once it reaches back twice as far,
+// the points before that join the trunk.
+constexpr std::size_t BodySteps = 128;
 
-// The series of a line: chart.series() holds each player's body and then its
+std::size_t bodySteps(std::size_t points)
+{
+    return std::max(BodySteps, points / 64);
+}
+
+// The series of a line: chart.series() holds each player's trunk, body and
 // end, player after player, so that each line lies whole over those before it.
+constexpr qsizetype LineSeries = 3;
+
+QLineSeries *trunkOf(const QChart &chart, int player)
+{
+    return static_cast<QLineSeries *>(chart.series().at(LineSeries * qsizetype(player - 1)));
+}
+
 QLineSeries *bodyOf(const QChart &chart, int player)
 {
-    return static_cast<QLineSeries *>(chart.series().at(2 * qsizetype(player - 1)));
+    return static_cast<QLineSeries *>(chart.series().at(LineSeries * qsizetype(player - 1) + 1));
 }
 
 QLineSeries *endOf(const QChart &chart, int player)
 {
-    return static_cast<QLineSeries *>(chart.series().at(2 * qsizetype(player - 1) + 1));
+    return static_cast<QLineSeries *>(chart.series().at(LineSeries * qsizetype(player - 1) + 2));
 }
 
 // Along the clock: milliseconds since the epoch, START at the first step.
@@ -170,6 +189,26 @@ std::size_t bodyPoints(const ShownLine &line)
     const auto before = std::lower_bound(line.points.begin(), line.points.end(),
                                          last < EndSteps ? 0 : last - EndSteps + 1);
     return std::min(line.points.size() - 1, std::size_t(before - line.points.begin()));
+}
+
+// How many of `line`'s points its trunk holds, once its body holds
+// `line.body`: those before the body's last bodySteps(points) steps, and
+// always one fewer than the body, so that the body has two at least.
+std::size_t trunkPoints(const ShownLine &line, std::size_t points)
+{
+    if (line.body < 2)
+        return 0;
+    const std::size_t last = line.points[line.body - 1];
+    const std::size_t steps = bodySteps(points);
+    const auto before = std::lower_bound(line.points.begin(), line.points.end(),
+                                         last < steps ? 0 : last - steps + 1);
+    return std::min(line.body - 1, std::size_t(before - line.points.begin()));
+}
+
+// Where the body begins: at the trunk's last point.
+std::size_t bodyFrom(const ShownLine &line)
+{
+    return line.trunk == 0 ? 0 : line.trunk - 1;
 }
 
 void setPoints(QLineSeries &series, const QList<QPointF> &points)
@@ -226,40 +265,74 @@ Columns columnsOf(const QChart &chart, ChartChoice choice, const ScoreHistory &s
     return columnsAlong(chart, first, last);
 }
 
-// The body of `player`'s line, its first `line.body` points reduced to
-// `columns`, of which the first `valid` are those reduced before.
-QList<QPointF> reducedBody(const ScoreHistory &scores, const std::vector<QDateTime> &made,
-                           ChartChoice choice, int player, ShownLine &line, std::size_t valid,
-                           const Columns &columns)
+// `line`'s points from `from` to `to` reduced to `columns` in `reduced`, of
+// which the first `valid` are those reduced before.
+QList<QPointF> reducedPart(const ScoreHistory &scores, const std::vector<QDateTime> &made,
+                           ChartChoice choice, int player, const ShownLine &line,
+                           ReducedLine &reduced, std::size_t from, std::size_t to,
+                           std::size_t valid, const Columns &columns)
 {
-    const std::span<const std::size_t> points(line.points);
-    const auto original
-        = [&](std::size_t n) { return pointOf(scores, made, choice, player, points[n]); };
-    ReducedLine &reduced = line.reduced;
+    const auto original = [&](std::size_t n) {
+        return pointOf(scores, made, choice, player, line.points[from + n]);
+    };
     if (valid == 0 || reduced.origin() != columns.origin || reduced.width() > columns.width)
         reduced.reset(columns.origin, columns.width);
     else if (reduced.width() < columns.width)
         reduced.widen(int(std::lround(std::log2(columns.width / reduced.width()))));
-    reduced.truncate(std::min(valid, line.body), original);
-    for (std::size_t n = reduced.count(); n < line.body; ++n)
+    reduced.truncate(std::min(valid, to - from), original);
+    for (std::size_t n = reduced.count(); n < to - from; ++n)
         reduced.append(original(n));
     return reduced.points();
 }
 
-// Draws the body (from its first `keep` points on, when they are the same, and
-// at the columns it was drawn at) and the end of the line of `player`.
+// The trunk and the body of a line from its points (line.trunk, line.body),
+// reduced to `columns`, of which the first `keep` are those reduced before.
+std::pair<QList<QPointF>, QList<QPointF>>
+reducedTrunkAndBody(const ScoreHistory &scores, const std::vector<QDateTime> &made,
+                    ChartChoice choice, int player, ShownLine &line, std::size_t oldTrunk,
+                    std::size_t oldBody, std::size_t keep, const Columns &columns)
+{
+    const ReducedLine &drawn = line.reducedTrunk;
+    const bool same = line.trunk == oldTrunk && keep >= oldTrunk && drawn.count() == line.trunk
+        && drawn.width() == columns.width && drawn.origin() == columns.origin;
+    QList<QPointF> trunk = same ? drawn.points()
+                                : reducedPart(scores, made, choice, player, line, line.reducedTrunk,
+                                              0, line.trunk, std::min(keep, oldTrunk), columns);
+    // A body that begins elsewhere is reduced anew.
+    const std::size_t from = bodyFrom(line);
+    const std::size_t valid = line.trunk == oldTrunk && std::min(keep, oldBody) > from
+        ? std::min(keep, oldBody) - from
+        : 0;
+    return {std::move(trunk),
+            reducedPart(scores, made, choice, player, line, line.reducedBody, from, line.body,
+                        valid, columns)};
+}
+
+// Draws the trunk and the body (from their first `keep` points on, when they
+// are the same, and at the columns they were drawn at) and the end of the line
+// of `player`.
 void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector<QDateTime> &made,
               ChartChoice choice, int player, ShownLine &line, std::size_t keep,
               const Columns &columns)
 {
-    const bool moved
-        = line.reduced.width() != columns.width || line.reduced.origin() != columns.origin;
+    const bool moved = line.reducedTrunk.width() != columns.width
+        || line.reducedTrunk.origin() != columns.origin;
     if (line.body > keep || line.points.size() - line.body > EndPoints || moved) {
-        // The body changes: it takes all but the last EndSteps steps.
-        const std::size_t valid = std::min(keep, line.body);
+        // The body changes: it takes all but the last EndSteps steps, and
+        // gives the trunk what it holds past twice its steps.
+        const std::size_t oldTrunk = line.trunk;
+        const std::size_t oldBody = line.body;
         line.body = bodyPoints(line);
-        setPoints(*bodyOf(chart, player),
-                  reducedBody(scores, made, choice, player, line, valid, columns));
+        const std::size_t steps = scores.points();
+        if (line.trunk > std::min(keep, line.body - std::min<std::size_t>(line.body, 1)) || moved
+            || (line.body > 0
+                && line.points[line.body - 1] - line.points[bodyFrom(line)] > 2 * bodySteps(steps)))
+            line.trunk = trunkPoints(line, steps);
+        const auto [trunk, body] = reducedTrunkAndBody(scores, made, choice, player, line, oldTrunk,
+                                                       oldBody, keep, columns);
+        if (line.trunk != oldTrunk || keep < oldTrunk || moved)
+            setPoints(*trunkOf(chart, player), trunk);
+        setPoints(*bodyOf(chart, player), body);
     }
     const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
     const std::span<const std::size_t> points(line.points);
@@ -271,17 +344,18 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
                  const std::vector<QDateTime> &made, ChartChoice choice, const TableLook &look)
 {
     for (int p = 1; p <= game.PlayerCount; ++p) {
-        QLineSeries *body = bodyOf(chart, p);
+        QLineSeries *trunk = trunkOf(chart, p);
         const QString name = toQString(tableName(game, p));
-        if (body->name() != name)
-            body->setName(name);
+        if (trunk->name() != name)
+            trunk->setName(name);
         QPen pen(look.shown(game.Setup[static_cast<std::size_t>(p)].NameBack));
         pen.setWidthF(2.5);
-        if (body->pen() != pen) {
-            body->setPen(pen);
+        if (trunk->pen() != pen) {
+            trunk->setPen(pen);
+            bodyOf(chart, p)->setPen(pen);
             endOf(chart, p)->setPen(pen);
             // A white player's marker shows on the legend's white by its outline.
-            for (QLegendMarker *marker : chart.legend()->markers(body))
+            for (QLegendMarker *marker : chart.legend()->markers(trunk))
                 marker->setPen(QPen(Qt::black));
         }
     }
@@ -319,11 +393,11 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
     }
 }
 
-// One body and one end for each player of the game: players are neither added
-// nor removed in play, but a game loaded may have another number of them.
+// One trunk, body and end for each player of the game: players are neither
+// added nor removed in play, but a game loaded may have another number of them.
 void makeLines(QChart &chart, const GameModel &game)
 {
-    const qsizetype series = 2 * qsizetype(game.PlayerCount);
+    const qsizetype series = LineSeries * qsizetype(game.PlayerCount);
     while (chart.series().size() > series) {
         QAbstractSeries *last = chart.series().last();
         chart.removeSeries(last);
@@ -336,8 +410,8 @@ void makeLines(QChart &chart, const GameModel &game)
         line->attachAxis(values);
         for (QAbstractAxis *axis : chart.axes(Qt::Horizontal))
             line->attachAxis(axis);
-        // An end is part of its body's line: no name of its own.
-        if (chart.series().size() % 2 == 0) {
+        // A body and an end are part of their trunk's line: no name of their own.
+        if (chart.series().size() % LineSeries != 1) {
             for (QLegendMarker *marker : chart.legend()->markers(line))
                 marker->setVisible(false);
         }
@@ -355,7 +429,8 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
     const Columns columns = columnsOf(chart, choice, scores, made);
 
     ShownPoints lines(std::size_t(game.PlayerCount));
-    std::vector<std::pair<QList<QPointF>, QList<QPointF>>> shown;
+    // Each player's trunk, body and end.
+    std::vector<std::array<QList<QPointF>, LineSeries>> shown;
     for (int p = 1; p <= game.PlayerCount; ++p) {
         ShownLine &line = lines[std::size_t(p - 1)];
         for (std::size_t n = 0; n < scores.points(); ++n) {
@@ -365,21 +440,31 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         line.body = bodyPoints(line);
         const std::span<const std::size_t> points(line.points);
         const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
-        shown.emplace_back(shownPoints ? reducedBody(scores, made, choice, p, line, 0, columns)
-                                       : pointsOf(scores, made, choice, p, points.first(line.body)),
-                           pointsOf(scores, made, choice, p, points.subspan(joint)));
+        auto &[trunk, body, end] = shown.emplace_back();
+        if (shownPoints) {
+            line.trunk = trunkPoints(line, scores.points());
+            std::tie(trunk, body)
+                = reducedTrunkAndBody(scores, made, choice, p, line, 0, 0, 0, columns);
+        } else {
+            // Drawn once: the body holds it all.
+            body = pointsOf(scores, made, choice, p, points.first(line.body));
+        }
+        end = pointsOf(scores, made, choice, p, points.subspan(joint));
         // A line about to change lets go of its points first, so that a move of
         // the axes below does not draw its old points anew.
-        for (const auto &[series, next] : {std::pair {bodyOf(chart, p), &shown.back().first},
-                                           std::pair {endOf(chart, p), &shown.back().second}}) {
-            if (series->count() > 0 && series->points() != *next)
+        for (qsizetype k = 0; k < LineSeries; ++k) {
+            QXYSeries *series
+                = static_cast<QXYSeries *>(chart.series().at(LineSeries * (p - 1) + k));
+            if (series->count() > 0 && series->points() != shown.back()[std::size_t(k)])
                 series->clear();
         }
     }
     finishChart(chart, game, scores, made, choice, look);
     for (int p = 1; p <= game.PlayerCount; ++p) {
-        setPoints(*bodyOf(chart, p), shown[std::size_t(p - 1)].first);
-        setPoints(*endOf(chart, p), shown[std::size_t(p - 1)].second);
+        const auto &[trunk, body, end] = shown[std::size_t(p - 1)];
+        setPoints(*trunkOf(chart, p), trunk);
+        setPoints(*bodyOf(chart, p), body);
+        setPoints(*endOf(chart, p), end);
     }
     if (shownPoints)
         *shownPoints = std::move(lines);
@@ -426,24 +511,29 @@ bool columnsChanged(const QChart &chart, ChartChoice choice, const ScoreHistory 
 {
     const Columns columns = columnsOf(chart, choice, scores, made);
     return std::any_of(shownPoints.begin(), shownPoints.end(), [&columns](const ShownLine &line) {
-        return line.reduced.width() != columns.width || line.reduced.origin() != columns.origin;
+        return line.reducedTrunk.width() != columns.width
+            || line.reducedTrunk.origin() != columns.origin;
     });
 }
 
 QList<QPointF> linePoints(const QChart &chart, int player)
 {
-    QList<QPointF> points = bodyOf(chart, player)->points();
-    const QList<QPointF> end = endOf(chart, player)->points();
-    // The end begins where the body ends.
-    points.append(points.isEmpty() ? end : end.mid(1));
+    QList<QPointF> points;
+    for (const QLineSeries *part :
+         {trunkOf(chart, player), bodyOf(chart, player), endOf(chart, player)}) {
+        // Each part begins where the one before ends.
+        const QList<QPointF> more = part->points();
+        points.append(points.isEmpty() ? more : more.mid(1));
+    }
     return points;
 }
 
 void outlineLightLines(QChart &chart, const TableLook &look)
 {
-    // Each line whole in its body, its end empty.
-    for (int p = 1; 2 * qsizetype(p) <= chart.series().size(); ++p) {
-        bodyOf(chart, p)->replace(linePoints(chart, p));
+    // Each line whole in its trunk, its body and end empty.
+    for (int p = 1; LineSeries * qsizetype(p) <= chart.series().size(); ++p) {
+        trunkOf(chart, p)->replace(linePoints(chart, p));
+        bodyOf(chart, p)->clear();
         endOf(chart, p)->clear();
     }
     // Series are drawn in the order they were added: each outline goes in just

@@ -91,7 +91,7 @@ QChart &chartOf(const ScoreChartsForm &form)
 }
 
 // What a chart shows, in values: each player's line (reduced to the chart's
-// columns, which makes it the same whichever of its points the line's body
+// columns, which makes it the same whichever of its points the line's trunk and body
 // holds), its name and colour, the legend's entries and both axes' ranges.
 struct Shown
 {
@@ -189,9 +189,8 @@ void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange_data()
     QTest::newRow("2 players, influence along the steps") << 2 << 0 << false << 30;
     QTest::newRow("10 players, planets along the steps") << 10 << 3 << false << 30;
     QTest::newRow("10 players, resources along the clock") << 10 << 1 << true << 30;
-    // Columns of several steps: the lines' bodies are reduced.
-    QTest::newRow("10 players, influence along the steps of a long game")
-        << 10 << 0 << false << 3000;
+    // Columns of several steps: the lines' trunks and bodies are reduced.
+    QTest::newRow("10 players, planets along the steps of a long game") << 10 << 3 << false << 3000;
 }
 
 void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange()

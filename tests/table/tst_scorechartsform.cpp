@@ -91,8 +91,9 @@ QChart &chartOf(const ScoreChartsForm &form)
 }
 
 // What a chart shows, in values: each player's line (reduced to the chart's
-// columns, which makes it the same whichever of its points the line's trunk and body
-// holds), its name and colour, the legend's entries and both axes' ranges.
+// columns, which makes it the same whichever of its points the line's trunk
+// and body hold), its name and colour, the legend's entries and both axes'
+// ranges.
 struct Shown
 {
     QList<QList<QPointF>> lines;

@@ -4,10 +4,10 @@
 // step), then the window is opened, and while it is open a step is made, undone
 // and redone, History jumps a thousand steps back and forth, a name is typed in
 // a step still open, and the chart is switched (the measure, then the axis),
-// each until painted; then a step with the Standings and History windows open
-// as well. Each line gives the medians at each length, and the ratios from one
-// length to the next (the ratio of the lengths when the cost grows with the
-// steps, its square when it grows as their square):
+// each until painted; then a step with the Standings and History windows open,
+// with the charts closed and open. Each line gives the medians at each length, and the ratios from
+// one length to the next (the ratio of the lengths when the cost grows with the steps, its square
+// when it grows as their square):
 //   build/test/bin/bench_charts -platform offscreen [long | STEPS...]
 // `long` measures 1,000, 5,000, 10,000 and 50,000 steps; the default 1,000 and
 // 5,000. The first open of all loads the charts' plugin from beside the
@@ -132,6 +132,11 @@ template<typename What> double timed(What what)
     return timed([&form, choice] { form.setChoice(choice); });
 }
 
+[[gnu::noinline]] double phaseStepTablesOpen(GameSession &session, QRandomGenerator &random)
+{
+    return timed([&] { playOne(session, random); });
+}
+
 [[gnu::noinline]] double phaseStepAllOpen(GameSession &session, QRandomGenerator &random)
 {
     return timed([&] { playOne(session, random); });
@@ -148,6 +153,7 @@ struct Figures
     double jump = 0; // a History jump of a thousand steps, back or forth
     double edit = 0; // a keystroke in a step still open
     double choice = 0; // switching the chart
+    double tablesOpen = 0; // one step with Standings and History open, the charts closed
     double allOpen = 0; // one step with Standings and History open too
 };
 
@@ -227,6 +233,13 @@ Figures measure(int steps, const TableLook &look, bool first)
     history.show();
     QApplication::processEvents();
     QObject::connect(&session, &GameSession::changed, &standings, feed);
+    // The charts' share of a step with every window open is what it adds to
+    // the other two windows'.
+    form.hide();
+    figures.tablesOpen
+        = medianOf(Actions, [&](int) { return phaseStepTablesOpen(session, random); });
+    form.show();
+    QApplication::processEvents();
     figures.allOpen = medianOf(Actions, [&](int) { return phaseStepAllOpen(session, random); });
     return figures;
 }
@@ -252,7 +265,8 @@ int main(int argc, char **argv)
     std::vector<Figures> all;
     std::printf("medians in ms: a step with no window open; with Score Charts open: opened again, "
                 "a step, undo, redo, a jump of 1000 steps, a keystroke of a name, a chart switch; "
-                "a step with Standings and History open too\n");
+                "a step with Standings and History open too, beside the same with the charts "
+                "closed and the difference, the charts' share\n");
     for (const int steps : counts) {
         all.push_back(measure(steps, look, all.empty()));
         const Figures &f = all.back();
@@ -260,9 +274,10 @@ int main(int argc, char **argv)
             std::printf("the first open of all (the plugin loaded) at %d steps: %.2f ms\n", steps,
                         f.firstOpen);
         std::printf("%6d steps: alone %6.3f  open %7.2f  step %6.3f  undo %6.3f  redo %6.3f  "
-                    "jump %7.2f  key %6.3f  switch %7.2f  all open %6.3f\n",
+                    "jump %7.2f  key %6.3f  switch %7.2f  all open %6.3f (tables %6.3f, "
+                    "charts %6.3f)\n",
                     steps, f.alone, f.open, f.step, f.undo, f.redo, f.jump, f.edit, f.choice,
-                    f.allOpen);
+                    f.allOpen, f.tablesOpen, f.allOpen - f.tablesOpen);
         std::fflush(stdout);
     }
     for (std::size_t n = 1; n < all.size(); ++n) {

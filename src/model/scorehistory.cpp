@@ -150,8 +150,12 @@ void ScoreHistory::replayFrom(GameModel game, const GameModel &end,
                               std::span<const GameDelta *const> steps, std::size_t kept)
 {
     m_replayed = steps.size() - kept;
-    m_steps.reserve(steps.size());
-    m_points.reserve(steps.size() + 1);
+    // Room for a long replay at once; a step or two more grow as the vectors
+    // do, geometrically (reserving one more each time moved every step kept).
+    if (m_steps.capacity() < steps.size() && m_replayed > 1) {
+        m_steps.reserve(steps.size());
+        m_points.reserve(steps.size() + 1);
+    }
     for (std::size_t n = kept; n < steps.size(); ++n) {
         steps[n]->redo(game);
         m_steps.push_back(*steps[n]);

@@ -114,15 +114,16 @@ namespace {
 // EndPoints, the points before its last EndSteps steps join the body.
 constexpr std::size_t EndSteps = 16;
 constexpr std::size_t EndPoints = 48;
-// The body reaches back at least BodySteps steps before the end, and a
-// sixty-fourth of the game (some pixels of the chart), so that a repaint of
-// the end's strip does not reach the trunk; once it reaches back twice as far,
-// the points before that join the trunk.
+// The body reaches back at least BodySteps steps before the end, and the
+// steps of BodyPixels pixels of a chart `pixels` wide, so that a repaint of the
+// end's strip (its pen and Qt's margins around it) does not reach the trunk;
+// once it reaches back twice as far, the points before that join the trunk.
 constexpr std::size_t BodySteps = 128;
+constexpr double BodyPixels = 32;
 
-std::size_t bodySteps(std::size_t points)
+std::size_t bodySteps(std::size_t points, double pixels)
 {
-    return std::max(BodySteps, points / 64);
+    return std::max(BodySteps, std::size_t(BodyPixels * double(points) / pixels));
 }
 
 // The series of a line: chart.series() holds each player's trunk, body and
@@ -192,14 +193,14 @@ std::size_t bodyPoints(const ShownLine &line)
 }
 
 // How many of `line`'s points its trunk holds, once its body holds
-// `line.body`: those before the body's last bodySteps(points) steps, and
-// always one fewer than the body, so that the body has two at least.
-std::size_t trunkPoints(const ShownLine &line, std::size_t points)
+// `line.body`: those before the body's last bodySteps() steps, and always one
+// fewer than the body, so that the body has two at least.
+std::size_t trunkPoints(const ShownLine &line, std::size_t points, double pixels)
 {
     if (line.body < 2)
         return 0;
     const std::size_t last = line.points[line.body - 1];
-    const std::size_t steps = bodySteps(points);
+    const std::size_t steps = bodySteps(points, pixels);
     const auto before = std::lower_bound(line.points.begin(), line.points.end(),
                                          last < steps ? 0 : last - steps + 1);
     return std::min(line.body - 1, std::size_t(before - line.points.begin()));
@@ -247,6 +248,7 @@ struct Columns
 {
     double origin = 0;
     double width = 1;
+    double pixels = 65536; // the chart's width
 };
 
 Columns columnsAlong(const QChart &chart, double first, double last)
@@ -255,7 +257,7 @@ Columns columnsAlong(const QChart &chart, double first, double last)
         = chart.scene() ? chart.scene()->views() : QList<QGraphicsView *>();
     const qreal ratio = views.isEmpty() ? 1 : views.first()->devicePixelRatioF();
     const double pixels = chart.size().width() >= 1 ? chart.size().width() * ratio : 65536;
-    return {first, std::exp2(std::floor(std::log2((last - first) / pixels)))};
+    return {first, std::exp2(std::floor(std::log2((last - first) / pixels))), pixels};
 }
 
 Columns columnsOf(const QChart &chart, ChartChoice choice, const ScoreHistory &scores,
@@ -326,8 +328,9 @@ void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector
         const std::size_t steps = scores.points();
         if (line.trunk > std::min(keep, line.body - std::min<std::size_t>(line.body, 1)) || moved
             || (line.body > 0
-                && line.points[line.body - 1] - line.points[bodyFrom(line)] > 2 * bodySteps(steps)))
-            line.trunk = trunkPoints(line, steps);
+                && line.points[line.body - 1] - line.points[bodyFrom(line)]
+                    > 2 * bodySteps(steps, columns.pixels)))
+            line.trunk = trunkPoints(line, steps, columns.pixels);
         const auto [trunk, body] = reducedTrunkAndBody(scores, made, choice, player, line, oldTrunk,
                                                        oldBody, keep, columns);
         if (line.trunk != oldTrunk || keep < oldTrunk || moved)
@@ -442,7 +445,7 @@ void showScores(QChart &chart, const GameModel &game, const ScoreHistory &scores
         const std::size_t joint = line.body == 0 ? 0 : line.body - 1;
         auto &[trunk, body, end] = shown.emplace_back();
         if (shownPoints) {
-            line.trunk = trunkPoints(line, scores.points());
+            line.trunk = trunkPoints(line, scores.points(), columns.pixels);
             std::tie(trunk, body)
                 = reducedTrunkAndBody(scores, made, choice, p, line, 0, 0, 0, columns);
         } else {

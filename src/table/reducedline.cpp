@@ -77,7 +77,7 @@ void ReducedLine::widen(int doublings)
 QList<QPointF> ReducedLine::points() const
 {
     QList<QPointF> points;
-    points.reserve(qsizetype(4 * m_runs.size()));
+    points.reserve(4 * qsizetype(m_runs.size()));
     for (const Run &run : m_runs) {
         std::array<Kept, 4> kept {run.first, run.lowest, run.highest, run.last};
         std::sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.n < b.n; });

@@ -198,7 +198,9 @@ Figures measure(int steps, const TableLook &look, bool first)
     figures.undo = medianOf(Actions, [&](int) { return phaseUndo(session); });
     figures.redo = medianOf(Actions, [&](int) { return phaseRedo(session); });
     const int now = int(session.done());
-    figures.jump = medianOf(6, [&](int run) { return phaseJump(session, now - run % 2 * 1000); });
+    // Back and forth, ending where it began: the game goes on at its length.
+    figures.jump
+        = medianOf(6, [&](int run) { return phaseJump(session, now - (run + 1) % 2 * 1000); });
     {
         const GameSession::Step typing(session, QStringLiteral("Name"));
         std::string name;

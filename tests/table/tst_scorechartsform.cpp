@@ -135,6 +135,7 @@ void compareWithFresh(const ScoreChartsForm &form, const Table &table, const Tab
 {
     ScoreChartsForm fresh([&table] { return table.history(); }, look);
     fresh.setChoice(form.choice());
+    fresh.resize(form.size());
     fresh.show();
     QCoreApplication::processEvents(); // the legend laid out
     const Shown expected(chartOf(fresh));
@@ -240,6 +241,10 @@ void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange()
         {"a planet given in the same step, none given before",
          [&] { session.edit([](GameModel &game) { handOver(game, game.PlanetCount - 1, 1); }); }},
         {"the step closed", [&] { typing.reset(); }},
+        // The lines follow the chart's columns, wider and narrower.
+        {"the window made narrower", [&] { form.resize(form.width() - 300, form.height()); }},
+        {"a step in it", [&] { table.step(); }},
+        {"the window made wider", [&] { form.resize(form.width() + 800, form.height()); }},
         {"another game, of other players",
          [&] {
              GameModel other = startState(catalogue());

@@ -240,10 +240,10 @@ std::pair<double, double> alongRange(ChartChoice choice, const ScoreHistory &sco
     return {from, axisTop(from, pointX(choice, made, points - 1), 60000)};
 }
 
-// The columns a following chart reduces its lines' bodies to: the widest that
-// are a power of two of the axis' unit and no wider than a pixel of the chart
-// (the plot area is narrower than the chart). Before the chart has a width,
-// columns as fine as for a chart of 65,536 pixels.
+// The columns a following chart reduces its lines' trunks and bodies to: the
+// widest that are a power of two of the axis' unit and no wider than a pixel
+// of the chart (the plot area is narrower than the chart). Before the chart
+// has a width, columns as fine as for a chart of 65,536 pixels.
 struct Columns
 {
     double origin = 0;
@@ -326,10 +326,13 @@ void drawLine(const QChart &chart, const ScoreHistory &scores, const std::vector
         const std::size_t oldBody = line.body;
         line.body = bodyPoints(line);
         const std::size_t steps = scores.points();
-        if (line.trunk > std::min(keep, line.body - std::min<std::size_t>(line.body, 1)) || moved
-            || (line.body > 0
-                && line.points[line.body - 1] - line.points[bodyFrom(line)]
-                    > 2 * bodySteps(steps, columns.pixels)))
+        // The trunk is made again when its points changed, when the body left
+        // it fewer than two, or when the body reaches back too far.
+        const std::size_t trunkAtMost = std::min(keep, line.body == 0 ? 0 : line.body - 1);
+        const bool bodyTooLong = line.body > 0
+            && line.points[line.body - 1] - line.points[bodyFrom(line)]
+                > 2 * bodySteps(steps, columns.pixels);
+        if (line.trunk > trunkAtMost || moved || bodyTooLong)
             line.trunk = trunkPoints(line, steps, columns.pixels);
         const auto [trunk, body] = reducedTrunkAndBody(scores, made, choice, player, line, oldTrunk,
                                                        oldBody, keep, columns);

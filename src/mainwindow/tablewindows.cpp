@@ -146,8 +146,8 @@ void TableWindows::ViewCharts_Click()
     if (!table)
         return;
     WindowDesign::showOnce(m_chartsForm, [this, table] {
-        ScoreChartsWindow *charts
-            = table->scoreCharts([this] { return m_session.stepsDone(); }, m_window);
+        ScoreChartsWindow *charts = table->scoreCharts(
+            [this] { return m_session.stepsDone(GameSession::StepNames::Left); }, m_window);
         // The main window's keys work while the charts have the keyboard.
         charts->addActions(m_keys);
         return charts;

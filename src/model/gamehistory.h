@@ -19,5 +19,6 @@ struct GameHistory
     const GameModel *game = nullptr; // the game now, after the last step
     std::vector<const GameDelta *> steps; // valid until the history next changes
     std::vector<QDateTime> made; // when each step was made, UTC
-    std::vector<QString> names; // each step's name, as Undo shows it
+    std::vector<QString> names; // each step's name, as Undo shows it; empty when
+                                // the reader asked for none
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -13,6 +14,25 @@ struct ScoreWords
 {
     Q_DECLARE_TR_FUNCTIONS(ScoreHistory)
 };
+
+// No figure reads the players' names or colours (a name typed in the identity
+// dialog changes the legend alone): `game` takes those of `from`, so that
+// sameRecordedInputs(from, game) says whether their figures can differ. The
+// figures of `game` stay the same.
+void takeNamesAndColours(GameModel &game, const GameModel &from)
+{
+    for (std::size_t slot = 0; slot < game.Players.size(); ++slot) {
+        game.Players[slot].Name = from.Players[slot].Name;
+        PlayerSetup &setup = game.Setup[slot];
+        const PlayerSetup &named = from.Setup[slot];
+        setup.Named = named.Named;
+        setup.ShortName = named.ShortName;
+        setup.NameFore = named.NameFore;
+        setup.NameBack = named.NameBack;
+        setup.TradeFore = named.TradeFore;
+        setup.TradeBack = named.TradeBack;
+    }
+}
 
 } // namespace
 
@@ -117,15 +137,18 @@ void ScoreHistory::update(const GameModel &end, std::span<const GameDelta *const
         GameModel old = m_end;
         for (std::size_t n = m_steps.size(); n > kept; --n)
             m_steps[n - 1].undo(old);
+        takeNamesAndColours(old, game);
         reuse = sameRecordedInputs(old, game);
     }
     if (reuse) {
+        m_unchanged = kept + 1;
         keepPoints(kept + 1);
         m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
     } else {
         for (; kept > 0; --kept)
             steps[kept - 1]->undo(game);
         m_steps.clear();
+        m_unchanged = 0;
         keepPoints(0);
         addPoint(game);
     }
@@ -137,8 +160,12 @@ void ScoreHistory::replayFrom(GameModel game, const GameModel &end,
                               std::span<const GameDelta *const> steps, std::size_t kept)
 {
     m_replayed = steps.size() - kept;
-    m_steps.reserve(steps.size());
-    m_points.reserve(steps.size() + 1);
+    // Room for a long replay at once; a step or two more grow as the vectors
+    // do, geometrically (reserving one more each time moved every step kept).
+    if (m_steps.capacity() < steps.size() && m_replayed > 1) {
+        m_steps.reserve(steps.size());
+        m_points.reserve(steps.size() + 1);
+    }
     for (std::size_t n = kept; n < steps.size(); ++n) {
         steps[n]->redo(game);
         m_steps.push_back(*steps[n]);
@@ -157,7 +184,30 @@ void ScoreHistory::follow(const GameModel &end, std::span<const GameDelta *const
     GameModel game = end;
     for (std::size_t n = steps.size(); n > kept; --n)
         steps[n - 1]->undo(game);
-    keepPoints(kept + 1);
+    // The game of the last update after those steps: its own end after a new
+    // step or an edit, which leave its steps as they were.
+    std::optional<GameModel> old;
+    if (m_steps.size() > kept) {
+        old = m_end;
+        for (std::size_t n = m_steps.size(); n > kept; --n)
+            m_steps[n - 1].undo(*old);
+    }
+    takeNamesAndColours(game, old ? *old : m_end);
+    bool same = sameRecordedInputs(old ? *old : m_end, game);
+    // An edit of the game in play reaches back until a step sets what it changed
+    // (a law: the step before; a planet no step gave since START: every point).
+    if (!same && !old)
+        old = m_end;
+    while (!same && kept > 0) {
+        --kept;
+        steps[kept]->undo(game);
+        steps[kept]->undo(*old);
+        same = sameRecordedInputs(*old, game);
+    }
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(kept), m_steps.end());
+    m_unchanged = same ? kept + 1 : 0;
+    keepPoints(m_unchanged);
+    if (!same)
+        addPoint(game);
     replayFrom(std::move(game), end, steps, kept);
 }

@@ -59,11 +59,15 @@ public:
 
     // As update(end, steps), when the first `kept` steps are those of the last
     // update (a step added after them, an undo back to them, a redo or a jump
-    // forward from them): their figures are kept without comparing the steps,
-    // and the steps after them replayed. An update of its own when there is no
+    // forward from them, an edit of the game after them): their figures are kept
+    // without comparing the steps, and the steps after them replayed. The game
+    // after them is compared once: an edit of the game in play (a change inside
+    // a step still open) reaches back until a step sets what it changed, and the
+    // figures from there are replayed too. An update of its own when there is no
     // last update or it had fewer steps.
     //   follow(end', {a, b}, 2)        after {a, b, c}: c undone, nothing replayed
     //   follow(end'', {a, b, d}, 2)    d alone replayed
+    //   follow(end''', {a, b, d}, 3)   a law changed since: the last point alone
     void follow(const GameModel &end, std::span<const GameDelta *const> steps, std::size_t kept);
 
     // Steps + 1 after an update, 0 before the first.
@@ -82,6 +86,10 @@ public:
     // another, else those after the part it shares with the one before.
     std::size_t replayed() const { return m_replayed; }
 
+    // How many points, from the first, the last update left as they were: every
+    // point after them was replayed (so the charts draw again from there).
+    std::size_t unchanged() const { return m_unchanged; }
+
 private:
     using Point = std::array<std::array<int, ScoreMeasures.size()>, GameModel::MaxPlayers>;
     using Highest = std::array<int, ScoreMeasures.size()>;
@@ -99,4 +107,5 @@ private:
     std::vector<Highest> m_highest; // the highest of m_points up to each, by measure
     GameModel m_end; // the game after the last of m_steps
     std::size_t m_replayed = 0;
+    std::size_t m_unchanged = 0;
 };

@@ -208,18 +208,21 @@ void GameSession::historyMoved()
     keep();
 }
 
-GameHistory GameSession::stepsDone() const
+GameHistory GameSession::stepsDone(StepNames names) const
 {
     GameHistory done;
     done.game = &m_game;
     done.steps.reserve(m_done);
     done.made.reserve(m_done);
-    done.names.reserve(m_done);
     for (std::size_t n = 0; n < m_done; ++n) {
         const HistoryStep &step = *m_steps[n];
         done.steps.push_back(&step.Change);
         done.made.push_back(step.Made);
-        done.names.push_back(QString::fromStdString(step.Name));
+    }
+    if (names == StepNames::Given) {
+        done.names.reserve(m_done);
+        for (std::size_t n = 0; n < m_done; ++n)
+            done.names.push_back(QString::fromStdString(m_steps[n]->Name));
     }
     return done;
 }

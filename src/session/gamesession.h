@@ -97,8 +97,11 @@ public:
     std::size_t done() const { return m_done; }
     const HistoryStep &step(int n) const { return *m_steps[std::size_t(n)]; }
     // The game and the steps done since START, oldest first; valid until the
-    // next change.
-    GameHistory stepsDone() const;
+    // next change. With StepNames::Left the steps' names stay out (`names` is
+    // empty): a follower that shows none (the score charts, at every change)
+    // does not turn every name into text again.
+    enum class StepNames { Given, Left };
+    GameHistory stepsDone(StepNames names = StepNames::Given) const;
     // Goes to the game after the first `done` steps, as that many Undo or Redo
     // would (Jumped). Ignored while a step is open.
     void goToStep(int done);

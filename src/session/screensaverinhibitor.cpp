@@ -113,8 +113,12 @@ void ScreenSaverInhibitor::answered(QDBusPendingCallWatcher *call)
     if (call == m_asking)
         m_asking = nullptr;
     const std::optional<uint> cookie = cookieOf(*call);
-    if (!cookie)
+    if (!cookie) {
+        if (std::exchange(m_askAgain, false) && m_wanted && !m_cookie)
+            ask();
         return;
+    }
+    m_askAgain = false;
     if (m_wanted && !m_cookie)
         m_cookie = cookie;
     else
@@ -123,7 +127,9 @@ void ScreenSaverInhibitor::answered(QDBusPendingCallWatcher *call)
 
 void ScreenSaverInhibitor::serviceCame()
 {
-    if (m_wanted && !m_cookie && !m_asking)
+    if (m_asking)
+        m_askAgain = true;
+    else if (m_wanted && !m_cookie)
         ask();
 }
 

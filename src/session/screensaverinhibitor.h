@@ -66,6 +66,9 @@ private:
     std::optional<QDBusConnection> m_bus; // from the first hold()
     QDBusServiceWatcher *m_service = nullptr; // while the bus is connected
     QPointer<QDBusPendingCallWatcher> m_asking; // an Inhibit not answered yet
+    // A screen saver came while an Inhibit was on its way, perhaps to the one
+    // before it or to none: should that one come back empty, the new one is asked.
+    bool m_askAgain = false;
     std::optional<uint> m_cookie;
     bool m_wanted = false;
 };

@@ -64,6 +64,9 @@ ScoreChartsForm::ScoreChartsForm(Source source, const TableLook &look, QWidget *
     connect(&m_pending, &QTimer::timeout, this, &ScoreChartsForm::followChanges);
     connect(m_measure, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
     connect(m_axis, &QComboBox::currentIndexChanged, this, &ScoreChartsForm::choiceChanged);
+    // Once the chart's layout is done.
+    connect(m_view->chart(), &QGraphicsWidget::geometryChanged, this,
+            &ScoreChartsForm::chartResized, Qt::QueuedConnection);
 }
 
 void ScoreChartsForm::gameChanged(const SessionChange &change)
@@ -73,11 +76,13 @@ void ScoreChartsForm::gameChanged(const SessionChange &change)
         return;
     }
     // A step keeps the steps before it; an undo, a redo or a jump those before
-    // the earlier of its two places. A step that recorded nothing keeps them
-    // all (the figures follow what is recorded). Anything else is read anew.
+    // the earlier of its two places; an edit inside a step still open all the
+    // steps (the figures reach back only as far as it changed them). A step that
+    // recorded nothing keeps them all (the figures follow what is recorded).
+    // Anything else is read anew.
     const bool steps = change.kind == SessionChange::Kind::Step
         || change.kind == SessionChange::Kind::Undone || change.kind == SessionChange::Kind::Redone
-        || change.kind == SessionChange::Kind::Jumped;
+        || change.kind == SessionChange::Kind::Jumped || change.kind == SessionChange::Kind::Edited;
     const std::size_t kept = std::min(change.before, change.after);
     if (!m_changed) {
         m_changed = true;
@@ -149,8 +154,8 @@ void ScoreChartsForm::followChanges()
     m_scores.follow(*history.game, history.steps, m_kept);
     m_made.resize(m_kept);
     m_made.insert(m_made.end(), history.made.begin() + std::ptrdiff_t(m_kept), history.made.end());
-    extendScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look, m_kept,
-                 m_shownPoints);
+    extendScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
+                 m_scores.unchanged(), m_shownPoints);
     showSummary(*history.game, m_shownChoice.measure);
 }
 
@@ -166,6 +171,17 @@ void ScoreChartsForm::choiceChanged()
     showScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
                &m_shownPoints);
     showSummary(*history.game, m_shownChoice.measure);
+}
+
+void ScoreChartsForm::chartResized()
+{
+    // A change on its way draws the lines at the new width itself.
+    if (!m_following || m_changed
+        || !columnsChanged(*m_view->chart(), m_shownChoice, m_scores, m_made, m_shownPoints))
+        return;
+    const GameHistory history = m_source();
+    extendScores(*m_view->chart(), *history.game, m_scores, m_made, m_shownChoice, m_look,
+                 m_scores.points(), m_shownPoints);
 }
 
 void ScoreChartsForm::showSummary(const GameModel &game, ScoreMeasure measure)

@@ -60,6 +60,8 @@ private:
     void followChanges();
     // The chart chosen from the figures already read.
     void choiceChanged();
+    // The chart's size changed: its lines' trunks and bodies follow its columns.
+    void chartResized();
     void showSummary(const GameModel &game, ScoreMeasure measure);
 
     Source m_source;

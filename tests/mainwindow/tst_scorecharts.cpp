@@ -87,11 +87,34 @@ QChart *chartOf(const QWidget &charts)
     return control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart();
 }
 
+// The series named in the legend: one per player, in order.
 QList<QLineSeries *> linesOf(const QWidget &charts)
 {
     QList<QLineSeries *> lines;
-    for (QAbstractSeries *series : chartOf(charts)->series())
-        lines << qobject_cast<QLineSeries *>(series);
+    for (QAbstractSeries *series : chartOf(charts)->series()) {
+        if (!series->name().isEmpty())
+            lines << qobject_cast<QLineSeries *>(series);
+    }
+    return lines;
+}
+
+// The legend's entries as shown.
+QList<QLegendMarker *> shownMarkers(const QChart &chart)
+{
+    QList<QLegendMarker *> shown;
+    for (QLegendMarker *marker : chart.legend()->markers()) {
+        if (marker->isVisible())
+            shown << marker;
+    }
+    return shown;
+}
+
+// Each player's line as drawn, in order.
+QList<QList<QPointF>> pointsOf(const QWidget &charts)
+{
+    QList<QList<QPointF>> lines;
+    for (qsizetype p = 1; p <= linesOf(charts).size(); ++p)
+        lines << linePoints(*chartOf(charts), int(p));
     return lines;
 }
 
@@ -152,9 +175,8 @@ Shown play(Corvane &window, int players, int actions)
 // The figure a line shows at x: its point there, or the level of the straight
 // piece over it (a line holds only the points where it turns). NaN where it
 // shows none: before it, after it, or on a slope.
-qreal valueAt(const QLineSeries &line, qreal x)
+qreal valueAt(const QList<QPointF> &points, qreal x)
 {
-    const QList<QPointF> points = line.points();
     for (qsizetype i = 0; i < points.size(); ++i) {
         if (points[i].x() == x)
             return points[i].y();
@@ -165,22 +187,22 @@ qreal valueAt(const QLineSeries &line, qreal x)
 }
 
 // The step a line reaches.
-qreal lastStep(const QLineSeries &line)
+qreal lastStep(const QList<QPointF> &line)
 {
-    return line.points().isEmpty() ? -1 : line.points().last().x();
+    return line.isEmpty() ? -1 : line.last().x();
 }
 
 // Every line of the chart of `measure` against what the columns showed.
 void compareLines(QWidget &charts, int measure, const Shown &shown)
 {
     choose(charts, {ScoreMeasures[std::size_t(measure)], ChartAxis::Steps});
-    const QList<QLineSeries *> lines = linesOf(charts);
+    const QList<QList<QPointF>> lines = pointsOf(charts);
     QCOMPARE(lines.size(), shown.first()[0].size());
     for (qsizetype p = 0; p < lines.size(); ++p) {
-        QCOMPARE(lines[p]->points().first().x(), 0.0);
-        QCOMPARE(lastStep(*lines[p]), qreal(shown.size() - 1));
+        QCOMPARE(lines[p].first().x(), 0.0);
+        QCOMPARE(lastStep(lines[p]), qreal(shown.size() - 1));
         for (qsizetype n = 0; n < shown.size(); ++n) {
-            const qreal value = valueAt(*lines[p], qreal(n));
+            const qreal value = valueAt(lines[p], qreal(n));
             QVERIFY2(value == shown[n][std::size_t(measure)][p],
                      qPrintable(QStringLiteral("%1 of player %2 after %3 steps: %4, shown %5")
                                     .arg(ColumnOf[measure])
@@ -198,12 +220,12 @@ void compareShownWithReplay(Corvane &window, QWidget &charts, ScoreMeasure measu
 {
     const GameHistory history = window.session().stepsDone();
     const std::vector<Statistics> replayed = replayStatistics(*history.game, history.steps);
-    const QList<QLineSeries *> lines = linesOf(charts);
+    const QList<QList<QPointF>> lines = pointsOf(charts);
     QCOMPARE(lines.size(), qsizetype(window.game().PlayerCount));
     for (qsizetype p = 0; p < lines.size(); ++p) {
-        QCOMPARE(lastStep(*lines[p]), qreal(replayed.size() - 1));
+        QCOMPARE(lastStep(lines[p]), qreal(replayed.size() - 1));
         for (std::size_t n = 0; n < replayed.size(); ++n)
-            QCOMPARE(valueAt(*lines[p], qreal(n)),
+            QCOMPARE(valueAt(lines[p], qreal(n)),
                      qreal(scoreOf(replayed[n].Player[std::size_t(p + 1)], measure)));
     }
 }
@@ -297,7 +319,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     act(window, 1);
     settle();
     compareWithReplay(window, *charts);
-    QCOMPARE(lastStep(*linesOf(*charts).first()), 12.0);
+    QCOMPARE(lastStep(pointsOf(*charts).first()), 12.0);
 
     // A game shown whole (as loading shows it) has no steps yet, and other players.
     GameModel other = window.freshGame();
@@ -306,7 +328,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     window.showGame(other);
     settle();
     QCOMPARE(linesOf(*charts).size(), 7);
-    QCOMPARE(linesOf(*charts).first()->count(), 1);
+    QCOMPARE(pointsOf(*charts).first().size(), 1);
     act(window, 0);
     settle();
     compareWithReplay(window, *charts);
@@ -322,7 +344,7 @@ void TestScoreCharts::chart_followsUndoRedoNewGameAndAGameShownWhole()
     command(window, "new")->trigger();
     settle();
     QCOMPARE(linesOf(*charts).size(), 6);
-    QCOMPARE(linesOf(*charts).first()->count(), 1);
+    QCOMPARE(pointsOf(*charts).first().size(), 1);
 }
 
 void TestScoreCharts::openChart_followsEachChangeAsAReplay_data()
@@ -409,7 +431,7 @@ void TestScoreCharts::loadedGame_showsItsWholeHistory()
     second.keeper().openGame(path);
     settle();
     // The chart shows the whole history that came with the game.
-    QCOMPARE(lastStep(*linesOf(*charts).first()), qreal(shown.size() - 1));
+    QCOMPARE(lastStep(pointsOf(*charts).first()), qreal(shown.size() - 1));
     for (int measure = 0; measure < 4; ++measure)
         compareLines(*charts, measure, shown);
     // And it goes on where it was.
@@ -430,8 +452,7 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
     for (const QDateTime &made : history.made)
         times << made.toMSecsSinceEpoch();
     QCOMPARE(times.size(), 5);
-    for (QLineSeries *line : linesOf(*charts)) {
-        const QList<QPointF> points = line->points();
+    for (const QList<QPointF> &points : pointsOf(*charts)) {
         // START stands at the first step's time, and each turn at its step's.
         QCOMPARE(qint64(points.first().x()), times.first());
         QCOMPARE(qint64(points.last().x()), times.last());
@@ -445,7 +466,7 @@ void TestScoreCharts::clock_standsEachStepAtItsTime()
     QCOMPARE(clock->format(), QStringLiteral("HH:mm:ss"));
     // Chosen from the list as the user chooses it.
     control<QComboBox>(*charts, QStringLiteral("ChartAxis"))->setCurrentIndex(0);
-    QCOMPARE(lastStep(*linesOf(*charts).first()), 5.0);
+    QCOMPARE(lastStep(pointsOf(*charts).first()), 5.0);
 }
 
 void TestScoreCharts::legend_namesThePlayersInTheirColours()
@@ -468,7 +489,7 @@ void TestScoreCharts::legend_namesThePlayersInTheirColours()
     QCOMPARE(lines[9]->name(), QStringLiteral("Player10"));
     QCOMPARE(lines[2]->pen().color(), QColor(0x123456));
     QCOMPARE(lines[3]->pen().color(), QColor(Qt::black)); // player 4's default colour
-    QCOMPARE(chartOf(*charts)->legend()->markers().size(), 10);
+    QCOMPARE(shownMarkers(*chartOf(*charts)).size(), 10);
     QVERIFY(chartOf(*charts)->legend()->isVisible());
 
     // Said in words, and renamed with the game.
@@ -519,7 +540,7 @@ void TestScoreCharts::texts_standOutOnEitherDesktop()
                              .arg(contrastRatio(text, back), 0, 'f', 2);
         }
     };
-    const QList<QLegendMarker *> markers = chart->legend()->markers();
+    const QList<QLegendMarker *> markers = shownMarkers(*chart);
     QCOMPARE(markers.size(), qsizetype {10});
     for (const QLegendMarker *marker : markers)
         check(marker->label(), marker->labelBrush().color(), chartFace);

@@ -8,13 +8,14 @@
 #include "model/gamecommands.h"
 #include "model/savedgame.h"
 #include "session/gamesession.h"
+#include "table/scorechart.h"
 #include "testcatalogue.h"
 #include "widgets/designlabel.h"
 
+#include <QAbstractSeries>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
-#include <QLineSeries>
 #include <QListView>
 #include <QtTest>
 
@@ -94,13 +95,15 @@ void expectTheSessionsGame(Corvane &window)
     QCOMPARE(list->currentIndex().row(), int(session.done()));
 
     const QWidget &charts = *window.findChild<QWidget *>(QStringLiteral("ScoreCharts"));
-    const QList<QAbstractSeries *> lines
-        = control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart()->series();
-    QCOMPARE(lines.size(), game.PlayerCount);
-    for (QAbstractSeries *series : lines) {
-        const auto *line = qobject_cast<QLineSeries *>(series);
-        QVERIFY(line && !line->points().isEmpty());
-        QCOMPARE(line->points().last().x(), qreal(session.done()));
+    const QChart &chart = *control<QChartView>(charts, QStringLiteral("ScoreChart"))->chart();
+    qsizetype named = 0;
+    for (const QAbstractSeries *series : chart.series())
+        named += series->name().isEmpty() ? 0 : 1;
+    QCOMPARE(named, qsizetype(game.PlayerCount));
+    for (int p = 1; p <= game.PlayerCount; ++p) {
+        const QList<QPointF> line = linePoints(chart, p);
+        QVERIFY(!line.isEmpty());
+        QCOMPARE(line.last().x(), qreal(session.done()));
     }
 }
 

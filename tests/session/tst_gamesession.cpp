@@ -200,6 +200,13 @@ void TestGameSession::undoRedoAndJumps_restoreTheGameExactly()
     QCOMPARE(change.after, std::size_t(3));
     QCOMPARE(saveGame(session.game()), after[3]);
     QCOMPARE(session.stepsDone().steps.size(), std::size_t(3));
+    // Without names, the same steps at the same times.
+    const GameHistory named = session.stepsDone();
+    const GameHistory unnamed = session.stepsDone(GameSession::StepNames::Left);
+    QCOMPARE(unnamed.steps, named.steps);
+    QCOMPARE(unnamed.made, named.made);
+    QCOMPARE(named.names.back(), QStringLiteral("Give"));
+    QVERIFY(unnamed.names.empty());
 
     session.history()->redo();
     change = heard.one();

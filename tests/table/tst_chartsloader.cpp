@@ -122,7 +122,12 @@ void TestChartsLoader::programsPlugin_drawsInTheProgramsLook()
 
     auto *view = window->findChild<QChartView *>(QStringLiteral("ScoreChart"));
     QVERIFY(view);
-    const QList<QAbstractSeries *> lines = view->chart()->series();
+    // The lines the legend names, one per player.
+    QList<QAbstractSeries *> lines;
+    for (QAbstractSeries *series : view->chart()->series()) {
+        if (!series->name().isEmpty())
+            lines << series;
+    }
     QCOMPARE(lines.size(), qsizetype {3});
     for (int p = 1; p <= 3; ++p) {
         auto *line = qobject_cast<QLineSeries *>(lines.at(p - 1));

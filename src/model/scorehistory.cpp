@@ -51,6 +51,11 @@ std::string_view measureName(ScoreMeasure measure)
     return QT_TRANSLATE_NOOP("ScoreHistory", "Planets held");
 }
 
+QString shownMeasureName(ScoreMeasure measure)
+{
+    return ScoreWords::tr(measureName(measure).data());
+}
+
 int scoreOf(const PlayerFigures &figures, ScoreMeasure measure)
 {
     switch (measure) {

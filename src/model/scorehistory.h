@@ -20,6 +20,8 @@
 #include "model/gamemodel.h"
 #include "model/statistics.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -35,6 +37,8 @@ inline constexpr std::array<ScoreMeasure, 4> ScoreMeasures {
 
 // "Influence", "Resources", "Credits received", "Planets held"
 std::string_view measureName(ScoreMeasure measure);
+// The same as the charts show it, in the user's language.
+QString shownMeasureName(ScoreMeasure measure);
 
 // The figure of a player's column the measure charts; Credits is the "Receive
 // Credits" figure.

@@ -375,7 +375,7 @@ void finishChart(QChart &chart, const GameModel &game, const ScoreHistory &score
         values->setRange(0, top);
     if (values->tickInterval() != interval)
         values->setTickInterval(interval);
-    values->setTitleText(toQString(std::string(measureName(choice.measure))));
+    values->setTitleText(shownMeasureName(choice.measure));
     QAbstractAxis *along = horizontalAxis(chart, choice.along);
     const auto [from, to] = alongRange(choice, scores, made);
     if (auto *steps = qobject_cast<QValueAxis *>(along)) {

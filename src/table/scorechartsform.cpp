@@ -40,8 +40,7 @@ ScoreChartsForm::ScoreChartsForm(Source source, const TableLook &look, QWidget *
 
     QStringList measures;
     for (const ScoreMeasure measure : ScoreMeasures)
-        measures << QString::fromUtf8(measureName(measure).data(),
-                                      qsizetype(measureName(measure).size()));
+        measures << shownMeasureName(measure);
     auto *choices = new QHBoxLayout;
     m_measure = addList(this, choices, "ChartMeasure", tr("&Chart:"), measures);
     choices->addSpacing(16);

@@ -258,7 +258,7 @@ für 2 bis 10 Spieler.</translation>
     </message>
     <message>
         <source>Roll!</source>
-        <translation>Würfeln!</translation>
+        <translation>Los!</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@ für 2 bis 10 Spieler.</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation>Dateiname:</translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -277,7 +277,7 @@ für 2 bis 10 Spieler.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Load Game</source>
@@ -301,7 +301,7 @@ für 2 bis 10 Spieler.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Error Saving File</source>

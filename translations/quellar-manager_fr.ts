@@ -258,7 +258,7 @@ pour 2 à 10 joueurs.</translation>
     </message>
     <message>
         <source>Roll!</source>
-        <translation>Lancer !</translation>
+        <translation>Jeter</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@ pour 2 à 10 joueurs.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Error Saving File</source>

@@ -6,6 +6,7 @@
 // program started in a German or French locale speaks it.
 
 #include "controls.h"
+#include "everywindow.h"
 #include "mainwindow/corvane.h"
 #include "model/savedgame.h"
 #include "model/statistics.h"
@@ -158,6 +159,8 @@ private slots:
     void menuLetters_stayUnique();
     void mainWindowTexts_fit_data();
     void mainWindowTexts_fit();
+    void dialogTexts_fit_data();
+    void dialogTexts_fit();
     void gameKeptInOneLanguage_isTheSameInAnother();
     void fileReasons_speakTheLanguage();
     void englishTranslation_changesNoPixel();
@@ -288,6 +291,37 @@ void TestLanguages::mainWindowTexts_fit()
     const Speaking speaking(language);
     const auto window = mainWindow(players, inPlay);
     QStringList cut = cutTexts(*window);
+    for (const QString &name : english)
+        cut.removeAll(name);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void TestLanguages::dialogTexts_fit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("which");
+    for (const QString &language : Languages) {
+        for (const QString &which : everyWindow()) {
+            if (!which.startsWith(QLatin1String("main window")))
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(which))
+                    << language << which;
+        }
+    }
+}
+
+// The dialogs keep their designed sizes too: no translated text is cut there.
+void TestLanguages::dialogTexts_fit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, which);
+    const auto shown = [&which] {
+        std::unique_ptr<QWidget> window = openWindow(which);
+        window->show();
+        return window;
+    };
+    const QStringList english = cutTexts(*shown());
+    const Speaking speaking(language);
+    QStringList cut = cutTexts(*shown());
     for (const QString &name : english)
         cut.removeAll(name);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

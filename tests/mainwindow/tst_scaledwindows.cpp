@@ -3,61 +3,12 @@
 // of any window is left in a bitmap face, which would draw one-times glyphs on
 // two-times advances: every window takes its faces from the same place.
 
-#include "controls.h"
-#include "dialogs/aboutform.h"
-#include "dialogs/diceform.h"
-#include "dialogs/loadform.h"
-#include "dialogs/noteform.h"
-#include "dialogs/saveform.h"
-#include "dialogs/techchart.h"
-#include "dialogs/techmodform.h"
-#include "mainwindow/corvane.h"
-#include "setup/colorselectform.h"
-#include "testcatalogue.h"
+#include "everywindow.h"
 
 #include <QFontDatabase>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-std::unique_ptr<QWidget> openWindow(const QString &which)
-{
-    if (which == QLatin1String("main window in set-up")
-        || which == QLatin1String("main window in play")) {
-        auto window = std::make_unique<Corvane>(testCatalogue(20));
-        choosePlayers(*window, GameModel::MaxPlayers);
-        if (which.endsWith(QLatin1String("play")))
-            QTest::mouseClick(control(*window, QStringLiteral("StartGameButton")), Qt::LeftButton);
-        return window;
-    }
-    const QString folder = QDir::tempPath();
-    const FileAction nothing = [](const QString &) { return QString(); };
-    if (which == QLatin1String("About"))
-        return std::make_unique<AboutForm>();
-    if (which == QLatin1String("Dice Roller"))
-        return std::make_unique<DiceForm>();
-    if (which == QLatin1String("Notes"))
-        return std::make_unique<NoteForm>(QStringLiteral("Round 3"));
-    if (which == QLatin1String("technology chart"))
-        return std::make_unique<TechChart>(standardTechChart());
-    if (which == QLatin1String("second technology chart"))
-        return std::make_unique<TechChart>(hopesEndTechChart());
-    if (which == QLatin1String("Tech Modifiers"))
-        return std::make_unique<TechModForm>(TechModifiers {});
-    if (which == QLatin1String("Save Game"))
-        return std::make_unique<SaveForm>(
-            folder, [](const QString &, const FileDone &done) { done(QString()); });
-    if (which == QLatin1String("Load Game"))
-        return std::make_unique<LoadForm>(folder, nothing);
-    if (which == QLatin1String("player identity"))
-        return std::make_unique<ColorSelectForm>(ColorSelectForm::Identity {
-            1, QStringLiteral("Alexandra"), QStringLiteral("Ale"), QColor(Qt::white)});
-    qFatal("no window %s", qPrintable(which));
-}
-
-} // namespace
 
 class TestScaledWindows : public QObject
 {
@@ -72,10 +23,8 @@ private slots:
 void TestScaledWindows::everyControl_drawsInAScalableFace_data()
 {
     QTest::addColumn<QString>("which");
-    for (const char *which : {"main window in set-up", "main window in play", "About",
-                              "Dice Roller", "Notes", "technology chart", "second technology chart",
-                              "Tech Modifiers", "Save Game", "Load Game", "player identity"})
-        QTest::newRow(which) << QString::fromLatin1(which);
+    for (const QString &which : everyWindow())
+        QTest::newRow(qPrintable(which)) << which;
 }
 
 void TestScaledWindows::everyControl_drawsInAScalableFace()

@@ -6,6 +6,7 @@
 #include "model/spokennames.h"
 #include "model/turnorder.h"
 #include "table/programsettings.h"
+#include "table/rowpanel.h"
 #include "table/standingstexts.h"
 #include "table/windowplace.h"
 #include "widgets/contrast.h"
@@ -14,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -91,34 +91,6 @@ int wrappedWidth(const QFontMetrics &metrics, const QString &text, int height, i
     return fits;
 }
 
-// The panel of one row: it draws the rule beneath the row and a light ring
-// around the swatch, so that a swatch as dark as the window still shows.
-class RowPanel : public QWidget
-{
-public:
-    explicit RowPanel(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-    QWidget *swatch = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(RuleColour, 1));
-        painter.drawLine(0, height() - 1, width(), height() - 1);
-        if (swatch) {
-            const int ring = std::max(1, swatch->height() / 24);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(HeaderColour, ring));
-            painter.setBrush(Qt::NoBrush);
-            const qreal out = ring / 2.0;
-            painter.drawRect(QRectF(swatch->geometry()).adjusted(-out, -out, out, out));
-        }
-    }
-};
-
 DesignLabel *cell(QWidget *parent, const QString &name, Qt::Alignment alignment)
 {
     auto *label = new DesignLabel(QString(), parent);
@@ -186,7 +158,7 @@ StandingsWindow::StandingsWindow(QWidget *parent)
         m_header[static_cast<std::size_t>(c)] = label;
     }
     for (int r = 0; r < GameModel::MaxPlayers; ++r) {
-        auto *panel = new RowPanel(this);
+        auto *panel = new RowPanel(RuleColour, HeaderColour, this);
         panel->setObjectName(QStringLiteral("StandingsRow(%1)").arg(r + 1));
         // The rows take the keyboard, the first one as the window opens, so that a
         // screen reader reads the title and the first row; Up and Down walk them.
@@ -201,7 +173,7 @@ StandingsWindow::StandingsWindow(QWidget *parent)
                 label->setElidesLongText(true);
             cells[static_cast<std::size_t>(c)] = label;
         }
-        panel->swatch = cells[Rank];
+        panel->setSwatch(cells[Rank]);
         cells[Rank]->setAutoFillBackground(true);
         panel->hide();
         m_rowPanels[static_cast<std::size_t>(r)] = panel;

@@ -5,6 +5,7 @@
 // window opened afresh draws: the same points on every line, the same names,
 // colours and axes; and a jump changes each line once.
 
+#include "mainwindow/testcatalogue.h"
 #include "model/gamecommands.h"
 #include "model/planetview.h"
 #include "session/gamesession.h"
@@ -29,21 +30,11 @@
 
 namespace {
 
-std::vector<PlanetRecord> catalogue()
-{
-    std::vector<PlanetRecord> planets;
-    planets.reserve(30);
-    for (int p = 0; p < 30; ++p)
-        planets.push_back({"Planet " + std::to_string(p + 1), std::uint8_t(p % 4),
-                           std::uint8_t(p % 3), std::uint8_t(p % 4), 0});
-    return planets;
-}
-
 // A game in play: each step a player's docks, a planet handed over (never the
 // last one), or a law.
 struct Table
 {
-    GameSession session {startState(catalogue())};
+    GameSession session {startState(testCatalogue(30))};
     QRandomGenerator random {11};
 
     explicit Table(int players)
@@ -247,7 +238,7 @@ void TestScoreChartsForm::chart_equalsAFreshChartAfterEachChange()
         {"the window made wider", [&] { form.resize(form.width() + 800, form.height()); }},
         {"another game, of other players",
          [&] {
-             GameModel other = startState(catalogue());
+             GameModel other = startState(testCatalogue(30));
              setPlayerCount(other, players == 10 ? 3 : 10);
              startPlay(other);
              session.replace(other);
